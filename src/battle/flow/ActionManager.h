@@ -1,0 +1,219 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/Behaviour.h"
+#include "missions/EnemyStats.h"
+#include "missions/layouts/LocationStats.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class Light;
+} // namespace engine
+
+namespace game {
+
+enum class GameState;
+struct GameLocations;
+class Hero_actions;
+class MissionProps;
+class SceneFader;
+class SkillPopUpScript;
+class Zombie_actions;
+
+/// Drives a battle. Every frame it watches the board's state and the readiness of squad and enemies, and decides when
+/// the run-in is over, whose turn it is, when the next wave comes and when the mission is won or lost.
+class ActionManager : public engine::Behaviour {
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    static constexpr int kSquadSlots = 5;
+
+    ActionManager();
+    ~ActionManager() override;
+
+    static inline engine::Ref<ActionManager> Instance;
+
+    // The field.
+    /// The parent of the living squad members.
+    ObjectRef actionArea;
+    /// Slides toward the squad at each wave change, with the panels and the three holders below.
+    ObjectRef PropsPoolHolder;
+    ObjectRef ActionPoolHolder;
+    ObjectRef EnemyHolder;
+    ObjectRef DeadSquadHolder;
+    ObjectRef dummyPos;
+    ObjectRef aimIcon;
+    ObjectRef flyingSpores;
+    std::vector<ObjectRef> sceneBoards;
+    /// By location type.
+    std::vector<GameLocations> gameLocations;
+    engine::Ref<MissionProps> missionPropsScript;
+    engine::Ref<engine::Light> sceneLight;
+    /// Flashed by explosions.
+    engine::Ref<engine::Light> mainLight;
+    engine::Ref<engine::AudioSource> propSoundSource;
+    engine::Ref<engine::AudioSource> locationSoundSource;
+    engine::AnimatorController crawlAnimeController;
+
+    // The screen.
+    ObjectRef puzzleArea;
+    std::array<ObjectRef, kSquadSlots> statBars;
+    ObjectRef UseButtonHolder;
+    std::array<ObjectRef, kSquadSlots> squadUseButtons;
+    ObjectRef optionButton;
+    ObjectRef inventoryButton;
+    ObjectRef inventoryMenu;
+    ObjectRef suppliesMenu;
+    ObjectRef goalPopUp;
+    ObjectRef grenadeTilePopUp;
+    ObjectRef mortarTilePopUp;
+    ObjectRef overheatTilePopUp;
+    ObjectRef infectedTilePopUp;
+    ObjectRef reviveTilePopUp;
+    ObjectRef skillPopUp;
+    engine::Ref<SkillPopUpScript> skillPopUpScript;
+    /// The victory or defeat banner.
+    ObjectRef missionState;
+    /// The result panel.
+    ObjectRef missionEnd;
+    engine::Ref<SceneFader> sceneFader;
+    engine::Ref<SceneFader> sceneFaderScript;
+
+    // The mission.
+    std::shared_ptr<const LocationStats> missionDetails;
+    std::vector<Wave> missionWaves;
+    int currentWave = 0;
+    /// False during the run-in, the wave changes and after the end.
+    bool missionStarted = false;
+    bool firstWave = true;
+    /// From the last kill of a wave until the next one has begun.
+    bool waveComplete = false;
+    ObjectRef currentSideProps;
+    ObjectRef currentMiddleProps;
+    /// A province's last mission has no crate outside its laboratory.
+    ObjectRef ammoCrate;
+    ObjectRef bossProp;
+
+    // The squad.
+    /// An empty slot has no member.
+    std::array<engine::Ref<Hero_actions>, kSquadSlots> squadMemberScript;
+    /// The squad slots of each hero class.
+    std::array<std::vector<int>, 5> tileSquadMembers;
+    /// The class of the tiles being removed.
+    int activeHeroClass = 0;
+    int squadAlive = 0;
+    int totalInfectedTiles = 0;
+    bool checkedReload = false;
+
+    // The enemies.
+    /// Of this wave, those that still wait included.
+    int enemiesAlive = 0;
+    int enemiesActive = 0;
+    bool enemiesStunned = false;
+    int jackalsSpawned = 0;
+    /// Those that act in this enemy turn.
+    std::vector<ObjectRef> enemiesToMove;
+    std::vector<ObjectRef> enemiesToActivate;
+    /// Where the enemies will stand after this turn, as [row - 1][lane].
+    std::array<std::array<engine::Ref<Zombie_actions>, 5>, 4> enemyAtPosition;
+    /// The one enemy of each kind that may use its special attack in this turn.
+    ObjectRef currentStomper;
+    ObjectRef currentScreamer;
+    ObjectRef currentSpitter;
+
+    // Pop-ups.
+    ObjectRef popupActive;
+    /// The slot whose skill card was opened last.
+    int oldBar = 0;
+    /// The board's state before a pop-up opened.
+    GameState oldState{};
+
+    void HeroActionsScriptSetup(engine::SceneObject& hero, int squadNumber);
+    bool IsLastWave() const { return currentWave >= WaveCount() - 1; }
+    int WaveCount() const { return static_cast<int>(missionWaves.size()); }
+
+    /// Plans and orders the enemies' moves, or closes the wave when none is left.
+    void EnemyTurn();
+    /// Gives every enemy that can act its cell and its target for this turn.
+    void GetFuturePos();
+    /// Rebuilds enemyAtPosition.
+    void UpdateAllPositions();
+    /// Whether an undisguised hero stands in the enemy's lane or the next.
+    static bool CheckHeroInRange(const engine::SceneObject& enemyToCheck, const engine::SceneObject& heroToCheck);
+    /// Whether the way ahead is blocked.
+    bool CheckZombieInfront(const engine::SceneObject& enemyToCheck, int futureY, bool chargeCheck) const;
+    /// Whether another enemy stands in that cell or plans to.
+    bool CheckZombieFuturePos(const engine::SceneObject& enemyToCheck, int xPos, int yPos) const;
+
+    /// Brings waiting enemies onto free entry cells.
+    void CheckZombieToActivate();
+    /// Springs the traps under an enemy, or ends its planned charge at one.
+    void CheckTraps(Zombie_actions& enemyScript, bool checkForCharge) const;
+    bool CheckForExistingTrap(int x, float y) const;
+    /// For debugging: the next hit kills any enemy.
+    void ClearEnemy() const;
+
+    void MissionEnded(bool win);
+
+    /// Opens, switches or closes the skill card of a slot; -1 only closes. An open tile pop-up is closed instead.
+    void ShowPopUp(int barNum);
+    void InventoryActionStarted() const;
+    void InventoryActionFinished();
+    void TileDimmer(float dim) const;
+    /// Leaves a shortage pop-up for the shop's matching view.
+    void ShowSupplies(engine::SceneObject& popup);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void JoinGame();
+    void ShowSceneBoard();
+    void MakePanelCurrent(int panel);
+    void PauseWeaponSounds();
+    void WatchEnemyTurn();
+    void WatchSquadTurn();
+    void WatchPlayerMove();
+    void FinishRunIn();
+    void CheckReload();
+    bool IsSquadIdle() const;
+    void ShowButtons(bool shown) const;
+    /// The occupied slots' members, dead or alive.
+    std::vector<Hero_actions*> Members() const;
+    /// In the order of EnemyHolder's children.
+    std::vector<Zombie_actions*> Enemies() const;
+    engine::Ref<Zombie_actions>& EnemyAt(float lane, float row);
+
+    void OrderDeadEnemy(Zombie_actions& enemy);
+    void OrderLivingEnemy(Zombie_actions& enemy);
+    void MoveOrAttack(Zombie_actions& enemy);
+    void ShowHealthBarUnlessCovered(Zombie_actions& enemy);
+    bool PlanSpecialAttack(Zombie_actions& enemy);
+    bool PlanAdvance(Zombie_actions& enemy);
+    bool PlanMelee(Zombie_actions& enemy);
+    void PlanLaneSearch(Zombie_actions& enemy);
+    bool IsHeroVisible(int lane) const;
+    bool IsHeroVisibleNear(int lane) const;
+
+    std::vector<int> FreeEntryCells(const Zombie_actions& enemy) const;
+    void PlaceEntering(Zombie_actions& enemy, int cell);
+    void SoundAlert() const;
+
+    engine::Routine MoveScene();
+    void LeaveWave();
+    void MarchToNextWave();
+    void BeginWave();
+    void RecordSquadResults() const;
+
+    bool CloseTilePopUps();
+    void LockInventory(bool locked) const;
+    engine::Routine Waited();
+
+    std::vector<engine::Ref<engine::AudioSource>> audioSourcesPaused_;
+};
+
+} // namespace game

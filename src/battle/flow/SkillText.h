@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Tween.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+/// The banner that names a skill or an item: the label on its object fades out, and the object switches itself off.
+class SkillText : public engine::Behaviour {
+public:
+    engine::Ref<engine::AudioSource> sfxSource;
+
+private:
+    void OnActivate() override;
+
+    engine::Tween fade_;
+};
+
+} // namespace game
