@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// A picture in memory: rows from the top down, each pixel RGBA with premultiplied alpha.
+struct Bitmap {
+    using Pixel = glm::u8vec4;
+
+    Bitmap() = default;
+    explicit Bitmap(glm::ivec2 pixelSize, Color fill = kClear);
+    /// Copies rows of premultiplied 32-bit ARGB words, as 2D drawing libraries keep them.
+    static Bitmap FromArgb32(const unsigned char* rows, glm::ivec2 pixelSize, int bytesPerRow);
+
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
+    /// Blends `picture` over this one, its top left corner at `corner`.
+    void Draw(const Bitmap& picture, glm::ivec2 corner);
+    void SavePng(const std::filesystem::path& file) const;
+
+    glm::ivec2 size{0};
+    std::vector<Pixel> pixels;
+};
+
+Bitmap::Pixel Premultiplied(Color color);
+
+} // namespace engine
