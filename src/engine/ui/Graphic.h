@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Painter;
+
+/// Something that fills its object's rectangle on a canvas. An object has at most one.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+
+    UiRect& Rect() const { return UiRect::Of(Object()); }
+
+    virtual void Paint(Painter& painter) = 0;
+
+    /// Whether a press on it stops here, even when it is transparent, and goes to the nearest control above it.
+    bool takesTaps;
+    /// How far outside the rectangle a press still counts.
+    float tapMargin = 0;
+
+protected:
+    explicit Graphic(bool tappable) : takesTaps(tappable) {}
+
+private:
+    Color color_ = kWhite;
+};
+
+} // namespace engine

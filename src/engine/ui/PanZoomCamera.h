@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+/// Lets the player drag the camera across the world's plane z = 0 and zoom by wheel or pinch. It sits on the camera's
+/// object, and carries on from wherever code puts that. Presses on a screen canvas are not its business.
+class PanZoomCamera final : public Behaviour {
+public:
+    /// The camera's vertical field of view, in degrees.
+    float Zoom() const;
+    /// Also ends any coasting.
+    void SetZoom(float fieldOfView);
+
+    float minZoom = 8;
+    float maxZoom = 60;
+    /// Where the camera's x and y may lie.
+    Bounds limits{Vec2(-1000), Vec2(1000)};
+
+private:
+    void OnFrame() override;
+    void Pan();
+    void ZoomAboutPointer(float factor);
+    void MoveBy(Vec2 offset);
+    Vec2 PointOnPlane(Vec2 viewportPoint) const;
+
+    Vec2 velocity_{0};
+};
+
+} // namespace engine

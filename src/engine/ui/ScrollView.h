@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace engine {
+
+/// Slides its content under a window, by drag, fling or wheel. The window is the content's parent, which clips.
+/// Code may put the content anywhere; it is back within bounds before the next picture.
+class ScrollView final : public Control {
+public:
+    ScrollView();
+
+    /// 0 shows the left end, 1 the right end.
+    float HorizontalPosition() const { return Position(0); }
+    void SetHorizontalPosition(float position) { SetPosition(0, position); }
+    /// 0 shows the bottom, 1 the top.
+    float VerticalPosition() const { return Position(1); }
+    void SetVerticalPosition(float position) { SetPosition(1, position); }
+    /// Scrolls as little as brings that descendant of the content into the window.
+    void Reveal(SceneObject& item);
+
+    UiRect& Viewport() const;
+
+    Ref<UiRect> content;
+    /// The directions in which the player can scroll.
+    bool horizontal = false;
+    bool vertical = true;
+    /// Shows which part of a tall content is in view, along the height of its own parent.
+    Ref<UiRect> thumb;
+
+private:
+    friend class Layouts;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    bool TakesDrag() const override { return content && (horizontal || vertical); }
+    void OnDrag(Vec2 from, Vec2 to) override;
+    void OnDragEnd() override { dragged_ = false; }
+    bool OnWheel(float notches) override;
+
+    /// Coasts, and keeps the content within bounds.
+    void Settle();
+    /// The local positions that the content may take.
+    Bounds Travel() const;
+    void MoveContentTo(Vec2 position);
+    void PlaceThumb() const;
+    float Position(int axis) const;
+    void SetPosition(int axis, float position);
+
+    Vec2 velocity_{0};
+    bool dragged_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "scenes/kit/Buttons.h"
+
+namespace game::kit {
+
+/// A canvas that fills the screen, in front of the 3D picture.
+SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
+/// A canvas behind the 3D picture, for what figures stand in front of.
+SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
+/// The game's wallpaper over the whole parent. It swallows taps.
+engine::Image& AddBackdrop(SceneObject& parent);
+/// Darkens the whole parent and swallows taps.
+engine::Image& AddDimmer(SceneObject& parent, std::string name = "Dimmer");
+
+/// An image stretched over its place, nine-sliced if its art is; with no image name, a plain colour. It takes no taps.
+engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,
+                        engine::Color tint = engine::kWhite);
+/// An image that keeps its shape, such as "icons/gold"; with no image name it waits for a sprite. It takes no taps.
+engine::Image& AddIcon(SceneObject& parent, std::string name, const Placement& place, std::string_view image = {});
+
+enum class PanelLook {
+    /// A framed window.
+    Window,
+    /// A card or list row on a window.
+    Raised,
+    /// A sunken field for lists, figures and icons.
+    Well,
+    /// See-through, over the 3D picture.
+    Glass,
+    /// A pale card, to be tinted.
+    Tintable,
+    /// Only a glowing white rim, to be tinted: marks what is selected. It takes no taps.
+    Outline
+};
+
+/// A panel swallows taps. Its image is on the returned object.
+SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place, PanelLook look = PanelLook::Window);
+engine::Image& AddDivider(SceneObject& parent, const Placement& place);
+
+struct TitleBar {
+    SceneObject& object;
+    engine::Label& title;
+};
+
+/// A band of kTitleBarHeight along the parent's top, with room for a square button at either end.
+TitleBar AddTitleBar(SceneObject& parent, const Words& title);
+/// A heading on a cloth banner, about 150 high.
+TitleBar AddRibbon(SceneObject& parent, std::string name, const Placement& place, const Words& title);
+
+struct PopUpOptions {
+    Words title;
+    Words body;
+    Vec2 size{1080, 860};
+    /// With a handler the window has a close button, and a tap beside the window does the same.
+    std::function<void()> onClose;
+    int sortOrder = order::kPopUp;
+};
+
+struct PopUp {
+    /// A canvas of its own, switched off. Its origin is the middle of the window.
+    SceneObject& object;
+    SceneObject& window;
+    engine::Label& title;
+    /// A direct child of `object`, over the same area as `content`.
+    engine::Label& body;
+    /// The room between the title and the buttons.
+    SceneObject& content;
+    /// A row along the window's foot, for buttons placed with Center(kButtonSize).
+    SceneObject& buttons;
+};
+
+/// A window that springs up over a dimmed screen.
+PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& options);
+
+} // namespace game::kit
