@@ -5,6 +5,7 @@
 namespace engine {
 
 class SceneObject;
+enum class Keep;
 
 /// One ability of a scene object, with a switch of its own. It is active while that switch is on and its object is
 /// active in the tree. An error thrown by a callback is logged with the object's path, and the game goes on.
@@ -25,6 +26,8 @@ protected:
     virtual void OnDeactivate() {}
     /// Runs after the last deactivation, if the component was ever created.
     virtual void OnDestroy() {}
+    /// Runs when the object has been given a parent, also in a dormant tree.
+    virtual void OnParentChanged(Keep /*keep*/) {}
 
 private:
     friend class SceneObject;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Painter;
+class QuadBatch;
 
 /// Something that fills its object's rectangle on a canvas. An object has at most one.
 class Graphic : public Component {
@@ -14,9 +14,10 @@ public:
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
 
-    UiRect& Rect() const { return UiRect::Of(Object()); }
+    UiRect& GetRect() const { return UiRect::Of(Object()); }
 
-    virtual void Paint(Painter& painter) = 0;
+    /// `color` is its own, faded and shaded by what lies above it in the tree.
+    virtual void Paint(QuadBatch& batch, Color color) = 0;
 
     /// Whether a press on it stops here, even when it is transparent, and goes to the nearest control above it.
     bool takesTaps;

@@ -18,7 +18,7 @@ public:
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
 
-    void Paint(Painter& painter) override;
+    void Paint(QuadBatch& batch, Color color) override;
 
     /// Fits the sprite into the rectangle without distorting it. Such an image shows nothing while it has no sprite.
     bool keepsAspect = false;

@@ -48,7 +48,7 @@ public:
     /// Where, in the object's space, a caret stands before that byte of the plain text.
     Vec2 CaretPosition(std::size_t byte);
 
-    void Paint(Painter& painter) override;
+    void Paint(QuadBatch& batch, Color color) override;
 
 private:
     struct Cache;

@@ -38,11 +38,11 @@ protected:
 
     /// The room the items need, given the room there is.
     virtual Vec2 Measure(const Items& items, Vec2 room) const = 0;
-    virtual void Arrange(const Items& items, const Bounds& room) const = 0;
+    virtual void Arrange(const Items& items, const Rect& room) const = 0;
 
     Vec2 SizeOf(const UiRect& item) const;
     /// A box of that size, aligned in the room.
-    Bounds Aligned(Vec2 size, const Bounds& room) const;
+    Rect Aligned(Vec2 size, const Rect& room) const;
     void Put(UiRect& item, Vec2 center) const;
 
 private:
@@ -72,7 +72,7 @@ public:
 
 private:
     Vec2 Measure(const Items& items, Vec2 room) const override;
-    void Arrange(const Items& items, const Bounds& room) const override;
+    void Arrange(const Items& items, const Rect& room) const override;
 
     Axis axis_;
 };
@@ -85,7 +85,7 @@ public:
 
 private:
     Vec2 Measure(const Items& items, Vec2 room) const override;
-    void Arrange(const Items& items, const Bounds& room) const override;
+    void Arrange(const Items& items, const Rect& room) const override;
     int Columns(float width) const;
 
     Vec2 cellSize_;

@@ -17,7 +17,7 @@ public:
     float minZoom = 8;
     float maxZoom = 60;
     /// Where the camera's x and y may lie.
-    Bounds limits{Vec2(-1000), Vec2(1000)};
+    Rect limits{Vec2(-1000), Vec2(1000)};
 
 private:
     void OnFrame() override;

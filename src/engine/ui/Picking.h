@@ -18,7 +18,7 @@ Control* ControlAt(Vec2 point);
 /// Where the middle of the object's rectangle is seen; for an object on no canvas, where the camera sees its origin.
 Vec2 ViewportPointOf(const SceneObject& object);
 /// The smallest upright box around the object's rectangle.
-Bounds ViewportBoundsOf(const SceneObject& object);
+Rect ViewportBoundsOf(const SceneObject& object);
 /// A point of the picture at which a press lands on the object or on something below it: its middle if possible.
 /// Nothing if it is covered, clipped away or off the screen.
 std::optional<Vec2> ReachablePointOf(const SceneObject& object);

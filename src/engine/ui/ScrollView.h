@@ -41,7 +41,7 @@ private:
     /// Coasts, and keeps the content within bounds.
     void Settle();
     /// The local positions that the content may take.
-    Bounds Travel() const;
+    Rect Travel() const;
     void MoveContentTo(Vec2 position);
     void PlaceThumb() const;
     float Position(int axis) const;

@@ -1,23 +1,9 @@
 #pragma once
 
+#include "engine/render/Rect.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-
-/// An upright rectangle, y up.
-struct Bounds {
-    Vec2 min{0};
-    Vec2 max{0};
-
-    Vec2 Size() const { return max - min; }
-    Vec2 Center() const { return (min + max) / 2.0f; }
-    /// (0, 0) is the bottom left corner, (1, 1) the top right one.
-    Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    bool Contains(Vec2 point) const
-    {
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-    }
-};
 
 /// Where a rectangle lies in its parent's. The anchors are fractions of the parent and span a box, often just a point.
 struct Placement {
@@ -52,12 +38,12 @@ public:
     void SetSize(Vec2 size);
     Vec2 Pivot() const { return pivot_; }
     /// In the object's own space.
-    Bounds LocalBounds() const { return {-pivot_ * size_, (1.0f - pivot_) * size_}; }
+    Rect LocalBounds() const { return {-pivot_ * size_, (1.0f - pivot_) * size_}; }
 
 private:
     void OnParentChanged(Keep keep) override;
 
-    Bounds AnchorBox() const;
+    Rect AnchorBox() const;
     void FollowParent();
     void TellNeighbours() const;
 

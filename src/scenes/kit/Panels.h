@@ -8,7 +8,7 @@ namespace game::kit {
 
 /// A canvas that fills the screen, in front of the 3D picture.
 SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
-/// A canvas behind the 3D picture, for what figures stand in front of.
+/// A canvas that hides the 3D scene, but lies behind the figures of showcases.
 SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
 /// The game's wallpaper over the whole parent. It swallows taps.
 engine::Image& AddBackdrop(SceneObject& parent);
@@ -37,7 +37,8 @@ enum class PanelLook {
 };
 
 /// A panel swallows taps. Its image is on the returned object.
-SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place, PanelLook look = PanelLook::Window);
+SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place,
+                      PanelLook look = PanelLook::Window);
 engine::Image& AddDivider(SceneObject& parent, const Placement& place);
 
 struct TitleBar {
