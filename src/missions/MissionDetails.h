@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "missions/LootType.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
+namespace game {
+
+/// The briefing. Each time it opens it names the mission, shows its enemies and resources, and draws its loot anew.
+/// For a bunker mission all of that covers the laboratory behind it too.
+class MissionDetails : public engine::Behaviour {
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    static constexpr int kEnemyClasses = 25;
+    /// The child of an armour or weapon tile that shows the quality of its stars.
+    static constexpr int kTileStar = 1;
+
+    void Close() const;
+
+    ObjectRef editSquadButton;
+    engine::Ref<engine::Label> missionNumText;
+    engine::Ref<engine::Label> provinceText;
+    engine::Ref<engine::Label> locationText;
+    engine::Ref<engine::Label> resourceText;
+    ObjectRef EquipmentItems;
+    ObjectRef armourGroup;
+    engine::Ref<engine::Label> armourText;
+    ObjectRef weaponGroup;
+    engine::Ref<engine::Label> weaponText;
+    ObjectRef goldItems;
+    engine::Ref<engine::Label> goldText;
+    /// An icon for each enemy class.
+    std::array<ObjectRef, kEnemyClasses> enemies;
+
+private:
+    void OnActivate() override;
+
+    void ShowTitles() const;
+    /// Counts the enemies of the current waves and shows their icons.
+    int MissionZombies() const;
+    void MissionLoot(bool withLab) const;
+    void ArmourLoot(int maxR, bool topRegionOnly) const;
+    void WeaponLoot(int maxR) const;
+    void GoldLoot(int goldAmount) const;
+};
+
+} // namespace game
