@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class Hero_actions;
+class Zombie_actions;
+
+/// A pooled shot in flight. It does not home: it hurts whichever enemy it touches, or ends where it leaves the field.
+class Projectile : public engine::Behaviour {
+public:
+    float damage = 0;
+    engine::Ref<Zombie_actions> targetEnemyScript;
+    engine::Ref<Hero_actions> heroScript;
+    /// It is spent.
+    bool hitTarget = false;
+
+protected:
+    /// The enemy may be dead.
+    virtual void Touch(Zombie_actions& enemy) = 0;
+    virtual void LeaveField() = 0;
+
+    void PlayRicochet() const;
+    /// Stops it, and returns it to the pool at once or after a while.
+    void Vanish();
+    void Linger(float seconds);
+
+private:
+    void OnCreate() override;
+    void OnActivate() override { hitTarget = false; }
+    void OnFrame() override;
+    engine::Routine VanishAfter(float seconds);
+};
+
+/// The tracer of a gun, or a shotgun's pellet.
+class Despawn_bullet : public Projectile {
+public:
+    bool explosive = false;
+    bool penetrate = false;
+
+private:
+    void Touch(Zombie_actions& enemy) override;
+    void LeaveField() override;
+};
+
+/// A tongue of flame, which burns on for despawnTime where it stops.
+class Despawn_flame : public Projectile {
+public:
+    float despawnTime = 0;
+
+private:
+    void Touch(Zombie_actions& enemy) override;
+    void LeaveField() override { Linger(despawnTime); }
+};
+
+/// An antiviral dart, whose damage is banked as healing for its shooter.
+class Despawn_antivirus : public Projectile {
+public:
+    float despawnTime = 0;
+
+private:
+    void Touch(Zombie_actions& enemy) override;
+    void LeaveField() override;
+};
+
+} // namespace game

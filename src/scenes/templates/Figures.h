@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+#include <string>
+#include <vector>
+
+// The squad's figures. docs/figures.md says what they expect of their models.
+namespace game::scenes {
+
+/// A soldier for the battle and the hero editor, with every piece of armour as a hidden child.
+engine::Template SoldierTemplate();
+/// The same soldier, upright and facing +z, with only an animator and a ToonSoldierStencil: for slots and the avatar.
+engine::Template SoldierPreviewTemplate();
+/// The soldier's preview, then that of each kind of familiar.
+std::vector<engine::Template> PreviewTemplates();
+
+/// The whirl of a revive, which rises along its object's +y and then switches itself off.
+engine::Template ReviveWindTemplate();
+
+} // namespace game::scenes
