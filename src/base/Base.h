@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+/// The hub between missions. The language panel switches it on.
+class Base : public engine::Behaviour {
+public:
+    /// Refreshes the badge that counts the goals waiting to be collected.
+    void CheckGoalsUncollected();
+    /// Closes the greeting and hands out the tutorial's reward.
+    void GiveTutorialCompletion();
+
+private:
+    void OnFirstFrame() override;
+};
+
+} // namespace game

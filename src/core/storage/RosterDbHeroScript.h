@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/SquadHero.h"
+#include "engine/scene/Behaviour.h"
+
+#include <utility>
+#include <vector>
+
+namespace game {
+
+/// Reads and writes the Heroes table, one row for each hero. Every batch clears `heroesDataSaving`.
+/// What a batch could not write is logged and goes out with the next one.
+class RosterDbHeroScript : public engine::Behaviour {
+public:
+    /// The rows as last read.
+    std::vector<SquadHero> rosterDatabaseList;
+
+    /// Throws a FatalError if the save is damaged.
+    void FetchRosterData();
+    void AddRosterData(const std::vector<HeroPtr>& heroes);
+    /// Passes over heroes that have no row.
+    void UpdateRosterData(const std::vector<HeroPtr>& heroes);
+    void DeleteRosterData(const std::vector<HeroPtr>& heroes);
+    bool HasUnwrittenRows() const { return !unwritten_.empty(); }
+
+private:
+    enum class Write { Add, Update, Delete };
+
+    void WriteBatch(Write write, const std::vector<HeroPtr>& heroes);
+
+    std::vector<std::pair<Write, HeroPtr>> unwritten_;
+};
+
+} // namespace game

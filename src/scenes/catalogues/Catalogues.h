@@ -1,0 +1,111 @@
+#pragma once
+
+#include "base/GoalClass.h"
+#include "core/ClassType.h"
+#include "core/EnemyClassName.h"
+#include "core/EquipClass.h"
+#include "core/GameLocations.h"
+#include "heroes/ArmourType.h"
+#include "heroes/WeaponType.h"
+
+#include <string>
+#include <vector>
+
+// The files of "assets/catalogues" as plain records. Each is read and checked once; a bad entry throws an AssetError.
+// Saves hold the ids, which are the places in these lists, so a catalogue may grow but is never reordered.
+namespace game::scenes {
+
+struct WeaponRecord {
+    int id = 0;
+    std::string name;
+    std::string model;
+    /// The clip of its shot. Automatic fire is a loop, and ends with `tail`.
+    std::string shot;
+    std::string tail;
+    WeaponType type = WeaponType::none;
+    int rarity = 1;
+    int starType = 0;
+    float damage = 0;
+    int burst = 1;
+    float weight = 0;
+    int range = 1;
+    float rateOfFire = 0;
+    float velocity = 0;
+    int maxAmmo = 0;
+    bool shotgun = false;
+    bool singleshot = false;
+    bool flamethrower = false;
+    bool antiviral = false;
+    bool silencer = false;
+    bool redDot = false;
+    bool laser = false;
+    bool criticalShot = false;
+};
+
+struct ArmourRecord {
+    int id = 0;
+    ArmourType type = ArmourType::head;
+    std::string name;
+    /// The name of its template and of its object on a soldier; no two pieces share one.
+    std::string key;
+    /// "armour/" and the key.
+    std::string model;
+    int starType = 0;
+    int rarity = 1;
+    int defense = 0;
+    int accAdjustment = 0;
+    float scream = 0;
+    float gas = 0;
+    float stomp = 0;
+    ClassType classBonus = ClassType::none;
+};
+
+struct ClassRecord {
+    ClassType type = ClassType::none;
+    std::string className;
+    engine::Color color;
+    std::vector<WeaponType> weapons;
+};
+
+struct FamiliarRecord {
+    int kind = 0;
+    std::string name;
+    std::string model;
+    /// From its middle to its nose.
+    float frontY = 0;
+};
+
+struct EnemyRecord {
+    EnemyClassName type{};
+    std::string className;
+    /// One for each look; the first is "enemies/" and the class name.
+    std::vector<std::string> models;
+    /// The names of its animation controllers.
+    std::vector<std::string> controllers;
+    int aimPosGroup = 0;
+    /// The box that shots must touch: width, height and length.
+    engine::Vec3 size{1};
+    float frontY = 0;
+    float trapX = 0;
+    /// Only the bosses take their speed from here.
+    float walkSpeed = 1;
+    bool isExploder = false;
+    bool isStomper = false;
+    bool isScreamer = false;
+    bool isSpitter = false;
+    bool isGasser = false;
+    bool isCharger = false;
+    bool hitsAfterCharge = false;
+};
+
+const std::vector<WeaponRecord>& WeaponCatalogue();
+const std::vector<ArmourRecord>& ArmourCatalogue(ArmourType slot);
+const std::vector<EquipClass>& EquipItemCatalogue();
+const std::vector<PackClass>& PackItemCatalogue();
+const std::vector<ClassRecord>& ClassCatalogue();
+const std::vector<FamiliarRecord>& FamiliarCatalogue();
+const std::vector<EnemyRecord>& EnemyCatalogue();
+const std::vector<GameLocations>& LocationCatalogue();
+const std::vector<GoalClass>& GoalCatalogue();
+
+} // namespace game::scenes
