@@ -53,8 +53,10 @@ public:
     SceneObject& Insert(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent = nullptr);
     /// Moves the object to the top level and lets it survive scene changes.
     void KeepAcrossScenes(SceneObject& object);
-    /// Destroys everything but the kept objects, and puts a dormant tree's children in its place.
-    void ReplaceScene(std::unique_ptr<SceneObject> scene);
+    /// Destroys everything but the kept objects, at once.
+    void UnloadScene();
+    /// Brings a dormant tree's children to life as top-level objects.
+    void InsertScene(std::unique_ptr<SceneObject> scene);
     /// True while objects are deactivated because their scene or the program ends.
     bool IsUnloading() const { return unloading_; }
 
@@ -72,7 +74,6 @@ private:
     void RunStep(void (Behaviour::*step)());
     void DestroyDoomed();
     static void DestroyNow(const std::vector<Ref<SceneObject>>& objects);
-    void Unload(bool keptToo);
 
     std::vector<std::shared_ptr<void>> servicesBySlot_;
     std::vector<std::size_t> slotsByAge_;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new. Throws on failure.
+void ReplaceFile(const std::filesystem::path& file, std::string_view content);
+
+} // namespace engine

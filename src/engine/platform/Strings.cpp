@@ -1,0 +1,110 @@
+#include "engine/platform/Strings.h"
+
+#include <fmt/format.h>
+#include <glib.h>
+
+#include <memory>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+std::string Taken(gchar* text)
+{
+    const std::unique_ptr<gchar, decltype(&g_free)> owner(text, &g_free);
+    return text ? text : "";
+}
+
+std::string Repaired(std::string_view text)
+{
+    return Taken(g_utf8_make_valid(std::string(text).c_str(), -1));
+}
+
+/// A name's bare letters, then its letters with their accents, then all of it.
+auto CollationKey(std::string_view name)
+{
+    const std::string whole = Repaired(name);
+    const std::string folded = Taken(g_utf8_casefold(whole.c_str(), -1));
+    const std::string accented = Taken(g_utf8_normalize(folded.c_str(), -1, G_NORMALIZE_NFD));
+    std::u32string bare;
+    for (const char* at = accented.c_str(); *at; at = g_utf8_next_char(at)) {
+        if (const gunichar letter = g_utf8_get_char(at); g_unichar_combining_class(letter) == 0) {
+            bare += letter;
+        }
+    }
+    return std::tuple(bare, accented, whole);
+}
+
+} // namespace
+
+std::string FloatText(float value)
+{
+    return fmt::format("{:.7g}", value == 0 ? 0.0f : value);
+}
+
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with)
+{
+    for (auto at = text.find(what); !what.empty() && at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> pieces(1);
+    for (const char character : text) {
+        if (character == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += character;
+        }
+    }
+    return pieces;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string UpperCase(std::string_view text)
+{
+    return Taken(g_utf8_strup(Repaired(text).c_str(), -1));
+}
+
+int CompareNames(std::string_view a, std::string_view b)
+{
+    if (a == b) {
+        return 0;
+    }
+    return CollationKey(a) < CollationKey(b) ? -1 : 1;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    return text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr);
+}
+
+std::string EncodeBase64(std::string_view bytes)
+{
+    return Taken(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> DecodeBase64(std::string_view text)
+{
+    std::string digits(text);
+    std::erase_if(digits, [](char character) { return g_ascii_isspace(character); });
+    std::string bytes = digits;
+    gsize size = 0;
+    if (bytes.size() > 1) {
+        g_base64_decode_inplace(bytes.data(), &size);
+    }
+    bytes.resize(size);
+    // The decoder skips whatever it does not know, so only the way back shows that all was Base64.
+    return EncodeBase64(bytes) == digits ? std::optional(bytes) : std::nullopt;
+}
+
+} // namespace engine
