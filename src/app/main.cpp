@@ -1,0 +1,99 @@
+#include "app/Game.h"
+#include "app/PictureSize.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr const char* kTitle = "Brindlemark";
+
+/// Sleeps between frames so that there are at most 30 a second.
+class FramePacer {
+public:
+    /// Gives the seconds since the last frame began.
+    float AwaitNextFrame()
+    {
+        due_ = std::max(due_ + kFrame, Clock::now());
+        std::this_thread::sleep_until(due_);
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<float>(now - std::exchange(began_, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kFrame = Clock::duration(std::chrono::seconds(1)) / engine::kFramesPerSecond;
+
+    Clock::time_point began_ = Clock::now();
+    Clock::time_point due_ = began_ - kFrame;
+};
+
+void Play(game::GameSettings settings, const engine::WindowOptions& windowOptions)
+{
+    std::random_device entropy;
+    engine::RulesRandom().Seed(entropy());
+    engine::DecorationRandom().Seed(entropy());
+    if (settings.dataFolder.empty()) {
+        settings.dataFolder = engine::DataFolder::Default(kTitle);
+    }
+
+    engine::Window window(windowOptions);
+    engine::Renderer renderer;
+    game::Game game(settings);
+    engine::SetConsoleLogLevel(engine::LogLevel::Info);
+    engine::LogToFile(settings.dataFolder / "brindlemark.log");
+    engine::Service<engine::AudioMixer>().OpenDevice();
+
+    for (FramePacer pacer;;) {
+        const float seconds = pacer.AwaitNextFrame();
+        const engine::Window::Requests requests = window.PollEvents();
+        if (requests.quit || requests.sentToBackground) {
+            game.Save();
+        }
+        if (requests.quit) {
+            return;
+        }
+        game.Step(seconds);
+        renderer.Draw();
+        window.Present();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    game::GameSettings settings;
+    engine::WindowOptions window{.title = kTitle};
+
+    CLI::App options("Brindlemark: five soldiers, a match-3 board and a great many zombies.");
+    options.set_version_flag("--version", fmt::format("{} {}", kTitle, BRINDLEMARK_VERSION));
+    options.add_option("--data-dir", settings.dataFolder, "Where the saves live (default: your data folder)");
+    options.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { window.size = game::ParsePictureSize(size); },
+        "The window's size, such as 540x960");
+    options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    options.add_option("--probe-host", settings.probeHost, "The host that the connectivity check asks (default: none)");
+    options.add_option("--video-service-id", settings.videoServiceId, "The game's id with the rewarded-video service");
+    CLI11_PARSE(options, argc, argv);
+
+    Play(settings, window);
+    return EXIT_SUCCESS;
+} catch (const engine::FatalError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    engine::Window::ShowError(kTitle, error.what());
+    return EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}

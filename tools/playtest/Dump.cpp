@@ -1,0 +1,51 @@
+#include "playtest/Dump.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picking.h"
+#include "playtest/Player.h"
+
+namespace playtest {
+namespace {
+
+Report Buttons()
+{
+    auto buttons = Report::array();
+    for (const engine::Control* control : engine::World::Current().FindAllActive<engine::Control>()) {
+        const engine::SceneObject& object = control->Object();
+        const auto reachable = Player::TapPoint(object);
+        const engine::Vec2 point =
+            reachable.value_or(engine::Service<engine::Screen>().ToWindow(engine::ViewportPointOf(object)));
+        buttons.push_back({{"path", object.Path()},
+                           {"text", TextOf(object)},
+                           {"x", engine::RoundToInt(point.x)},
+                           {"y", engine::RoundToInt(point.y)},
+                           {"enabled", reachable.has_value()}});
+    }
+    return buttons;
+}
+
+Report Labels()
+{
+    auto labels = Report::array();
+    for (const engine::Label* label : engine::World::Current().FindAllActive<engine::Label>()) {
+        if (label->IsActive() && !label->Text().empty()) {
+            labels.push_back({{"path", label->Object().Path()}, {"text", TextOf(label->Object())}});
+        }
+    }
+    return labels;
+}
+
+} // namespace
+
+Report Dump()
+{
+    Report dump{{"scene", engine::ActiveSceneName()}};
+    dump["buttons"] = Buttons();
+    dump["labels"] = Labels();
+    return dump;
+}
+
+} // namespace playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <filesystem>
+#include <string>
+
+namespace playtest {
+
+/// What makes a run repeatable: the same options and the same input give the same game.
+struct RunOptions {
+    /// Empty: a fresh temporary folder.
+    std::filesystem::path dataFolder;
+    unsigned seed = 1;
+    /// Local time.
+    std::string now = "2027-01-04T09:00";
+    glm::ivec2 size{540, 960};
+    int fps = 30;
+    /// The language of a prepared save.
+    std::string language = "en";
+};
+
+} // namespace playtest
