@@ -1,19 +1,26 @@
 #include "app/Game.h"
 
+#include "core/DefaultGameValues.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/SceneList.h"
 
 namespace game {
 
-Game::Game(const GameSettings& settings)
+Game::Game(const std::filesystem::path& dataFolder, const GameSettings& settings)
 {
-    world_.Get<engine::DataFolder>().Open(settings.dataFolder);
+    world_.Get<engine::DataFolder>().Open(dataFolder);
+    world_.Get<GameSettings>() = settings;
     auto& scenes = world_.Get<engine::Scenes>();
     scenes.Define(scenes::SceneList());
     scenes.Load("SplashScene");
 }
 
-void Game::Save() {}
+void Game::Save()
+{
+    if (DefaultGameValues::Instance) {
+        Values().SaveEverything();
+    }
+}
 
 } // namespace game

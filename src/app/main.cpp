@@ -38,20 +38,21 @@ private:
     Clock::time_point due_ = began_ - kFrame;
 };
 
-void Play(game::GameSettings settings, const engine::WindowOptions& windowOptions)
+void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
+          const engine::WindowOptions& windowOptions)
 {
     std::random_device entropy;
     engine::RulesRandom().Seed(entropy());
     engine::DecorationRandom().Seed(entropy());
-    if (settings.dataFolder.empty()) {
-        settings.dataFolder = engine::DataFolder::Default(kTitle);
+    if (dataFolder.empty()) {
+        dataFolder = engine::DataFolder::Default(kTitle);
     }
 
     engine::Window window(windowOptions);
     engine::Renderer renderer;
-    game::Game game(settings);
+    game::Game game(dataFolder, settings);
     engine::SetConsoleLogLevel(engine::LogLevel::Info);
-    engine::LogToFile(settings.dataFolder / "brindlemark.log");
+    engine::LogToFile(dataFolder / "brindlemark.log");
     engine::Service<engine::AudioMixer>().OpenDevice();
 
     for (FramePacer pacer;;) {
@@ -73,12 +74,13 @@ void Play(game::GameSettings settings, const engine::WindowOptions& windowOption
 
 int main(int argc, char** argv)
 try {
+    std::filesystem::path dataFolder;
     game::GameSettings settings;
     engine::WindowOptions window{.title = kTitle};
 
     CLI::App options("Brindlemark: five soldiers, a match-3 board and a great many zombies.");
     options.set_version_flag("--version", fmt::format("{} {}", kTitle, BRINDLEMARK_VERSION));
-    options.add_option("--data-dir", settings.dataFolder, "Where the saves live (default: your data folder)");
+    options.add_option("--data-dir", dataFolder, "Where the saves live (default: your data folder)");
     options.add_option_function<std::string>(
         "--size", [&](const std::string& size) { window.size = game::ParsePictureSize(size); },
         "The window's size, such as 540x960");
@@ -87,7 +89,7 @@ try {
     options.add_option("--video-service-id", settings.videoServiceId, "The game's id with the rewarded-video service");
     CLI11_PARSE(options, argc, argv);
 
-    Play(settings, window);
+    Play(dataFolder, settings, window);
     return EXIT_SUCCESS;
 } catch (const engine::FatalError& error) {
     fmt::print(stderr, "{}\n", error.what());

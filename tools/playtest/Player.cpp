@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include "core/DefaultGameValues.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -48,16 +49,16 @@ Player::~Player() = default;
 
 void Player::Launch(engine::Instant now)
 {
-    game_.emplace(game::GameSettings{.dataFolder = options_.dataFolder});
+    game_.emplace(options_.dataFolder);
     Service<engine::Clock>().Set(now);
     Service<engine::Screen>().Resize(options_.size);
 }
 
 void Player::StartIn(std::string_view scene, int mission, const std::function<void()>& adjust)
 {
-    Until(HasStartedUp, "start-up");
+    Until([] { return game::DefaultGameValues::Instance && game::Values().HasStarted(); }, "start-up");
     PrepareSave(mission, options_.language);
-    PrepareFor(scene, mission);
+    PrepareScene(scene, mission);
     if (adjust) {
         adjust();
     }
@@ -121,7 +122,7 @@ std::optional<Vec2> Player::TapPoint(const engine::SceneObject& object)
     if (!point || !object.IsActive()) {
         return std::nullopt;
     }
-    if (const engine::Control* control = engine::ControlAt(*point); control && !control->TakesInput()) {
+    if (const engine::Control* control = engine::ControlAt(*point); control && !control->AcceptsInput()) {
         return std::nullopt;
     }
     return Service<engine::Screen>().ToWindow(*point);
