@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+struct AnimationCondition;
 
 /// Walks a controller's state graph and poses the bones, which are descendants of its object found by name.
 /// Every frame it rewrites each bone that any clip of the controller moves, so after-frame steps may add to the pose.
@@ -59,9 +62,11 @@ private:
     void OnDeactivate() override;
     void Step(float seconds);
     Playback& Bound();
+    void Unbind();
+    bool Hold(const std::vector<AnimationCondition>& conditions) const;
     void TakeTransition();
     void Enter(int state, float fadeSeconds, float normalisedTime);
-    void FireHook(int state, Event<> Hook::* event);
+    void FireHook(const std::string& name, Event<> Hook::* event);
 
     AnimatorController controller_;
     std::map<std::string, float, std::less<>> parameters_;

@@ -31,6 +31,7 @@ private:
     friend class AudioSource;
 
     void Step() override;
+    void Silence(AudioSource& source);
     float Gain(const AudioSource& source) const;
 
     std::unique_ptr<AudioDevice> device_;

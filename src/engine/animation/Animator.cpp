@@ -1,0 +1,220 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationSet.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+
+class AnimationSystem : public System {
+public:
+    AnimationSystem() : System(Phase::Animation) {}
+
+    ActiveSet<Animator> animators;
+
+private:
+    void Step() override
+    {
+        animators.ForEach([](Animator& animator) { Guarded(animator.Object(), [&] { animator.Step(FrameTime()); }); });
+    }
+};
+
+/// The controller bound to this object's bones, and where it stands in its graph.
+struct Animator::Playback {
+    struct Bone {
+        Ref<SceneObject> object;
+        BonePose rest;
+        BonePose shown;
+        BonePose fadingFrom;
+    };
+
+    Playback(const AnimationSet& animationSet, const SceneObject& root) : set(animationSet)
+    {
+        for (const std::string& name : set.bones) {
+            Bone& bone = bones.emplace_back(Bone{.object = root.FindDescendant(name)});
+            if (bone.object) {
+                bone.rest = {bone.object->LocalPosition(), bone.object->LocalRotation(), bone.object->LocalScale()};
+            }
+        }
+    }
+
+    void Show(const AnimationClip& shownClip, float at, float weight)
+    {
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            if (Bone& bone = bones[i]; SceneObject* object = bone.object.Get()) {
+                const BonePose pose = shownClip.Sample(i, at);
+                bone.shown = weight < 1 ? Blend(bone.fadingFrom, pose, weight) : pose;
+                object->SetLocalPosition(bone.rest.move + bone.shown.move);
+                object->SetLocalRotation(bone.rest.turn * bone.shown.turn);
+                object->SetLocalScale(bone.rest.scale * bone.shown.scale);
+            }
+        }
+    }
+
+    const AnimationSet& set;
+    std::vector<Bone> bones;
+    int state = 0;
+    /// Null until the state has been entered.
+    const AnimationClip* clip = nullptr;
+    /// In lengths of the clip.
+    float time = 0;
+    float fadeSeconds = 0;
+    float fadeLeft = 0;
+};
+
+Animator::Animator(AnimatorController controller) : controller_(std::move(controller)) {}
+
+Animator::~Animator() = default;
+
+void Animator::SetController(AnimatorController controller)
+{
+    controller_ = std::move(controller);
+    Unbind();
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    parameters_[std::string(name)] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const
+{
+    const auto found = parameters_.find(name);
+    return found == parameters_.end() ? 0 : found->second;
+}
+
+void Animator::Play(std::string_view state, float normalisedTime)
+{
+    constexpr std::string_view kLayer = "Base Layer.";
+    const std::optional<int> found =
+        controller_.Set().FindState(state.substr(state.starts_with(kLayer) ? kLayer.size() : 0));
+    if (!found) {
+        throw std::out_of_range(fmt::format("the controller \"{}\" has no state \"{}\"", controller_.Name(), state));
+    }
+    Enter(*found, 0, normalisedTime);
+}
+
+const std::string& Animator::StateName() const
+{
+    static const std::string none;
+    const AnimationSet& set = playback_ ? playback_->set : controller_.Set();
+    return set.states.empty() ? none : set.states[playback_ ? playback_->state : 0].name;
+}
+
+void Animator::ShowPose(std::string_view clip, float seconds)
+{
+    const AnimationClip& shown = controller_.Set().Clip(clip);
+    Bound().Show(shown, seconds / shown.seconds, 1);
+}
+
+void Animator::OnActivate()
+{
+    Service<AnimationSystem>().animators.Add(*this);
+}
+
+void Animator::OnDeactivate()
+{
+    Service<AnimationSystem>().animators.Remove(*this);
+    parameters_.clear();
+    if (!World::Current().IsUnloading()) {
+        Unbind();
+    }
+}
+
+void Animator::Step(float seconds)
+{
+    if (Bound().set.states.empty()) {
+        return;
+    }
+    if (!playback_->clip) {
+        Enter(0, 0, 0);
+    }
+    if (playback_ && playback_->clip) {
+        playback_->time += seconds * playback_->set.states[playback_->state].speed / playback_->clip->seconds;
+        playback_->fadeLeft -= seconds;
+        TakeTransition();
+    }
+    // A hook may have swapped the controller or switched the animator off.
+    if (Playback* playback = playback_.get(); playback && playback->clip) {
+        const float weight = playback->fadeLeft > 0 ? 1 - playback->fadeLeft / playback->fadeSeconds : 1;
+        playback->Show(*playback->clip, playback->time, weight);
+    }
+}
+
+Animator::Playback& Animator::Bound()
+{
+    if (!playback_) {
+        playback_ = std::make_unique<Playback>(controller_.Set(), Object());
+    }
+    return *playback_;
+}
+
+void Animator::Unbind()
+{
+    if (const std::unique_ptr<Playback> playback = std::move(playback_)) {
+        playback->Show({}, 0, 1);
+        if (playback->clip) {
+            FireHook(playback->set.states[playback->state].hook, &Hook::onExit);
+        }
+    }
+}
+
+bool Animator::Hold(const std::vector<AnimationCondition>& conditions) const
+{
+    return std::ranges::all_of(conditions, [this](const auto& test) { return test.Holds(GetFloat(test.parameter)); });
+}
+
+void Animator::TakeTransition()
+{
+    const Playback& playback = *playback_;
+    const AnimationState& state = playback.set.states[playback.state];
+    const auto take = [&](const AnimationTransition& transition) {
+        if (playback.time < transition.after || !Hold(transition.conditions)) {
+            return false;
+        }
+        for (const std::string& trigger : transition.usesUp) {
+            ResetTrigger(trigger);
+        }
+        Enter(transition.state, transition.fadeSeconds, 0);
+        return true;
+    };
+    for (const AnimationTransition& transition : playback.set.fromAnyState) {
+        if (!state.locked && (transition.state != playback.state || !transition.usesUp.empty()) && take(transition)) {
+            return;
+        }
+    }
+    std::ranges::find_if(state.transitions, take);
+}
+
+void Animator::Enter(int state, float fadeSeconds, float normalisedTime)
+{
+    Playback& playback = Bound();
+    const AnimationState& next = playback.set.states[state];
+    const AnimationState* left = playback.clip ? &playback.set.states[playback.state] : nullptr;
+    const auto choice = std::ranges::find_if(next.clips, [this](const auto& clip) { return Hold(clip.conditions); });
+
+    playback.clip = &playback.set.Clip(choice->clip);
+    playback.state = state;
+    playback.time = normalisedTime;
+    playback.fadeLeft = playback.fadeSeconds = fadeSeconds;
+    for (Playback::Bone& bone : playback.bones) {
+        bone.fadingFrom = bone.shown;
+    }
+    if (left) {
+        FireHook(left->hook, &Hook::onExit);
+    }
+    FireHook(next.hook, &Hook::onEnter);
+}
+
+void Animator::FireHook(const std::string& name, Event<> Hook::* event)
+{
+    if (const auto hook = hooks_.find(name); hook != hooks_.end()) {
+        Guarded(Object(), hook->second.*event);
+    }
+}
+
+} // namespace engine

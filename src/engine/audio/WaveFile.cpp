@@ -1,0 +1,85 @@
+#include "engine/audio/WaveFile.h"
+
+#include "engine/platform/Assets.h"
+
+#include <array>
+#include <bit>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the file's records are read as they lie");
+
+struct Chunk {
+    std::array<char, 4> tag;
+    std::uint32_t size;
+
+    bool Is(std::string_view name) const { return std::string_view(tag.data(), tag.size()) == name; }
+};
+
+struct Format {
+    std::uint16_t encoding;
+    std::uint16_t channels;
+    std::uint32_t sampleRate;
+    std::uint32_t bytesPerSecond;
+    std::uint16_t bytesPerFrame;
+    std::uint16_t bitsPerSample;
+};
+
+template <class T>
+bool Read(std::istream& stream, T* records, std::size_t count = 1)
+{
+    return stream.read(reinterpret_cast<char*>(records), static_cast<std::streamsize>(count * sizeof(T))).good();
+}
+
+} // namespace
+
+std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& file)
+{
+    constexpr int kPreamble = 12;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    Format format{};
+    stream.seekg(kPreamble);
+    for (Chunk chunk{}; Read(stream, &chunk);) {
+        const std::streamoff body = stream.tellg();
+        if (chunk.Is("fmt ")) {
+            Read(stream, &format);
+        } else if (chunk.Is("data") && format.bitsPerSample == 16 && format.channels > 0 && format.sampleRate > 0) {
+            WaveFile wave;
+            wave.file_ = file;
+            wave.channels_ = format.channels;
+            wave.sampleRate_ = static_cast<int>(format.sampleRate);
+            wave.firstSample_ = body;
+            wave.sampleCount_ = chunk.size / sizeof(std::int16_t);
+            return wave;
+        }
+        stream.seekg(body + chunk.size + chunk.size % 2);
+    }
+    throw AssetError(file.string(), 1, "not a WAVE file of 16-bit samples");
+}
+
+std::filesystem::path WaveFile::PathOfClip(std::string_view name)
+{
+    return ProgramDataFolder() / "audio" / name += ".wav";
+}
+
+float WaveFile::Seconds() const
+{
+    return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
+}
+
+std::vector<std::int16_t> WaveFile::ReadSamples() const
+{
+    std::vector<std::int16_t> samples(sampleCount_);
+    std::ifstream stream(file_, std::ios::binary);
+    if (!Read(stream.seekg(firstSample_), samples.data(), samples.size())) {
+        throw AssetError(file_.string(), 1, "the file ends before its last sample");
+    }
+    return samples;
+}
+
+} // namespace engine
