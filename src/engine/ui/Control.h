@@ -22,6 +22,7 @@ public:
     bool greys = true;
 
 protected:
+    /// Also reaches the control that would take a drag from there.
     virtual void OnPress(Vec2 /*point*/) {}
     /// The pointer was let go over the control without having dragged anything.
     virtual void OnClick() {}

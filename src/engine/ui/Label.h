@@ -12,7 +12,7 @@ namespace engine {
 class TextLayout;
 
 /// Rich text in a rectangle; a side of length 0 sets no limit. The text is laid out only when it is drawn or measured,
-/// and rasterised again only when words, style or rectangle change: colour, alpha and scale are free.
+/// and rasterised again only when words, style or rectangle change, or once it has come to rest at another scale.
 class Label final : public Graphic {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = {});
@@ -54,6 +54,7 @@ private:
     struct Cache;
 
     const TextLayout& Layout();
+    void Rasterize(float pixelsPerUnit);
 
     std::string text_;
     TextStyle style_;

@@ -12,6 +12,8 @@ class Graphic;
 
 /// The frontmost graphic that takes taps at that point, or null.
 Graphic* GraphicAt(Vec2 point);
+/// The controls that are switched on at and above a graphic, the nearest first, as far as its canvas.
+std::vector<Control*> ControlsAbove(const Graphic* graphic);
 /// The control that a press there reaches, interactable or not, or null.
 Control* ControlAt(Vec2 point);
 

@@ -25,6 +25,8 @@ public:
     /// The directions in which the player can scroll.
     bool horizontal = false;
     bool vertical = true;
+    /// Content that is smaller than the window stands in its middle, instead of at its top or left.
+    bool centersSmallContent = false;
     /// Shows which part of a tall content is in view, along the height of its own parent.
     Ref<UiRect> thumb;
 
@@ -33,6 +35,7 @@ private:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnPress(Vec2 /*point*/) override { velocity_ = {}; }
     bool TakesDrag() const override { return content && (horizontal || vertical); }
     void OnDrag(Vec2 from, Vec2 to) override;
     void OnDragEnd() override { dragged_ = false; }
