@@ -1,0 +1,143 @@
+#include "scenes/kit/Panels.h"
+
+#include "engine/scene/Behaviour.h"
+
+#include <array>
+
+namespace game::kit {
+namespace {
+
+/// Springs a pop-up's parts to their size whenever it opens, also while the game is paused.
+class SpringUp final : public engine::Behaviour {
+public:
+    explicit SpringUp(std::vector<engine::Ref<SceneObject>> parts) : parts_(std::move(parts)) {}
+
+private:
+    void OnActivate() override { StartRoutine(Spring()); }
+
+    engine::Routine Spring()
+    {
+        static constexpr std::array kScalesByFrame{0.88f, 0.96f, 1.015f, 1.025f, 1.01f, 1.0f};
+
+        for (const float scale : kScalesByFrame) {
+            for (const auto& part : parts_) {
+                if (part) {
+                    part->SetLocalScale(scale);
+                }
+            }
+            co_await engine::NextFrame();
+        }
+    }
+
+    std::vector<engine::Ref<SceneObject>> parts_;
+};
+
+SceneObject& AddCanvas(SceneObject& parent, std::string name, engine::CanvasSpace space, int sortOrder)
+{
+    return engine::Canvas::AddTo(parent.AddChild(std::move(name)), space, sortOrder).Object();
+}
+
+engine::Image& Swallowing(engine::Image& image)
+{
+    image.takesTaps = true;
+    return image;
+}
+
+} // namespace
+
+SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder)
+{
+    return AddCanvas(parent, std::move(name), engine::CanvasSpace::Screen, sortOrder);
+}
+
+SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder)
+{
+    return AddCanvas(parent, std::move(name), engine::CanvasSpace::BehindFigures, sortOrder);
+}
+
+engine::Image& AddBackdrop(SceneObject& parent)
+{
+    return Swallowing(AddImage(parent, "Backdrop", Fill(), "kit/backdrop"));
+}
+
+engine::Image& AddDimmer(SceneObject& parent, std::string name)
+{
+    return Swallowing(AddImage(parent, std::move(name), Fill(), {}, color::kDim));
+}
+
+engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,
+                        engine::Color tint)
+{
+    SceneObject& object = AddBox(parent, std::move(name), place);
+    auto& added = object.Add<engine::Image>(image.empty() ? engine::Sprite() : engine::Sprite(image));
+    added.SetColor(tint);
+    added.takesTaps = false;
+    return added;
+}
+
+engine::Image& AddIcon(SceneObject& parent, std::string name, const Placement& place, std::string_view image)
+{
+    engine::Image& icon = AddImage(parent, std::move(name), place, image);
+    icon.keepsAspect = true;
+    return icon;
+}
+
+SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place, PanelLook look)
+{
+    constexpr std::array kImages{"kit/window", "kit/raised", "kit/well", "kit/glass", "kit/tintable", "kit/outline"};
+
+    engine::Image& image = AddImage(parent, std::move(name), place, kImages.at(static_cast<std::size_t>(look)));
+    image.takesTaps = look != PanelLook::Outline;
+    return image.Object();
+}
+
+engine::Image& AddDivider(SceneObject& parent, const Placement& place)
+{
+    return AddImage(parent, "Divider", place, "kit/divider");
+}
+
+TitleBar AddTitleBar(SceneObject& parent, const Words& title)
+{
+    constexpr float kEndRoom = kTouchSize + 2 * kGap;
+
+    SceneObject& bar = Swallowing(AddImage(parent, "TitleBar", TopBand(kTitleBarHeight), "kit/titleBar")).Object();
+    return {bar, AddLabel(bar, "Title", Fill({kEndRoom, 16, kEndRoom, 38}), title, text::kTitle.OneLine())};
+}
+
+TitleBar AddRibbon(SceneObject& parent, std::string name, const Placement& place, const Words& title)
+{
+    SceneObject& ribbon = AddImage(parent, std::move(name), place, "kit/ribbon").Object();
+    return {ribbon, AddLabel(ribbon, "Title", Fill({110, 12, 110, 40}), title, text::kTitle.Size(76).OneLine())};
+}
+
+PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& options)
+{
+    constexpr float kHeaderHeight = 160;
+    constexpr float kButtonRowHeight = 190;
+    constexpr Insets kContent{64, kHeaderHeight + kGap, 64, kButtonRowHeight + kMargin + 8};
+
+    SceneObject& popUp = AddScreen(parent, std::move(name), options.sortOrder);
+    popUp.SetActive(false);
+    SceneObject& dimmer = AddDimmer(popUp).Object();
+    SceneObject& window = AddPanel(popUp, "Window", Center(options.size));
+    SceneObject& header = AddImage(window, "Header", TopBand(kHeaderHeight), "kit/header").Object();
+    engine::Label& title = AddLabel(header, "Title", Fill({kTouchSize, 18, kTouchSize, 26}), options.title,
+                                    text::kTitle.Size(76).OneLine());
+    SceneObject& content = AddBox(window, "Content", Fill(kContent));
+    SceneObject& buttons = AddRow(window, "Buttons", BottomBand(kButtonRowHeight, kMargin, kMargin));
+    if (options.onClose) {
+        MakeButton(dimmer, options.onClose).sinks = false;
+        dimmer.Get<engine::Button>().greys = false;
+        AddCloseButton(window, options.onClose, TopRight(Vec2(kTouchSize), Vec2(-kGap)));
+    }
+
+    // Pivoted on the window's middle, so that the two spring up as one.
+    const Vec2 size = content.Get<engine::UiRect>().Size();
+    const Vec2 middle = content.LocalPosition();
+    const Placement bodyPlace = Center(size, middle).WithPivot(0.5f - middle / glm::max(size, 1.0f));
+    engine::Label& body = AddLabel(popUp, "Body", bodyPlace, options.body, text::kBody.Size(54));
+    popUp.Add<SpringUp>(std::vector<engine::Ref<SceneObject>>{window, body.Object()});
+    return {popUp, window, title, body, content, buttons};
+}
+
+} // namespace game::kit
