@@ -40,7 +40,7 @@ Rect Projection::ToViewport(const Rect& local) const
 {
     const Vec2 first = ToViewport(local.min);
     Rect box{first, first};
-    for (const Vec2 fraction : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& fraction : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 corner = ToViewport(local.At(fraction));
         box = {glm::min(box.min, corner), glm::max(box.max, corner)};
     }
