@@ -68,7 +68,15 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep)
         SetRotation(rotation);
         SetLocalScale(glm::mix(scale / outer, localScale_, glm::equal(outer, Vec3(0))));
     }
+    AnnounceParent(keep);
     Refresh();
+}
+
+void SceneObject::AnnounceParent(Keep keep) const
+{
+    for (const auto& component : components_) {
+        component->OnParentChanged(keep);
+    }
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const

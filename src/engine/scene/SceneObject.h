@@ -123,6 +123,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component, bool enabled);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Release();
+    void AnnounceParent(Keep keep) const;
     void MarkMoved();
 
     /// Brings the subtree's activity into line with its switches and runs the callbacks.

@@ -129,6 +129,7 @@ void World::Step(float realSeconds)
 SceneObject& World::Insert(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent)
 {
     SceneObject& root = (parent ? *parent : top_).Adopt(std::move(tree));
+    root.AnnounceParent(Keep::LocalPose);
     if (root.UpdateActiveFlags()) {
         root.CreateComponents();
         root.RefreshComponents();
