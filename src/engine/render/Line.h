@@ -34,7 +34,7 @@ class Trail : public Drawable, public Ribbon {
 public:
     Trail() : Drawable(draw_order::kScene) {}
 
-    /// Forgets the path so far; it starts again from where the object is now.
+    /// Forgets the path so far.
     void Clear();
     void Draw(QuadBatch& batch) override;
 

@@ -33,6 +33,8 @@ struct IconOptions {
     std::optional<Vec2> view;
     /// The centre (xyz) and radius (w) of the part to frame, such as a face. Without it the whole model fits.
     std::optional<Vec4> focus;
+
+    bool operator==(const IconOptions&) const = default;
 };
 
 /// A cheap handle to a picture. Nothing is read or drawn until it is needed, and then at the size it has on screen.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Where a sprite's pixels come from: a drawing, a bitmap or a model.
+class SpriteSource {
+public:
+    explicit SpriteSource(std::string name) : name_(std::move(name)) {}
+    SpriteSource(const SpriteSource&) = delete;
+    SpriteSource& operator=(const SpriteSource&) = delete;
+    virtual ~SpriteSource() = default;
+
+    const std::string& Name() const { return name_; }
+    virtual Vec2 Size() const = 0;
+    virtual Borders SliceBorders() const { return {}; }
+    /// Whether it gains from being drawn afresh at another size.
+    virtual bool IsScalable() const { return true; }
+    /// The options of a model's icon, whose name is the model's; null for any other sprite.
+    virtual const IconOptions* Icon() const { return nullptr; }
+    virtual Bitmap Rasterize(glm::ivec2 pixels) const = 0;
+
+private:
+    std::string name_;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+/// One solid of a model, in its own space. docs/models.md says what the numbers mean for each kind.
+struct Shape {
+    enum class Kind { Box, Cylinder, Cone, Ball, Dome, Torus, Lathe, Loft, Limb, Extrude, Leaf, Face, Plane };
+    enum class Axis { X, Y, Z };
+
+    Kind kind = Kind::Box;
+    std::vector<float> size;
+    /// The points of an outline or a path, or the cross-sections of a loft.
+    std::vector<std::vector<float>> rows;
+    std::vector<float> radii;
+
+    Axis axis = Axis::Y;
+    int sides = 8;
+    int segments = 4;
+    float bevel = 0;
+    float round = 0;
+    Vec2 taper{1};
+    Vec2 lean{0};
+    float depth = 0.1f;
+    float flat = 1;
+    float square = 0;
+    float arc = 360;
+    float bend = 0;
+    float fold = 0;
+    float notch = 0;
+    /// Leaves the ends without lids.
+    bool open = false;
+    /// Puts its lowest point, and not its middle, at the origin.
+    bool standing = false;
+};
+
+/// A flat, convex polygon whose corners run clockwise when it is seen from outside.
+using Facet = std::vector<Vec3>;
+
+std::vector<Facet> CutFacets(const Shape& shape);
+/// Points outward, and is twice as long as the facet's area.
+Vec3 AreaNormal(const Facet& facet);
+
+} // namespace engine
