@@ -60,7 +60,7 @@ void DrawRibbon(QuadBatch& batch, const Ribbon& ribbon, const std::vector<Vec3>&
 void Line::Draw(QuadBatch& batch)
 {
     std::vector<Vec3> path;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         path.push_back(Object().ToWorld(point));
     }
     DrawRibbon(batch, *this, path);

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -148,10 +149,14 @@ Particle ParticleSystem::NewParticle() const
 {
     const Ray launch = Launch(settings);
     const float lifetime = std::max(Pick(settings.lifetime), 1e-3f);
-    Particle particle{launch.origin,       launch.direction * Pick(settings.speed),
-                      lifetime,            lifetime,
-                      Pick(settings.size), Pick(settings.rotation),
-                      Pick(settings.spin), settings.color};
+    Particle particle{launch.origin,
+                      launch.direction * Pick(settings.speed),
+                      lifetime,
+                      lifetime,
+                      Pick(settings.size),
+                      Pick(settings.rotation),
+                      Pick(settings.spin),
+                      settings.color};
     if (!settings.palette.empty()) {
         const int choice = DecorationRandom().Int(0, static_cast<int>(settings.palette.size()));
         particle.color = particle.color * settings.palette[choice];

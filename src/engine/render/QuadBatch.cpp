@@ -30,7 +30,7 @@ Quad QuadOf(const Rect& area, Color color, const Rect& part)
 Rect BoxAround(const std::array<Vec2, 4>& points)
 {
     Rect box{points[0], points[0]};
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     return box;
@@ -139,8 +139,8 @@ void QuadBatch::AddSliced(const Sprite& sprite, const Rect& area, Color color, f
     const Vec2 low{borders.left, borders.bottom};
     const Vec2 high{borders.right, borders.top};
     const Vec2 room = area.Size() / glm::max(low + high, 1e-6f);
-    const float scale = std::min({borderScale, low.x + high.x > 0 ? room.x : borderScale,
-                                  low.y + high.y > 0 ? room.y : borderScale});
+    const float scale =
+        std::min({borderScale, low.x + high.x > 0 ? room.x : borderScale, low.y + high.y > 0 ? room.y : borderScale});
     // Without borders along one axis the sprite is stretched that way, and its ends with it.
     const Vec2 stretch = area.Size() / sprite.Size();
     const float sharpness = std::max({scale, low.x + high.x > 0 ? 0 : stretch.x, low.y + high.y > 0 ? 0 : stretch.y});

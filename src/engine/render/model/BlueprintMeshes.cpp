@@ -2,6 +2,7 @@
 #include "engine/render/model/Blueprint.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -76,7 +77,7 @@ public:
             if (mirrored) {
                 std::ranges::reverse(facet);
             }
-            for (const Vec3 corner : facet) {
+            for (const Vec3& corner : facet) {
                 reach_.Include(Vec3(glm::dot(corner, length_)));
             }
         }
@@ -96,8 +97,9 @@ private:
     void AddFacet(const Facet& facet)
     {
         Facet placed;
-        for (const Vec3 corner : facet) {
-            placed.emplace_back(solid_.pose * Vec4(corner + (solid_.finish.jitter ? Jitter(corner, solid_) : Vec3(0)), 1));
+        for (const Vec3& corner : facet) {
+            placed.emplace_back(solid_.pose *
+                                Vec4(corner + (solid_.finish.jitter ? Jitter(corner, solid_) : Vec3(0)), 1));
         }
         const Vec3 area = AreaNormal(placed);
         if (glm::dot(area, area) == 0) {
@@ -215,8 +217,8 @@ void AttachMeshes(Blueprint& blueprint)
         if (recipe.carriers != std::vector{index}) {
             node.bones = recipe.carriers;
         }
-        node.mesh = Mesh::Deferred([recipe = std::move(recipe)] { return Build(recipe); },
-                                   static_cast<int>(node.bones.size()));
+        node.mesh =
+            Mesh::Deferred([recipe = std::move(recipe)] { return Build(recipe); }, static_cast<int>(node.bones.size()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -133,7 +134,7 @@ std::vector<Vec2> CrossSection(int sides, float square = 0)
 Ring LevelRing(const std::vector<Vec2>& section, float y, Vec2 scale, Vec2 offset = {})
 {
     Ring ring;
-    for (const Vec2 point : section) {
+    for (const Vec2& point : section) {
         ring.emplace_back(point.x * scale.x + offset.x, y, point.y * scale.y + offset.y);
     }
     return ring;
@@ -145,7 +146,7 @@ Facets Spin(const Shape& shape, const std::vector<Vec2>& profile, bool isLoop = 
     std::vector<Ring> rings;
     if (shape.arc >= kFullTurn) {
         const std::vector<Vec2> section = CrossSection(shape.sides, shape.square);
-        for (const Vec2 point : profile) {
+        for (const Vec2& point : profile) {
             rings.push_back(LevelRing(section, point.y, Vec2(point.x)));
         }
         return Skin(rings, shape.open, !isLoop);
@@ -161,7 +162,7 @@ Facets Spin(const Shape& shape, const std::vector<Vec2>& profile, bool isLoop = 
     for (int i = 0; i <= shape.sides; ++i) {
         const Vec2 heading = OnCircle(90 + shape.arc * (Fraction(i, shape.sides) - 0.5f));
         Ring& ring = rings.emplace_back();
-        for (const Vec2 point : outline) {
+        for (const Vec2& point : outline) {
             ring.emplace_back(heading.x * point.x, point.y, heading.y * point.x);
         }
     }
@@ -219,7 +220,7 @@ Facets CutBall(const Shape& shape)
 Facets CutTorus(const Shape& shape)
 {
     std::vector<Vec2> profile;
-    for (const Vec2 point : CrossSection(shape.segments)) {
+    for (const Vec2& point : CrossSection(shape.segments)) {
         profile.push_back(Vec2(shape.size[0], 0) + point * Vec2(shape.size[1], shape.size.back()));
     }
     profile.push_back(profile.front());
@@ -274,7 +275,7 @@ Facets CutLimb(const Shape& shape)
             Lerp(shape.radii[before], shape.radii[std::min(before + 1, shape.radii.size() - 1)], glm::fract(at));
         const auto addRing = [&](Vec3 center, float scale) {
             Ring& ring = rings.emplace_back();
-            for (const Vec2 point : section) {
+            for (const Vec2& point : section) {
                 ring.push_back(center + (across * point.x + third * point.y) * radius * scale);
             }
         };
@@ -332,7 +333,8 @@ Facets CutLeaf(const Shape& shape)
         const Vec3 next = rib + Vec3(0, slope.y, slope.x) * stride;
         const Vec3 lift = Vec3(0, slope.x, -slope.y) * fold.y;
         for (const int side : {0, 1}) {
-            const Vec3 edge = next + (kRight * (side ? fold.x : -fold.x) + lift) * halfWidth(Fraction(i, shape.segments));
+            const Vec3 edge =
+                next + (kRight * (side ? fold.x : -fold.x) + lift) * halfWidth(Fraction(i, shape.segments));
             AddBothSides(facets, {rib, next, edge, glm::mix(edges.at(side), rib, shape.notch)});
             edges.at(side) = edge;
         }
