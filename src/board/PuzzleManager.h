@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BonusType.h"
+#include "board/DebugUtilities.h"
 #include "board/GameState.h"
 #include "board/TileGroup.h"
 #include "engine/scene/Behaviour.h"
@@ -19,7 +20,6 @@ class Label;
 
 namespace game {
 
-class Hero_actions;
 class ShapesArray;
 struct AlteredCandyInfo;
 struct GroupOrders;
@@ -77,8 +77,6 @@ public:
     std::unique_ptr<ShapesArray> shapes;
     /// The depth of the combo: 1 in the first pass, and after a move its passes plus one.
     int timesRun = 0;
-    /// The move's passes are over, and only mortar shells hold it open.
-    bool doneAllCombos = false;
     /// The volley comes from the inventory: it is aimed, and hits harder.
     bool useMortarStrike = false;
     /// This wave's banner has been shown.
@@ -141,22 +139,21 @@ public:
     void DoOverheats();
     void DoInfects();
     /// Infects one plain tile of the class, if there is one.
-    void DoInfectTile(int infectClass);
+    void DoInfectTile(int infectClass) const;
 
     /// Drops that many shells for each class, while the squad takes cover.
     void DoMortars(const Counts& mortars);
     /// A shell calls this when it explodes: it hurts the enemies around it.
     void FindTargets(const engine::SceneObject& mortar) const;
-    /// Every shell calls this once, when it is spent. The last one lets the squad stand up and a waiting move end.
+    /// Every shell calls this once, when it is spent. The last one lets the squad stand up and the move end.
     void MortarLanded();
-    bool WaitsForMortars() const { return mortarsInFlight_ > 0; }
 
     /// The template for a cell of a premade board, such as "medic" or "sniper_B".
     engine::Template GetSpecificCandyOrBonusForPremadeLevel(std::string_view info) const;
     engine::Template GetBonusFromType(std::string_view type, BonusType kind) const;
     engine::Template GetBonus2FromType(std::string_view type) const;
-    /// Replaces the board by one given as the text of a premade board.
-    void LayOutBoard(std::string_view text);
+    /// Replaces the board by a premade one.
+    void LayOutBoard(const DebugUtilities::TokenGrid& tokens);
 
 private:
     /// A cell in which a bonus tile is to appear once its group is gone.
@@ -178,29 +175,29 @@ private:
     void InitializeTypesOnTemplateShapesAndBonuses() const;
     void InitializeCandyAndSpawnPositions();
     void InitializeCandyAndSpawnPositionsFromPremadeLevel();
-    void DestroyAllCandy();
     void MakeEmptyGrid();
     engine::Template GetRandomClass(const std::vector<int>& tilesNotToUse = {}) const;
     void InstantiateAndPlaceNewCandy(int row, int column, const engine::Template& candy);
     Shape& PlaceTile(BonusType kind, const std::string& type, int row, int column, engine::Vec3 position);
-    bool IsLessonOpen() const;
 
     // Hints.
     engine::Routine CheckPotentialMatches();
-    TileGroup FindHint();
+    TileGroup FindHint() const;
     void ResetScaleOnPotentialMatches() const;
     engine::Routine Reshuffle();
-    void DealTilesAnew();
+    void DealTilesAnew() const;
     void ReplaceInfectedTiles();
 
     // Touch.
+    void LockInventory(bool locked) const;
     void WatchForPress();
     void WatchSelection();
-    void EndTutorial();
+    void EndTutorial() const;
     void SelectTile(Shape& tile);
     void DragOnto(engine::SceneObject& object);
-    void CheckHitCollider(engine::SceneObject& collider) const;
-    void TapStatBar(engine::SceneObject& bar) const;
+    void StartMove(const Tile& second);
+    void CheckHitCollider(const engine::SceneObject& collider) const;
+    void TapStatBar(const engine::SceneObject& bar) const;
 
     // The move.
     /// With no second tile, the move is a tap on the held bonus tile.
@@ -208,10 +205,10 @@ private:
     engine::Routine SwapTiles(Tile first, Tile second);
     engine::Routine RemoveMatches();
     engine::Routine CloseGaps(std::vector<int> columns);
-    static void RechargeStamina();
     AlteredCandyInfo CreateNewCandyInSpecificColumns(const std::vector<int>& columnsWithMissingCandy);
+    void ListDueTiles();
     Shape& RefillCell(int row, int column, engine::Vec3 position);
-    static void MoveAndAnimate(const TileGroup& tiles, int distance);
+    bool IsMoveHeldOpen() const;
     void DoCheckTurn();
 
     // Bonus tiles.
@@ -221,8 +218,12 @@ private:
     void CreateBonus(const BonusMark& mark);
     void ActivateExistingBonuses();
     TileGroup ActivateSecondaryBonuses(const TileGroup& group, TileGroup& exceptGroup) const;
-    std::vector<engine::Vec2> GetTargetMatchesClass(const Shape& tile) const;
-    std::vector<engine::Vec2> GetTargetMatchesAdjacent(const Shape& tile) const;
+    /// The cells that a bonus tile's burst throws its shells at, counted from the tile.
+    std::vector<engine::Vec2> GetBlastTargets(const Shape& tile) const;
+
+    // Special tiles.
+    void TickReviveTile(Shape& tile, bool reset);
+    void TickOverheatTile(Shape& tile, bool reset);
 
     // Orders.
     engine::Routine RemoveGroups(std::vector<TileGroup> groupsToRemove, float yieldWait, bool isBonusGroup);
@@ -231,14 +232,10 @@ private:
     void CollectOrders(const Shape& tile, bool isBonusGroup, GroupOrders& orders);
     void GiveOrders(const GroupOrders& orders);
     void RemoveFromScene(Shape& tile, int heroClass, bool launchesShells);
-    void ClassNotInSquad(bool jammed) const;
+    void ClassNotInSquad(int heroClass, bool jammed) const;
     void DoNewBullets(const std::vector<engine::Vec3>& bulletPosList, int activeHeroClass);
-    engine::Routine AddFireTime(int tileSM);
     void DoGrenades(const Counts& grenades);
-    engine::Routine AddThrowTime(int tileSM, int grenadeMulti);
-    static void DoDailyBonusBullets(const std::vector<engine::Vec3>& bulletPosList, int barCode);
-    void FireVolley(int heroClass, int shells);
-    std::vector<int> FindMortarPositions(int mortarAmount) const;
+    void FireVolley(int shells);
     void DropMortar(int dropPos);
 
     Tile hitGo_;
@@ -248,9 +245,10 @@ private:
     /// The classes of the special tiles that the running refill has yet to place.
     std::vector<int> reviveList_;
     std::vector<int> overheatList_;
-    /// What a move waits for before it goes on.
-    int removalsRunning_ = 0;
-    int ordersOnTheirWay_ = 0;
+    /// A move may outlast its state, as when the squad falls in the middle of it.
+    bool isMoving_ = false;
+    /// The move's orders to fire and to throw, which take a moment to arrive.
+    std::vector<engine::TaskHandle> orders_;
     int mortarsInFlight_ = 0;
 
     TileGroup potentialMatches_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+/// The parts of a hero's stat bar.
+namespace game::stat_bar {
+
+/// Shown while its hero stands.
+inline engine::SceneObject& LivingLook(const engine::SceneObject& bar)
+{
+    return bar.Child(0);
+}
+
+inline engine::SceneObject& SkillMarker(const engine::SceneObject& bar)
+{
+    constexpr int kAfterHealthAndStamina = 2;
+    return LivingLook(bar).Child(kAfterHealthAndStamina);
+}
+
+} // namespace game::stat_bar
