@@ -7,9 +7,10 @@
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
-#include "core/SoundManager.h"
+#include "core/SceneName.h"
+#include "core/Sound.h"
+#include "core/Text.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,29 +21,24 @@
 namespace game {
 namespace {
 
-const auto& ComboWords()
-{
-    return Constants::comboWords.at(DefaultGameValues::Instance->gameLanguage);
-}
-
 std::string WaveBannerText()
 {
     constexpr int kWaveWord = 1;
     constexpr int kLastWaveWord = 2;
 
     const ActionManager& battle = *ActionManager::Instance;
-    const int wave = DefaultGameValues::Instance->currentWave + 1;
+    const int wave = Values().currentWave + 1;
     if (wave == battle.WaveCount() && battle.ammoCrate) {
-        return std::string(ComboWords().at(kLastWaveWord));
+        return Constants::comboWords.Text(kLastWaveWord);
     }
-    return fmt::format("{} {}/{}", ComboWords().at(kWaveWord), wave, battle.WaveCount());
+    return fmt::format("{} {}/{}", Constants::comboWords.Text(kWaveWord), wave, battle.WaveCount());
 }
 
 /// Empty once the words have run out.
 std::string PraiseText(int timesRun)
 {
     constexpr int kDeepestPraised = 6;
-    return timesRun <= kDeepestPraised ? std::string(ComboWords().at(timesRun + 1)) : std::string();
+    return timesRun <= kDeepestPraised ? Constants::comboWords.Text(timesRun + 1) : std::string();
 }
 
 struct Lesson {
@@ -53,7 +49,7 @@ struct Lesson {
 Lesson LessonOf(TileLesson lesson)
 {
     const ActionManager& battle = *ActionManager::Instance;
-    const PlayerSquad& art = *PlayerSquad::Instance;
+    const PlayerSquad& art = Squad();
     switch (lesson) {
     case TileLesson::Grenade:
         return {*battle.grenadeTilePopUp, art.grenadeBonusSprites};
@@ -108,12 +104,12 @@ engine::Vec3 PuzzleManager::CellCenter(int row, int column)
 
 bool PuzzleManager::InMission()
 {
-    return engine::ActiveSceneName() == "MissionScene";
+    return InScene(SceneName::MissionScene);
 }
 
 bool PuzzleManager::IsTutorialOn()
 {
-    return InMission() && DefaultGameValues::Instance->gameTutorials == 1;
+    return InMission() && Values().InTutorial();
 }
 
 void PuzzleManager::OnCreate()
@@ -150,7 +146,7 @@ void PuzzleManager::ShowComboText(bool newWave)
     }
     banner.Get<game::ComboText>().newWave = newWave;
     banner.SetActive(!ComboText->Text().empty());
-    DefaultGameValues::Instance->TextUpDate(*ComboText, false, true);
+    Restyle(*ComboText, TextStyle::Title);
 }
 
 void PuzzleManager::ButtonSelected(engine::SceneObject& group)
@@ -184,9 +180,7 @@ void PuzzleManager::Teach(TileLesson lesson, int heroClass)
     constexpr int kTextChild = 1;
     constexpr int kFirstLessonFlag = 1;
 
-    DefaultGameValues& game = *DefaultGameValues::Instance;
-    const int index = static_cast<int>(lesson);
-    int& wasTaught = game.eventPopUps.at(kFirstLessonFlag + index);
+    int& wasTaught = Values().eventPopUps.at(kFirstLessonFlag + static_cast<int>(lesson));
     // While something else covers the board, the lesson waits for the next tile of its kind.
     if (wasTaught != 0 || state == GameState::OptionsMenu || state == GameState::MissionOver) {
         return;
@@ -196,9 +190,7 @@ void PuzzleManager::Teach(TileLesson lesson, int heroClass)
 
     const auto [popUp, pictures] = LessonOf(lesson);
     popUp.Child(kPictureChild).Get<engine::Image>().SetSprite(pictures.at(heroClass));
-    auto& text = popUp.Child(kTextChild).Get<engine::Label>();
-    text.SetText(std::string(Constants::bonusTileDescription.at(game.gameLanguage).at(index)));
-    game.TextUpDate(text, false, false);
+    ShowText(popUp.Child(kTextChild).Get<engine::Label>(), Constants::bonusTileDescription.Text(lesson));
     ButtonSelected(popUp);
     engine::SetTimeScale(0);
 }

@@ -4,7 +4,7 @@
 #include "board/ShapesArray.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
-#include "core/SizeBlinker.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/platform/Random.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ void PuzzleManager::SortEachMatchGroup(const Tile& first, const Tile& second)
     for (const TileGroup& group : matchGroups_) {
         const int size = static_cast<int>(group.size());
         if (size > Constants::MinimumMatches) {
-            int& highestMatch = DefaultGameValues::Instance->highestMatch;
+            int& highestMatch = Values().highestMatch;
             highestMatch = std::max(highestMatch, size);
             CheckCreateBonus(group, first, second);
         }

@@ -132,7 +132,7 @@ void PuzzleManager::FindTargets(const engine::SceneObject& mortar) const
     constexpr int kVolleyDamage = 50;
     constexpr float kReach = 3;
 
-    const auto full = static_cast<float>(DefaultGameValues::Instance->playerLevel +
+    const auto full = static_cast<float>(Values().playerLevel +
                                          (useMortarStrike ? kStrikeDamage : kVolleyDamage));
     for (Zombie_actions* enemy : EnemiesOnField()) {
         const float distance = glm::length(engine::Vec2(enemy->Object().LocalPosition() - mortar.LocalPosition()));

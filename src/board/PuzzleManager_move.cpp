@@ -10,7 +10,7 @@
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
-#include "core/SoundManager.h"
+#include "core/Sound.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Tween.h"
 
@@ -60,7 +60,7 @@ void RechargeStamina()
         if (!member || member->isDead || member->addedStamina) {
             continue;
         }
-        const auto stars = static_cast<float>(PlayerSquad::Instance->playerSquad.at(slot)->stars);
+        const auto stars = static_cast<float>(Squad().playerSquad.at(slot)->stars);
         member->addedStamina = true;
         member->stamina += kRecharge + stars * kExtraPerStar * kRecharge;
         if (member->stamina >= member->maxStamina) {
@@ -112,7 +112,7 @@ engine::Routine PuzzleManager::FindMatchesAndCollapse(Tile second)
         co_await CloseGaps(newTileColumns);
 
         ++timesRun;
-        int& highestCombo = DefaultGameValues::Instance->highestCombo;
+        int& highestCombo = Values().highestCombo;
         highestCombo = std::max(highestCombo, timesRun);
     }
 

@@ -10,8 +10,8 @@
 #include "board/ShapesArray.h"
 #include "core/ClassType.h"
 #include "core/Constants.h"
-#include "core/DefaultGameValues.h"
-#include "core/SoundManager.h"
+#include "core/Sound.h"
+#include "core/Text.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Strings.h"
 #include "engine/ui/Label.h"
@@ -236,11 +236,8 @@ void PuzzleManager::ClassNotInSquad(int heroClass, bool jammed) const
     if (SkillText->Object().IsSwitchedOn()) {
         return;
     }
-    DefaultGameValues& game = *DefaultGameValues::Instance;
-    const std::string words(Constants::skillWords.at(game.gameLanguage).at(jammed ? kCoolDownWords : kNotInSquadWords));
-    const std::string className = engine::UpperCase(Constants::classNames.at(game.gameLanguage).at(heroClass));
-    SkillText->SetText(engine::ReplaceAll(words, "@", className));
-    game.TextUpDate(*SkillText, true, false);
+    const std::string& words = Constants::skillWords.Text(jammed ? kCoolDownWords : kNotInSquadWords);
+    ShowText(*SkillText, Fill(words, engine::UpperCase(Constants::classNames.Text(heroClass))), TextStyle::Outlined);
     SkillText->Object().SetActive(true);
 }
 
@@ -254,6 +251,7 @@ void PuzzleManager::DoNewBullets(const std::vector<engine::Vec3>& bulletPosList,
             engine::SceneObject& spark = TakeSpark(activeHeroClass, position);
             auto& flight = spark.Get<ParticleActionsMoving>();
             flight.target = engine::Vec2(bar + engine::kUp - position);
+            flight.targetScript = member;
             flight.SetEnabled(true);
             spark.SetActive(true);
 

@@ -5,7 +5,7 @@
 #include "board/Shape.h"
 #include "board/ShapesArray.h"
 #include "core/ClassType.h"
-#include "core/PlayerSquad.h"
+#include "core/GameLocations.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Strings.h"
 #include "engine/render/SpriteRenderer.h"

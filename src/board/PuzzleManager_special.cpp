@@ -29,17 +29,12 @@ bool CountAllDown(PuzzleManager::Counts& turnsLeft)
 
 void ReviveByTile(Hero_actions& member)
 {
-    DefaultGameValues& game = *DefaultGameValues::Instance;
-    for (const auto& hero : game.playerRoster) {
-        if (hero->rosterID != member.heroID) {
-            continue;
-        }
-        // Who fell on the way to the laboratory stays down in it.
-        if (game.inLab && !hero->medBay.empty()) {
-            return;
-        }
-        hero->medBay.clear();
+    const HeroPtr hero = Values().FindHero(member.heroID);
+    // Who fell on the way to the laboratory stays down in it.
+    if (Values().inLab && !hero->medBay.empty()) {
+        return;
     }
+    hero->medBay.clear();
     member.Revive();
     member.alreadyRevived = true;
     member.ShowReviveWind();

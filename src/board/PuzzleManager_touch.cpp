@@ -9,7 +9,7 @@
 #include "board/StatBarParts.h"
 #include "board/TileUtilities.h"
 #include "core/DefaultGameValues.h"
-#include "core/SoundManager.h"
+#include "core/Sound.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -98,7 +98,7 @@ void PuzzleManager::WatchForPress()
 
 void PuzzleManager::EndTutorial() const
 {
-    DefaultGameValues& game = *DefaultGameValues::Instance;
+    DefaultGameValues& game = Values();
     game.gameTutorials = 0;
     game.prefsChanges = true;
     tutorialHand->SetActive(false);
@@ -172,7 +172,7 @@ void PuzzleManager::TapStatBar(const engine::SceneObject& bar) const
 {
     ActionManager& battle = *ActionManager::Instance;
     Hero_actions& member = *bar.Get<heroOwner>().owner;
-    if (battle.inventoryMenu->IsSwitchedOn() || DefaultGameValues::Instance->UsingSkill ||
+    if (battle.inventoryMenu->IsSwitchedOn() || Values().UsingSkill ||
         member.animator->IsInState("reload")) {
         return;
     }

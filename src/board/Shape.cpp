@@ -6,8 +6,8 @@
 #include "core/ClassType.h"
 #include "core/Constants.h"
 #include "core/PlayerSquad.h"
-#include "core/SizeBlinker.h"
-#include "core/SoundManager.h"
+#include "core/effects/SizeBlinker.h"
+#include "core/Sound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,7 +48,12 @@ int ClaimReviveCountdown(int heroClass)
 
 int Shape::Class() const
 {
-    return static_cast<int>(ClassTypeNamed(Type));
+    for (int value = 0; value <= static_cast<int>(ClassType::upx2); ++value) {
+        if (NameOf(static_cast<ClassType>(value)) == Type) {
+            return value;
+        }
+    }
+    throw std::runtime_error("no class is named \"" + Type + '"');
 }
 
 bool Shape::IsSameType(const Tile& otherShape) const
@@ -79,7 +84,7 @@ void Shape::OnDefault()
 {
     Bonus = BonusType::tile;
     Object().SetLocalScale(kScale);
-    tileSprite->sprite = PlayerSquad::Instance->heroSprites.at(Class());
+    tileSprite->sprite = Squad().heroSprites.at(Class());
     bonusIcon->Object().SetActive(false);
     counterSprite->Object().SetActive(false);
     ReviveCounter = kNoCounter;
@@ -112,7 +117,7 @@ void Shape::OnSpecialInfect()
 
     const int heroClass = Class();
     PlaySound(Sound::TileInfected);
-    BecomeSpecial(BonusType::specialInfect, PlayerSquad::Instance->deadTileSprites.at(heroClass), kInfectionIcon);
+    BecomeSpecial(BonusType::specialInfect, Squad().deadTileSprites.at(heroClass), kInfectionIcon);
     bonusIcon->Object().Turn({0, 0, 90 * engine::RandomInt(0, kQuarterTurns)});
     Type = kInfectedType;
     tileBlinker->SetEnabled(true);
@@ -140,7 +145,7 @@ void Shape::BecomeSpecial(BonusType kind, const engine::Sprite& face, int icon)
 {
     Bonus = kind;
     tileSprite->sprite = face;
-    bonusIcon->sprite = PlayerSquad::Instance->specialBonusSprites.at(icon);
+    bonusIcon->sprite = Squad().specialBonusSprites.at(icon);
     bonusIcon->Object().SetLocalRotation(engine::kNoRotation);
     bonusIcon->Object().SetActive(true);
     counterSprite->Object().SetActive(false);
@@ -148,7 +153,7 @@ void Shape::BecomeSpecial(BonusType kind, const engine::Sprite& face, int icon)
 
 void Shape::ShowCounter(int turns) const
 {
-    counterSprite->sprite = PlayerSquad::Instance->counterSprites.at(turns - 1);
+    counterSprite->sprite = Squad().counterSprites.at(turns - 1);
     counterSprite->Object().SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picking.h"
+#include "playtest/BoardView.h"
 #include "playtest/Player.h"
 
 namespace playtest {
@@ -43,6 +44,7 @@ Report Labels()
 Report Dump()
 {
     Report dump{{"scene", engine::ActiveSceneName()}};
+    AddBoard(dump);
     dump["buttons"] = Buttons();
     dump["labels"] = Labels();
     return dump;

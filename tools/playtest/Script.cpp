@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "engine/platform/Strings.h"
+#include "playtest/BoardPlayer.h"
 #include "playtest/Dump.h"
 #include "playtest/Player.h"
 
@@ -50,6 +51,13 @@ void Drag(Player& player, Arguments& arguments)
     player.Drag(from, arguments.Point());
 }
 
+void Swap(Player& player, Arguments& arguments)
+{
+    const Cell from{arguments.Next<int>(), arguments.Next<int>()};
+    const Cell to{arguments.Next<int>(), arguments.Next<int>()};
+    BoardPlayer(player).Swap(from, to);
+}
+
 /// The key is one of the dump's, or else a shown object whose text is compared.
 void Expect(Player& /*player*/, Arguments& arguments)
 {
@@ -67,6 +75,8 @@ using Command = void (*)(Player&, Arguments&);
 const std::map<std::string, Command> kCommands{
     {"tap", Tap},
     {"drag", Drag},
+    {"swap", Swap},
+    {"autoplay", [](Player& player, Arguments&) { BoardPlayer(player).PlayToEnd(); }},
     {"wheel", [](Player& player, Arguments& arguments) { player.Wheel(arguments.Next<float>()); }},
     {"type", [](Player& player, Arguments& arguments) { player.Type(arguments.Rest()); }},
     {"key", [](Player& player, Arguments& arguments) { player.Press(arguments.Rest()); }},
