@@ -70,7 +70,7 @@ private:
     static void UncoverBoard();
     engine::Routine Waiter();
     void OpenPopUp(int barNum);
-    void ClosePopUp();
+    void HidePopUps();
     void PlaceBarPopUp(int barNum) const;
 };
 

@@ -105,7 +105,7 @@ void DoDailyBonusBullets(const std::vector<engine::Vec3>& bulletPosList, int bar
 
     DailyBonusActionManager& bonus = *DailyBonusActionManager::Instance;
     const bool feedsAll = barCode >= kBars;
-    for (const engine::Vec3 position : bulletPosList) {
+    for (const engine::Vec3& position : bulletPosList) {
         for (int bar = 0; bar < kBars; ++bar) {
             if (!feedsAll && bar != barCode) {
                 continue;
@@ -245,7 +245,7 @@ void PuzzleManager::DoNewBullets(const std::vector<engine::Vec3>& bulletPosList,
 {
     constexpr int kXpPerTile = 10;
 
-    for (const engine::Vec3 position : bulletPosList) {
+    for (const engine::Vec3& position : bulletPosList) {
         for (Hero_actions* member : LivingMembersOf(activeHeroClass)) {
             const engine::Vec3 bar = ActionManager::Instance->statBars.at(member->squadNumber)->LocalPosition();
             engine::SceneObject& spark = TakeSpark(activeHeroClass, position);

@@ -21,10 +21,10 @@ constexpr int kEffect = 10;
 constexpr int kHand = 20;
 } // namespace layer
 
-constexpr std::array kHeroTiles{ClassType::gunner, ClassType::recon, ClassType::sniper, ClassType::medic,
-                                ClassType::familiar};
-constexpr std::array kDailyBonusTiles{ClassType::energy, ClassType::ammo, ClassType::medbay, ClassType::upx1,
-                                      ClassType::upx2};
+inline constexpr std::array kHeroTiles{ClassType::gunner, ClassType::recon, ClassType::sniper, ClassType::medic,
+                                       ClassType::familiar};
+inline constexpr std::array kDailyBonusTiles{ClassType::energy, ClassType::ammo, ClassType::medbay, ClassType::upx1,
+                                             ClassType::upx2};
 
 engine::Color TileColor(ClassType type);
 /// "tiles/medic", or with a variant "tiles/medic_grenade".
