@@ -12,7 +12,7 @@
 
 namespace engine {
 class AudioSource;
-class InputField;
+class TextField;
 class Label;
 } // namespace engine
 
@@ -31,7 +31,6 @@ class SceneFader;
 class SquadSetup;
 class StatsDbScript;
 enum class ArmourType;
-struct GameFonts;
 
 /// The state of a timed feature: the recruits or the daily bonus.
 enum class ActiveState { inactive, ready, active };
@@ -223,7 +222,6 @@ public:
     std::string goBack;
 
     std::vector<std::string> textLine;
-    std::shared_ptr<const GameFonts> fonts;
     float missionFontSize = 1;
     /// 3 is the retry button after a loss, 4 after a win.
     std::vector<engine::Sprite> backButtonSprites;
@@ -252,7 +250,7 @@ public:
     /// Loads the language's lines, renames the goals and refreshes every caption that is showing.
     void ApplyLanguage(LanguageType language);
     void TextUpDate(engine::Label& label, bool outline, bool isTitle) const;
-    void InputFieldUpDate(engine::InputField& field, bool outline, bool isTitle) const;
+    void InputFieldUpDate(engine::TextField& field, bool outline, bool isTitle) const;
 
     // A write that fails is logged and sets its dirty flag, so that the next scene change tries again.
     void SetPlayerPreferences();

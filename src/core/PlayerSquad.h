@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/Font.h"
 
 #include <vector>
 
@@ -24,12 +25,6 @@ inline constexpr int kDefaultHead = 34;
 inline constexpr int kDefaultBody = 6;
 inline constexpr int kDefaultLegs = 0;
 inline constexpr int kDefaultWeapon = 24;
-
-/// The colours of a floating number, from its top to its bottom.
-struct TextGradient {
-    engine::Color top;
-    engine::Color bottom;
-};
 
 /// The five squad slots, the catalogues of everything a hero can be, wear and carry, and the art that screens share.
 /// It loads the roster, makes new heroes and works out what a hero is worth.
@@ -77,7 +72,7 @@ public:
     /// By star type.
     std::vector<engine::Sprite> starSprites;
     /// 0 for damage, 1 for healing and skills.
-    std::vector<TextGradient> hitTextColors;
+    std::vector<engine::TextGradient> hitTextColors;
 
     const ShootScript& Weapon(int id) const;
     const std::vector<engine::Template>& ArmourList(ArmourType slot) const;
@@ -113,9 +108,10 @@ private:
     void OnActivate() override;
 
     void CreateStartingRoster();
-    SquadHero BareHero(int heroClass, int rosterID, int rank) const;
-    int DrawUniformPlace();
-    int TakeUniform(int place);
+    void Restore(SquadHero stored) const;
+    /// A hero with its class's English name and what every recruit is issued with.
+    SquadHero IssuedHero(int heroClass, int rosterID, int rank);
+    void DrawUniform(SquadHero& hero);
     void DrawGear(SquadHero& hero) const;
     int ArmourSum(const SquadHero& hero, int ArmourScript::* value) const;
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Curve.h"
 
 namespace engine {
-class CanvasGroup;
+class UiGroup;
 }
 
 namespace game {
@@ -42,7 +42,8 @@ private:
     /// Takes the cover from `from` (0 or 1) to the other end.
     engine::Routine Sweep(float from, float perSecond, bool withMusic);
 
-    engine::Ref<engine::CanvasGroup> cover_;
+    engine::Ref<engine::UiGroup> cover_;
+    engine::TaskHandle fadeIn_;
 };
 
 } // namespace game

@@ -1,0 +1,248 @@
+#include "core/PlayerSquad.h"
+
+#include "battle/units/ShootScript.h"
+#include "core/Constants.h"
+#include "core/DefaultGameValues.h"
+#include "core/SharedInstance.h"
+#include "core/TimeStamp.h"
+#include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/SaveFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Strings.h"
+#include "heroes/ArmourScript.h"
+
+#include <numeric>
+
+namespace game {
+
+namespace {
+
+constexpr std::array kCallSigns{"Raven",    "Kingpin",   "Reaper",  "Shaman",   "Slayer",  "Barracuda", "Riptide",
+                                "Thrasher", "Hellhound", "Icepick", "Hannibal", "Gladius", "Spectre",   "Panther",
+                                "Mako",     "Warpin",    "Havoc",   "Carnage",  "Anvil",   "Whiplash",  "Frostbite",
+                                "Tempest",  "Hawk",      "Eagle",   "Maverick", "Bugbear", "Wilddog",   "Skull",
+                                "Crusher",  "Dragon",    "Thunder", "Snake"};
+
+auto DrawFrom(const auto& candidates)
+{
+    return candidates.at(engine::RandomInt(0, static_cast<int>(candidates.size())));
+}
+
+int DrawOwned(const std::vector<int>& stock, std::size_t catalogueSize)
+{
+    std::vector<int> owned;
+    for (std::size_t id = 0; id < catalogueSize; ++id) {
+        if (stock.at(id) == kOwned) {
+            owned.push_back(static_cast<int>(id));
+        }
+    }
+    return DrawFrom(owned);
+}
+
+float DrawHeight(bool tallBuild)
+{
+    const float height = tallBuild ? engine::RandomFloat(1.0125f, 1.05f) : engine::RandomFloat(1.0f, 1.025f);
+    return engine::Round(height * 100) * 0.01f;
+}
+
+void DrawExperienceAndStats(SquadHero& hero)
+{
+    const auto draw = [&hero](const auto& caps) {
+        const int cap = caps.at(hero.classType);
+        return cap + (hero.rank - 1) * engine::RandomInt(0, cap + 1);
+    };
+    hero.xp = PlayerSquad::CreateRandomXP(hero.rank, hero.classType);
+    hero.health = static_cast<float>(draw(Constants::healthCaps));
+    hero.stamina = static_cast<float>(draw(Constants::staminaCaps));
+    hero.accuracy = draw(Constants::accuracyCaps);
+    hero.dexterity = draw(Constants::dexterityCaps);
+    hero.strength = draw(Constants::strengthCaps);
+}
+
+} // namespace
+
+void PlayerSquad::OnCreate()
+{
+    BecomeSharedInstance(*this);
+}
+
+void PlayerSquad::OnActivate()
+{
+    for (int slot = 0; slot < kSquadSize; ++slot) {
+        const int gear = slot == kSquadSize - 1 ? SquadHero::kNone : 0;
+        playerSquad.push_back(
+            std::make_shared<SquadHero>(SquadHero{.head = gear, .body = gear, .legs = gear, .uniform = gear}));
+    }
+
+    CheckSaveFile();
+    RosterDbHeroScript& table = *Values().rosterdbHeroScript;
+    table.FetchRosterData();
+    if (dataExists) {
+        std::ranges::for_each(table.rosterDatabaseList, [this](const SquadHero& hero) { Restore(hero); });
+        return;
+    }
+    if (Values().playerRoster.empty()) {
+        CreateStartingRoster();
+    }
+    Values().heroesDataSaving = true;
+    table.AddRosterData(Values().playerRoster);
+}
+
+void PlayerSquad::Restore(SquadHero stored) const
+{
+    if (stored.className.empty()) {
+        stored.className = _heroClass.at(stored.classType).className;
+    }
+    // The game was closed in mid-battle, so no results will ever come to clear this.
+    if (stored.medBay == SquadHero::kDiedAbove) {
+        stored.medBay.clear();
+        stored.MarkChanged();
+    }
+    CreateExistingHero(std::move(stored));
+}
+
+void PlayerSquad::CreateStartingRoster()
+{
+    for (int heroClass = 0; heroClass < kHeroClassCount; ++heroClass) {
+        SquadHero hero = IssuedHero(heroClass, heroClass, 1);
+        if (hero.IsFamiliar()) {
+            hero.uniform = 0;
+            engine::LogInfo(">TALL:{}", engine::FloatText(hero.tall));
+        }
+        // The tutorial has the player add the gunner.
+        hero.inSquad = hero.Class() == ClassType::gunner ? SquadHero::kInRoster : SquadHero::kInSquad;
+        hero.squadMember = heroClass;
+        CreateExistingHero(std::move(hero));
+    }
+}
+
+HeroPtr PlayerSquad::CreateNewHero(int heroClass, int familiarType, int rosterID, bool isDefault, int rank, int inSquad)
+{
+    SquadHero hero = IssuedHero(heroClass, rosterID, rank);
+    hero.inSquad = inSquad;
+    if (!isDefault) {
+        hero.heroName = DrawFrom(kCallSigns);
+    } else if (Values().Language() != LanguageType::en) {
+        hero.heroName = Constants::classNames.Text(heroClass);
+    }
+    if (hero.IsFamiliar()) {
+        hero.prefabNum = familiarType;
+        hero.willpower = hero.IsCandidate() ? 1 : 0;
+    } else if (!isDefault) {
+        DrawGear(hero);
+    }
+    return CreateExistingHero(std::move(hero));
+}
+
+HeroPtr PlayerSquad::CreateExistingHero(SquadHero hero)
+{
+    return Values().playerRoster.emplace_back(std::make_shared<SquadHero>(std::move(hero)));
+}
+
+SquadHero PlayerSquad::IssuedHero(int heroClass, int rosterID, int rank)
+{
+    const std::string& className = _heroClass.at(heroClass).className;
+    SquadHero hero{.classType = heroClass,
+                   .heroName = engine::UpperCase(className),
+                   .className = className,
+                   .rank = rank,
+                   .rosterID = rosterID};
+    if (hero.IsFamiliar()) {
+        hero.head = hero.body = hero.legs = hero.weapon = hero.uniform = SquadHero::kNone;
+        hero.tall = DrawHeight(false);
+    } else {
+        hero.head = kDefaultHead;
+        hero.body = kDefaultBody;
+        hero.legs = kDefaultLegs;
+        hero.weapon = kDefaultWeapon;
+        DrawUniform(hero);
+    }
+    DrawExperienceAndStats(hero);
+    return hero;
+}
+
+void PlayerSquad::DrawUniform(SquadHero& hero)
+{
+    if (skinList_.empty()) {
+        skinList_.resize(kUniformsPerSet);
+        std::iota(skinList_.begin(), skinList_.end(), 0);
+    }
+    const int place = engine::RandomInt(0, static_cast<int>(skinList_.size()));
+    hero.uniform = skinList_.at(place);
+    hero.tall = DrawHeight(place % 2 == 1);
+    skinList_.erase(skinList_.begin() + place);
+}
+
+void PlayerSquad::DrawGear(SquadHero& hero) const
+{
+    const DefaultGameValues& values = Values();
+    hero.head = DrawOwned(values.headsQty, heroHeads.size());
+    hero.body = DrawOwned(values.bodiesQty, heroBodies.size());
+    hero.legs = DrawOwned(values.legsQty, heroLegs.size());
+
+    std::vector<int> weapons;
+    for (const engine::Template& weapon : _heroClass.at(hero.classType).weapon) {
+        const int baseID = weapon.Get<ShootScript>().weaponID % kBaseWeaponCount;
+        if (values.weaponsQty.at(baseID) < kNotOwned) {
+            weapons.push_back(baseID);
+        }
+    }
+    hero.weapon = DrawFrom(weapons);
+}
+
+int PlayerSquad::RankBound(int rank, int heroClass)
+{
+    const int base = Constants::classBaseXP.at(heroClass);
+    int step = Constants::heroBaseMultiplier * base;
+    int bound = 0;
+    for (int reached = 0; reached < rank; ++reached) {
+        step += std::max(reached - 1, 0) * base;
+        bound += step;
+    }
+    return bound;
+}
+
+int PlayerSquad::CreateRandomXP(int rank, int heroClass)
+{
+    rank = std::max(rank, 1);
+    return engine::RandomInt(RankBound(rank - 1, heroClass), RankBound(rank, heroClass));
+}
+
+const ShootScript& PlayerSquad::Weapon(int id) const
+{
+    return heroWeapons.at(id).Get<ShootScript>();
+}
+
+const std::vector<engine::Template>& PlayerSquad::ArmourList(ArmourType slot) const
+{
+    return *std::array{&heroHeads, &heroBodies, &heroLegs, &heroEquip, &heroPack}.at(static_cast<std::size_t>(slot));
+}
+
+const ArmourScript& PlayerSquad::Armour(ArmourType slot, int id) const
+{
+    return ArmourList(slot).at(id).Get<ArmourScript>();
+}
+
+const engine::Material& PlayerSquad::SkinOf(const SquadHero& hero) const
+{
+    return hero.IsFamiliar() ? familiarSkins.at(hero.prefabNum)
+                             : heroSkins.at(hero.fatigues * kUniformsPerSet + hero.uniform);
+}
+
+const engine::Sprite& PlayerSquad::FaceOf(const SquadHero& hero) const
+{
+    return hero.IsFamiliar() ? familiarSprites.at(hero.prefabNum) : humanSprites.at(hero.uniform);
+}
+
+engine::Instant PlayerSquad::UnixTimeStampToDateTime(double seconds)
+{
+    return engine::Instant(std::chrono::round<engine::Instant::duration>(std::chrono::duration<double>(seconds)));
+}
+
+double PlayerSquad::ConvertToTimestamp(engine::Instant date)
+{
+    return std::chrono::duration<double>(Now() - date).count();
+}
+
+} // namespace game

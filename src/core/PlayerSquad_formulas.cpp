@@ -1,0 +1,101 @@
+#include "core/PlayerSquad.h"
+
+#include "battle/units/ShootScript.h"
+#include "core/Constants.h"
+#include "heroes/ArmourScript.h"
+
+namespace game {
+
+namespace {
+
+/// Of a red dot, and again of a laser.
+constexpr int kSightBonus = 5;
+constexpr int kHighestSkill = 99;
+
+} // namespace
+
+int PlayerSquad::ArmourSum(const SquadHero& hero, int ArmourScript::* value) const
+{
+    const std::array worn{hero.head, hero.body, hero.legs, hero.equip, hero.pack};
+    int sum = 0;
+    for (const ArmourType slot : kArmourTypes) {
+        if (const int id = worn.at(static_cast<std::size_t>(slot)); id >= 0) {
+            sum += Armour(slot, id).*value;
+        }
+    }
+    return sum;
+}
+
+int PlayerSquad::WeightPenalty(float weight, int strength)
+{
+    const auto muscle = static_cast<float>(strength);
+    const float burden = std::clamp(100 - muscle, 0.0f, 100.0f) * 0.01f * weight;
+    float strain = engine::Round(burden / muscle * 1000) * 0.001f;
+    if (weight / muscle > 1) {
+        strain += strain;
+    }
+    const float penalty = engine::Round(burden * strain);
+    return engine::TruncateToInt(penalty <= weight ? penalty : weight);
+}
+
+int PlayerSquad::GetAccuracy(SquadHero& hero) const
+{
+    if (hero.IsFamiliar()) {
+        return hero.accuracy + hero.armourAcc;
+    }
+    const ShootScript& weapon = Weapon(hero.weapon);
+    const int sights = (weapon.redDot ? kSightBonus : 0) + (weapon.laser ? kSightBonus : 0);
+    hero.armourAcc = ArmourSum(hero, &ArmourScript::accAdjustment);
+    return hero.armourAcc + sights - WeightPenalty(weapon.weight, hero.strength) + hero.accuracy;
+}
+
+float PlayerSquad::GetAttackDmg(SquadHero& hero) const
+{
+    const float aim = static_cast<float>(GetAccuracy(hero)) * 0.001f;
+    if (hero.IsFamiliar()) {
+        const auto bite = static_cast<float>(Constants::familiarBaseDamage.at(hero.prefabNum));
+        return static_cast<float>(hero.strength) + aim * bite + bite;
+    }
+    const ShootScript& weapon = Weapon(hero.weapon);
+    const float burst = weapon.damage * static_cast<float>(weapon.bulletBurst);
+    return burst + burst * aim;
+}
+
+int PlayerSquad::GetDexterity(SquadHero& hero) const
+{
+    hero.armourDex = hero.IsFamiliar() ? 0 : ArmourSum(hero, &ArmourScript::defense);
+    return hero.dexterity + hero.armourDex;
+}
+
+float PlayerSquad::GetConstitution(const SquadHero& hero)
+{
+    return engine::Round(hero.health + hero.stamina);
+}
+
+int PlayerSquad::GetSkill(const SquadHero& hero)
+{
+    return std::min(kHighestSkill, engine::TruncateToInt(hero.stamina * 0.75f) + hero.rank / 4);
+}
+
+float PlayerSquad::GetCost(SquadHero& hero) const
+{
+    const float stats =
+        GetConstitution(hero) + static_cast<float>(GetDexterity(hero) + GetAccuracy(hero) + GetSkill(hero));
+    if (hero.IsFamiliar()) {
+        const float bite = GetAttackDmg(hero) + Constants::familiarBaseCost.at(hero.prefabNum);
+        return engine::Round(static_cast<float>(hero.prefabNum) + bite * 0.1f + stats * 0.1f);
+    }
+    const ShootScript& weapon = Weapon(hero.weapon);
+    return engine::Round(weapon.damage * 0.2f * static_cast<float>(weapon.bulletBurst) + stats * 0.1f +
+                         static_cast<float>(weapon.range) + static_cast<float>(weapon.rarity) * 0.5f -
+                         weapon.weight * 0.6f);
+}
+
+float PlayerSquad::GetPower(SquadHero& hero) const
+{
+    const float attack = GetAttackDmg(hero);
+    return engine::Round(attack + GetConstitution(hero) + static_cast<float>(GetDexterity(hero)) +
+                         static_cast<float>(GetAccuracy(hero)) + static_cast<float>(GetSkill(hero)));
+}
+
+} // namespace game

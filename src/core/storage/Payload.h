@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/SquadHero.h"
+#include "core/storage/GGroup.h"
+#include "core/storage/SGroup.h"
+
+namespace game {
+
+/// A payload is the Base64 text of a JSON object with one member for each field of the record.
+std::string EncodePayload(const SquadHero& hero);
+std::string EncodePayload(const SGroup& stats);
+std::string EncodePayload(const GGroup& goals);
+
+/// These accept members that are missing, unknown or in any order, and throw for a payload that does not decode.
+SquadHero DecodeHero(const std::string& key, const std::string& payload);
+SGroup DecodeStats(const std::string& payload);
+GGroup DecodeGoals(const std::string& payload);
+
+} // namespace game

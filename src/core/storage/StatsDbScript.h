@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/storage/SGroup.h"
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+/// Reads and writes the one row of the Stats table.
+class StatsDbScript : public engine::Behaviour {
+public:
+    /// The rows as last read.
+    std::vector<SGroup> statsDatabaseList;
+
+    /// Throws a FatalError if the save is damaged.
+    void FetchStatsData();
+    /// Clears `statsDataSaving`. A failure sets `statsChanges`.
+    static void AddStatsData(const SGroup& stats);
+};
+
+} // namespace game
