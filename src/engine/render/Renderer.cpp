@@ -1,0 +1,298 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Showcase.h"
+#include "engine/render/Stage.h"
+#include "engine/render/gl/QuadPainter.h"
+#include "engine/render/gl/SceneShot.h"
+#include "engine/render/gl/Studio.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Placed = gl::QuadPainter::Placed;
+using Depth = gl::QuadPainter::Depth;
+
+/// One frame's flat pictures, in the order they are drawn.
+struct Layers {
+    QuadBatch batch;
+    /// Where those inside the 3D scene begin, and those in front of it.
+    std::size_t firstInScene = 0;
+    std::size_t firstInFront = 0;
+};
+
+void AddSky(QuadBatch& batch, const Air& air)
+{
+    const Vec2 half = Service<Screen>().CanvasSize() / 2.0f;
+    batch.UseScreenSpace();
+    batch.Add({}, Quad{{{{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}},
+                       {air.horizon, air.horizon, air.zenith, air.zenith}});
+}
+
+Layers CollectLayers(const Camera* camera)
+{
+    const Mat4 view = camera ? camera->ViewMatrix() : Mat4(1);
+    Layers layers{{view, camera ? camera->ProjectionMatrix() : Mat4(1), Service<Screen>().PictureSize()}};
+    if (const Atmosphere* atmosphere = Newest(Service<Stage>().atmospheres)) {
+        AddSky(layers.batch, *atmosphere);
+    }
+    layers.firstInScene = layers.firstInFront = layers.batch.Entries().size();
+
+    // Depths are rounded, so that things in one plane keep their order while the camera moves.
+    constexpr float kDepthStepsPerUnit = 1000;
+    std::vector<std::pair<std::pair<int, int>, Drawable*>> drawables;
+    Service<Stage>().drawables.ForEach([&](Drawable& drawable) {
+        const float depth = glm::dot(Vec3(glm::transpose(view)[2]), drawable.Object().Position());
+        drawables.push_back({{drawable.order, RoundToInt(-depth * kDepthStepsPerUnit)}, &drawable});
+    });
+    std::ranges::stable_sort(drawables, {}, [](const auto& entry) { return entry.first; });
+
+    for (const auto& entry : drawables) {
+        Drawable& drawable = *entry.second;
+        layers.batch.ResetState();
+        Guarded(drawable.Object(), [&] { drawable.Draw(layers.batch); });
+        const std::size_t count = layers.batch.Entries().size();
+        layers.firstInScene = drawable.order < draw_order::kScene ? count : layers.firstInScene;
+        layers.firstInFront = drawable.order <= draw_order::kScene ? count : layers.firstInFront;
+    }
+    return layers;
+}
+
+/// The outline that each mesh has, if any.
+std::map<const MeshRenderer*, const Outline*> FindOutlines()
+{
+    std::map<const MeshRenderer*, const Outline*> outlines;
+    Service<Stage>().outlines.ForEach([&](const Outline& outline) {
+        auto* own = outline.Object().Find<MeshRenderer>();
+        for (const MeshRenderer* mesh : own ? std::vector{own} : outline.Object().FindAllInChildren<MeshRenderer>()) {
+            outlines[mesh] = &outline;
+        }
+    });
+    return outlines;
+}
+
+gl::PixelBox PictureBox()
+{
+    return {Service<Screen>().PictureOrigin(), Service<Screen>().PictureSize()};
+}
+
+void ClearWindow(const gl::PixelBox& box, Color color)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    box.SetAsScissor();
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+/// Meshes are drawn into a target with smooth edges, and only where nothing opaque will cover them. Flat pictures
+/// bring their own soft edges and go straight into the window.
+class Renderer::Device {
+public:
+    Device()
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glDisable(GL_DITHER);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void Draw()
+    {
+        atlas_.BeginFrame();
+        meshes_.ForgetUnused();
+        const Camera* camera = Camera::Main().Get();
+        const Layers layers = CollectLayers(camera);
+        const std::vector<Placed> placed = Place(layers.batch);
+        const std::span<const Placed> behind = std::span(placed).first(layers.firstInFront);
+        const std::span<const Placed> inFront = std::span(placed).subspan(layers.firstInFront);
+        stats = {};
+
+        if (Service<Screen>().WindowSize() != PictureBox().size) {
+            ClearWindow({{}, Service<Screen>().WindowSize()}, kBlack);
+        }
+        const Color background = camera ? camera->background : Camera().background;
+        ClearWindow(PictureBox(), background);
+
+        Cast cast = camera ? GatherCast() : Cast();
+        const Rect open = gl::Uncovered(inFront);
+        if (!open.IsEmpty() && !cast[nullptr].empty()) {
+            DrawScene(gl::SceneShot(*camera, open), cast[nullptr], behind, layers.firstInScene, background);
+        } else if (!open.IsEmpty()) {
+            DrawFlat(behind, cast, camera);
+        }
+        DrawFlat(inFront, cast, camera);
+    }
+
+    void DrawEmptyFrame()
+    {
+        QuadBatch batch(Mat4(1), Mat4(1), PictureBox().size);
+        batch.Add(Sprite::Glow(), {{-1, -1}, {1, 1}});
+        batch.Add(Sprite::Glow(), {{-1, -1}, {1, 1}});
+        ClearWindow(PictureBox(), kBlack);
+        quads_.Draw(Place(batch), PictureBox(), Depth::Ignored);
+    }
+
+    gl::Studio& Studio() { return studio_; }
+
+    RenderStats stats;
+
+private:
+    /// The meshes of each showcase, and under null those of the 3D scene.
+    using Cast = std::map<const Showcase*, std::vector<gl::Subject>>;
+
+    /// Brings every sprite onto the device before anything is drawn, because an upload would stall the drawing.
+    std::vector<Placed> Place(const QuadBatch& batch)
+    {
+        std::vector<Placed> placed;
+        placed.reserve(batch.Entries().size());
+        for (const QuadBatch::Entry& entry : batch.Entries()) {
+            placed.push_back({&entry, entry.showcase ? gl::SpriteAtlas::Place() : atlas_.Find(entry.sprite, entry.detail)});
+        }
+        return placed;
+    }
+
+    Bitmap PaintIcon(const Sprite& icon, glm::ivec2 pixels)
+    {
+        try {
+            return studio_.PaintIcon(icon, pixels);
+        } catch (const AssetError& error) {
+            LogError("{}", error.what());
+            return Bitmap(pixels);
+        }
+    }
+
+    Cast GatherCast()
+    {
+        auto outlines = FindOutlines();
+        Cast cast;
+        Service<Stage>().meshes.ForEach([&](const MeshRenderer& renderer) {
+            if (renderer.mesh) {
+                Guarded(renderer.Object(), [&] {
+                    auto& subjects = cast[renderer.Object().FindInParents<Showcase>()];
+                    subjects.emplace_back(renderer, meshes_).outline = outlines[&renderer];
+                });
+            }
+        });
+        return cast;
+    }
+
+    gl::Target& SizedTarget()
+    {
+        if (!target_ || target_->Box().size != PictureBox().size) {
+            target_.emplace(PictureBox().size);
+        }
+        return *target_;
+    }
+
+    void DrawScene(const gl::Shot& shot, std::span<const gl::Subject> subjects, std::span<const Placed> quads,
+                   std::size_t firstInScene, Color background)
+    {
+        const gl::Target& target = SizedTarget();
+        const gl::PixelBox box = target.Box().Part(shot.window);
+        painter_.Prepare(shot, subjects);
+        target.Begin(box, background);
+        painter_.DrawSolid(subjects);
+        quads_.Draw(quads.first(firstInScene), target.Box(), Depth::Farthest, shot.window);
+        box.SetAsScissor();
+        painter_.DrawSeeThrough(subjects);
+        quads_.Draw(quads.subspan(firstInScene), target.Box(), Depth::Tested, shot.window);
+
+        target.Resolve(box);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Blit(box, PictureBox().origin + box.origin);
+    }
+
+    void DrawFlat(std::span<const Placed> quads, Cast& cast, const Camera* camera)
+    {
+        while (!quads.empty()) {
+            const auto figures = std::ranges::find_if(quads, [](const Placed& quad) { return quad.entry->showcase; });
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            quads_.Draw({quads.begin(), figures}, PictureBox(), Depth::Ignored);
+            if (figures == quads.end()) {
+                break;
+            }
+            if (camera) {
+                DrawShowcase(*camera, cast[figures->entry->showcase], figures->entry->clip);
+            }
+            quads = {figures + 1, quads.end()};
+        }
+    }
+
+    void DrawShowcase(const Camera& camera, std::span<const gl::Subject> subjects, const Rect& clip)
+    {
+        gl::Shot shot = gl::ShowcaseShot(camera);
+        shot.window = gl::Footprint(subjects, shot.worldToClip).Intersection(clip);
+        if (shot.window.IsEmpty()) {
+            return;
+        }
+        const gl::Target& target = SizedTarget();
+        const gl::PixelBox box = target.Box().Part(shot.window);
+        painter_.Prepare(shot, subjects);
+        target.Begin(box, kClear);
+        painter_.DrawSolid(subjects);
+        painter_.DrawSeeThrough(subjects);
+        target.Resolve(box);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Overlay(target.Result(), PictureBox(), shot.window);
+    }
+
+    gl::MeshCache meshes_;
+    gl::MeshPainter painter_{stats};
+    gl::QuadPainter quads_{stats};
+    gl::Studio studio_{meshes_, painter_};
+    gl::SpriteAtlas atlas_{[this](const Sprite& icon, glm::ivec2 pixels) { return PaintIcon(icon, pixels); }};
+    std::optional<gl::Target> target_;
+};
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw()
+{
+    device_->Draw();
+}
+
+void Renderer::Finish()
+{
+    glFinish();
+}
+
+const RenderStats& Renderer::Stats() const
+{
+    return device_->stats;
+}
+
+Bitmap Renderer::Capture()
+{
+    Draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap picture = gl::ReadPixels(PictureBox());
+    for (Bitmap::Pixel& pixel : picture.pixels) {
+        pixel.a = 255;
+    }
+    return picture;
+}
+
+void Renderer::Screenshot(const std::filesystem::path& pngFile)
+{
+    Capture().SavePng(pngFile);
+}
+
+Bitmap Renderer::Photograph(const SceneObject& subject, const Portrait& portrait)
+{
+    return device_->Studio().Photograph(subject, portrait);
+}
+
+void Renderer::DrawEmptyFrame()
+{
+    device_->DrawEmptyFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/render/gl/Gl.h"
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine::gl {
+namespace {
+
+constexpr GLsizei kSamples = 4;
+
+void AttachShader(GLuint program, GLenum kind, const std::string& path, const std::string& defines)
+{
+    const std::optional<std::string> body = ReadAsset(path);
+    if (!body) {
+        throw FatalError(path + " is missing");
+    }
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}#line 1\n{}", defines, *body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw FatalError(fmt::format("{}: {}", path, log.data()));
+    }
+}
+
+void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, getenv("NOAA") ? 0 : kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+} // namespace
+
+PixelBox PixelBox::Part(const Rect& fractions) const
+{
+    const Rect inside = fractions.Intersection(kUnitRect);
+    const glm::ivec2 low = glm::round(inside.min * Vec2(size));
+    const glm::ivec2 high = glm::round(inside.max * Vec2(size));
+    return {origin + low, glm::max(high - low, 0)};
+}
+
+Texture MakeTexture(glm::ivec2 size, GLenum format, int levels)
+{
+    Texture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Upload(const Bitmap& pixels, glm::ivec2 corner)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data());
+}
+
+Bitmap ReadPixels(const PixelBox& box)
+{
+    Bitmap picture(box.size);
+    glReadPixels(box.origin.x, box.origin.y, box.size.x, box.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < box.size.y / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + box.size.x, &picture.At(0, box.size.y - 1 - y));
+    }
+    return picture;
+}
+
+void SetAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+bool IsSoftwareDevice()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
+Program::Program(std::string_view name, const std::string& defines) : id_(glCreateProgram())
+{
+    AttachShader(id_, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), defines);
+    AttachShader(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), defines);
+    glLinkProgram(id_);
+    GLint linked = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(id_, log.size(), nullptr, log.data());
+        throw FatalError(fmt::format("shaders/{}: {}", name, log.data()));
+    }
+}
+
+GLint Program::Location(const char* name)
+{
+    const auto [location, isNew] = locations_.try_emplace(name);
+    if (isNew) {
+        location->second = glGetUniformLocation(id_, name);
+    }
+    return location->second;
+}
+
+void Program::Set(const char* name, std::span<const Vec3> values)
+{
+    glUniform3fv(Location(name), static_cast<GLsizei>(values.size()), reinterpret_cast<const float*>(values.data()));
+}
+
+void Program::Set(const char* name, std::span<const Vec4> values)
+{
+    glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), reinterpret_cast<const float*>(values.data()));
+}
+
+void Program::Set(const char* name, std::span<const glm::mat3x4> values)
+{
+    glUniformMatrix3x4fv(Location(name), static_cast<GLsizei>(values.size()), GL_FALSE,
+                         reinterpret_cast<const float*>(values.data()));
+}
+
+Target::Target(glm::ivec2 size) : size_(size), result_(MakeTexture(size))
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn_.Id());
+    AttachSamples(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachSamples(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, result_.Id(), 0);
+}
+
+void Target::Begin(const PixelBox& box, Color background) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn_.Id());
+    Box().SetAsViewport();
+    box.SetAsScissor();
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Target::Resolve(const PixelBox& box) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Id());
+    Blit(box, box.origin);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.Id());
+}
+
+void Blit(const PixelBox& from, glm::ivec2 to)
+{
+    const glm::ivec2 fromEnd = from.origin + from.size;
+    const glm::ivec2 toEnd = to + from.size;
+    PixelBox{to, from.size}.SetAsScissor();
+    glBlitFramebuffer(from.origin.x, from.origin.y, fromEnd.x, fromEnd.y, to.x, to.y, toEnd.x, toEnd.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,214 @@
+#include "engine/render/gl/MeshCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+
+namespace engine::gl {
+namespace {
+
+constexpr std::uint32_t kChunkIndices = 3 * 144;
+constexpr float kLargestTexture = 4096;
+
+struct Corner {
+    Vec3 position;
+    glm::i8vec4 normal;
+    Bitmap::Pixel color;
+    Vec2 uv;
+    float bone;
+    float sway;
+    /// The mean of the facets that meet here.
+    glm::i8vec4 roundNormal;
+};
+
+struct PaintedPiece {
+    const Mesh::Piece* piece;
+    const MaterialSettings* material;
+    GLuint texture;
+    Vec3 place;
+};
+
+glm::i8vec4 Packed(Vec3 normal, float fourth)
+{
+    return glm::round(Vec4(Normalized(normal), fourth) * 127.0f);
+}
+
+/// What a material makes of one palette name.
+struct Repaint {
+    std::optional<Color> color;
+    bool textured;
+};
+
+Repaint RepaintOf(const MaterialSettings& material, std::string_view paint)
+{
+    if (material.texture && std::ranges::find(material.textured, paint) != material.textured.end()) {
+        return {kWhite, true};
+    }
+    const auto found = material.colors.find(paint);
+    return {found == material.colors.end() ? std::nullopt : std::optional(found->second),
+            material.texture && material.textured.empty()};
+}
+
+void AppendCorners(std::vector<Corner>& corners, const PaintedPiece& painted)
+{
+    const Mesh::Piece& piece = *painted.piece;
+    const MaterialSettings& material = *painted.material;
+    const Geometry& geometry = piece.geometry();
+    std::vector<Repaint> repaints{RepaintOf(material, "")};
+    for (const std::string& paint : geometry.paints) {
+        repaints.push_back(RepaintOf(material, paint));
+    }
+
+    const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(piece.placement)));
+    for (const Vertex& vertex : geometry.vertices) {
+        const Repaint& repaint = repaints[vertex.paint + 1];
+        const Color color = repaint.color.value_or(vertex.color) * material.tint;
+        const Vec4 lit{Vec3(color.r, color.g, color.b) * vertex.shade, std::max(vertex.glow, material.glow)};
+        corners.push_back({.position = piece.placement * Vec4(vertex.position, 1),
+                           .normal = Packed(turnNormal * vertex.normal, repaint.textured ? 1 : 0),
+                           .color = glm::clamp(lit, 0.0f, 1.0f) * 255.0f + 0.5f,
+                           .uv = vertex.tiled ? vertex.uv / material.tile : vertex.uv,
+                           .bone = piece.bones.empty() ? 0.0f : static_cast<float>(piece.bones[vertex.bone]),
+                           .sway = (vertex.sway + material.sway) * vertex.height});
+    }
+}
+
+/// Orders scattered pieces by side and then along their longest extent, so that those in view lie in few runs.
+void SortForCulling(std::vector<PaintedPiece>& pieces)
+{
+    Bounds spread;
+    for (const PaintedPiece& piece : pieces) {
+        spread.Include(piece.place);
+    }
+    std::array axes{0, 1, 2};
+    std::ranges::sort(axes, std::greater(), [&](int axis) { return spread.Size()[axis]; });
+    std::ranges::stable_sort(pieces, {}, [&](const PaintedPiece& piece) {
+        return std::tuple(piece.texture, piece.place[axes[1]] > spread.Center()[axes[1]], piece.place[axes[0]]);
+    });
+}
+
+/// Gives each corner its round normal, and returns the indices with every corner replaced by the first at its place.
+std::vector<std::uint32_t> Weld(std::vector<Corner>& corners, std::vector<std::uint32_t> indices)
+{
+    std::unordered_map<std::uint64_t, std::uint32_t> firstAtPlace;
+    firstAtPlace.reserve(corners.size());
+    std::vector<std::uint32_t> firsts;
+    std::vector<Vec3> normals(corners.size(), Vec3(0));
+    for (const Corner& corner : corners) {
+        std::uint64_t place = 0;
+        for (const float value : {corner.position.x, corner.position.y, corner.position.z, corner.bone}) {
+            place = place * 0x9e3779b97f4a7c15 + static_cast<std::uint64_t>(std::llround(value * 4096));
+        }
+        firsts.push_back(firstAtPlace.try_emplace(place, firsts.size()).first->second);
+        normals[firsts.back()] += Vec3(corner.normal);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i].roundNormal = Packed(normals[i], 0);
+    }
+    for (std::uint32_t& index : indices) {
+        index = firsts[index];
+    }
+    return indices;
+}
+
+void Describe(const VertexArray& layout, const Buffer& corners, const Buffer& indexBuffer,
+              const std::vector<std::uint32_t>& indices)
+{
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, corners.Id());
+    SetAttribute(0, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+    SetAttribute(1, 4, GL_BYTE, sizeof(Corner), offsetof(Corner, normal));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+    SetAttribute(4, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, bone));
+    SetAttribute(5, 4, GL_BYTE, sizeof(Corner), offsetof(Corner, roundNormal));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STATIC_DRAW);
+}
+
+void Measure(BakedMesh& baked, const std::vector<Corner>& corners, const std::vector<std::uint32_t>& indices)
+{
+    for (BakedMesh::Chunk& chunk : baked.chunks) {
+        for (const std::uint32_t index : std::span(indices).subspan(chunk.firstIndex, chunk.indexCount)) {
+            chunk.bounds.Include(corners[index].position);
+        }
+    }
+    for (const Corner& corner : corners) {
+        const auto bone = static_cast<std::size_t>(corner.bone);
+        baked.boneBounds.resize(std::max(baked.boneBounds.size(), bone + 1));
+        baked.boneBounds[bone].Include(corner.position);
+        baked.sways |= corner.sway != 0;
+    }
+}
+
+} // namespace
+
+const BakedMesh& MeshCache::Find(const MeshRenderer& renderer)
+{
+    Paintings& paintings = meshes_[renderer.mesh.Identity()];
+    const auto found = std::ranges::find(paintings, renderer.materials, &Paintings::value_type::first);
+    if (found != paintings.end()) {
+        return found->second;
+    }
+    return paintings.emplace_back(renderer.materials, Bake(renderer.mesh, renderer.materials)).second;
+}
+
+void MeshCache::ForgetUnused()
+{
+    std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+BakedMesh MeshCache::Bake(const Mesh& mesh, const std::vector<Material>& materials)
+{
+    std::vector<PaintedPiece> pieces;
+    for (const Mesh::Piece& piece : mesh.Pieces()) {
+        const MaterialSettings& material = materials.at(piece.materialSlot).Settings();
+        pieces.push_back({&piece, &material, TextureOf(material.texture), piece.placement[3]});
+    }
+    SortForCulling(pieces);
+
+    BakedMesh baked;
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    for (const PaintedPiece& painted : pieces) {
+        const auto firstCorner = static_cast<std::uint32_t>(corners.size());
+        const auto firstIndex = static_cast<std::uint32_t>(indices.size());
+        AppendCorners(corners, painted);
+        for (const std::uint32_t index : painted.piece->geometry().indices) {
+            indices.push_back(firstCorner + index);
+        }
+        if (glm::determinant(glm::mat3(painted.piece->placement)) < 0) {
+            std::reverse(indices.begin() + firstIndex, indices.end());
+        }
+        const auto end = static_cast<std::uint32_t>(indices.size());
+        for (std::uint32_t first = firstIndex; first < end; first += kChunkIndices) {
+            baked.chunks.push_back({first, std::min(kChunkIndices, end - first), {}, painted.texture});
+        }
+    }
+    Measure(baked, corners, indices);
+
+    const std::vector<std::uint32_t> welded = Weld(corners, indices);
+    Fill(GL_ARRAY_BUFFER, baked.corners, corners, GL_STATIC_DRAW);
+    Describe(baked.facets, baked.corners, baked.facetIndices, indices);
+    Describe(baked.welded, baked.corners, baked.weldedIndices, welded);
+    return baked;
+}
+
+GLuint MeshCache::TextureOf(const Sprite& sprite)
+{
+    if (!sprite) {
+        return 0;
+    }
+    auto found = textures_.find(sprite.Source());
+    if (found == textures_.end()) {
+        const Bitmap picture = sprite.Rasterize(glm::clamp(sprite.Size(), 1.0f, kLargestTexture));
+        const auto levels = std::bit_width(static_cast<unsigned>(std::max(picture.size.x, picture.size.y)));
+        found = textures_.emplace(sprite.Source(), MakeTexture(picture.size, GL_RGBA8, static_cast<int>(levels))).first;
+        Upload(picture);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return found->second.Id();
+}
+
+} // namespace engine::gl

@@ -1,0 +1,236 @@
+#include "engine/render/gl/MeshPainter.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kShadowUnit = 1;
+/// Drawing this many hidden triangles costs less than another call.
+constexpr std::uint32_t kLongestBridge = 3 * 150;
+/// How far toward the sun things may stand outside the shadowed space and still darken it.
+constexpr float kCasterReach = 30;
+
+bool IsSeeThrough(const Subject& subject)
+{
+    return subject.renderer->tint.a < 1;
+}
+
+} // namespace
+
+MeshPainter::MeshPainter(RenderStats& stats)
+    : stats_(stats), shadowMapSize_(isSoftware_ ? 1024 : 2048),
+      shadowMap_(MakeTexture(glm::ivec2(shadowMapSize_), GL_DEPTH_COMPONENT16))
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.Id());
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Id(), 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(none);
+}
+
+void MeshPainter::Prepare(const Shot& shot, std::span<const Subject> subjects)
+{
+    shot_ = &shot;
+    briefed_.clear();
+    if (!shot.shadowed.empty()) {
+        FitShadows();
+        DrawShadows(subjects);
+    }
+}
+
+/// The map's size and place change in whole steps, so that shadows do not shimmer when the camera moves.
+void MeshPainter::FitShadows()
+{
+    const Vec3 side = std::abs(shot_->toSun.x) < 0.95f ? kRight : kUp;
+    const Mat4 view = glm::lookAtLH(Vec3(0), -shot_->toSun, glm::cross(side, shot_->toSun));
+    Bounds box;
+    for (const Vec3& point : shot_->shadowed) {
+        box.Include(view * Vec4(point, 1));
+    }
+    constexpr float kStepsPerDoubling = 8;
+    const Vec2 size = glm::exp2(glm::ceil(glm::log2(Vec2(box.Size()) * 1.02f + 0.01f) * kStepsPerDoubling) / kStepsPerDoubling);
+    const Vec2 texel = size / static_cast<float>(shadowMapSize_);
+    const Rect area = Rect::Around(glm::round(Vec2(box.Center()) / texel) * texel, size);
+    const float reach = std::min(kCasterReach, std::max(size.x, size.y));
+    worldToSun_ =
+        glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y, box.min.z - reach, box.max.z + reach) * view;
+    shadowTexel_ = std::max(texel.x, texel.y);
+}
+
+void MeshPainter::DrawShadows(std::span<const Subject> subjects)
+{
+    const PixelBox map{{}, glm::ivec2(shadowMapSize_)};
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
+    map.SetAsViewport();
+    map.SetAsScissor();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // The rim stays clear, so whatever lies beyond the map is in the sun.
+    PixelBox{glm::ivec2(2), map.size - 4}.SetAsScissor();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    // Only the far sides cast, so no lit facet shadows itself and the ground costs nothing.
+    glCullFace(GL_FRONT);
+
+    const RenderStats counted = stats_;
+    const Frustum frustum(worldToSun_);
+    for (const Subject& subject : subjects) {
+        if (subject.renderer->castsShadow && !IsSeeThrough(subject) && frustum.Touches(subject.bounds)) {
+            DrawSubject(subject, DepthOnly);
+        }
+    }
+    stats_ = counted;
+}
+
+std::vector<const Subject*> MeshPainter::InView(std::span<const Subject> subjects, bool seeThrough) const
+{
+    const Frustum frustum(shot_->worldToClip, shot_->window);
+    std::vector<const Subject*> seen;
+    for (const Subject& subject : subjects) {
+        if (IsSeeThrough(subject) == seeThrough && frustum.Touches(subject.bounds)) {
+            seen.push_back(&subject);
+        }
+    }
+    // What ends nearest comes first, which leaves the ground for last and spares its hidden pixels.
+    std::ranges::stable_sort(seen, {}, [&](const Subject* subject) {
+        const float reach = glm::distance(subject->bounds.Center(), shot_->eye) + glm::length(subject->bounds.Size());
+        return seeThrough ? -reach : reach;
+    });
+    return seen;
+}
+
+void MeshPainter::DrawSolid(std::span<const Subject> subjects)
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Subject* subject : InView(subjects, false)) {
+        glCullFace(GL_BACK);
+        DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
+        if (subject->outline) {
+            glCullFace(GL_FRONT);
+            DrawSubject(*subject, Hull);
+        }
+    }
+}
+
+void MeshPainter::DrawSeeThrough(std::span<const Subject> subjects)
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glCullFace(GL_BACK);
+    for (const Subject* subject : InView(subjects, true)) {
+        DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
+    }
+}
+
+void MeshPainter::DrawSubject(const Subject& subject, unsigned features)
+{
+    const bool skinned = !subject.renderer->bones.empty();
+    features |= (skinned ? Skinned : 0U) | (subject.mesh->sways ? Swaying : 0U);
+    const bool isPlain = features & (DepthOnly | Hull);
+    glBindVertexArray((isPlain ? subject.mesh->welded : subject.mesh->facets).Id());
+    glFrontFace(glm::determinant(glm::mat3(subject.poses.front())) < 0 ? GL_CCW : GL_CW);
+
+    const Mat4& toWorld = subject.renderer->Object().WorldMatrix();
+    const Frustum frustum =
+        features & DepthOnly ? Frustum(worldToSun_ * toWorld) : Frustum(shot_->worldToClip * toWorld, shot_->window);
+    BakedMesh::Chunk run;
+    for (const BakedMesh::Chunk& chunk : subject.mesh->chunks) {
+        if (!skinned && !frustum.Touches(chunk.bounds)) {
+            continue;
+        }
+        const GLuint texture = isPlain ? 0 : chunk.texture;
+        if (run.indexCount == 0 || texture != run.texture ||
+            chunk.firstIndex > run.firstIndex + run.indexCount + kLongestBridge) {
+            DrawRun(subject, run, features);
+            run = {.firstIndex = chunk.firstIndex, .texture = texture};
+        }
+        run.indexCount = chunk.firstIndex + chunk.indexCount - run.firstIndex;
+    }
+    DrawRun(subject, run, features);
+}
+
+void MeshPainter::DrawRun(const Subject& subject, const BakedMesh::Chunk& run, unsigned features)
+{
+    if (run.indexCount == 0) {
+        return;
+    }
+    Program& program = UseProgram(features | (run.texture ? Textured : 0U));
+    program.Set("uBones", std::span(subject.poses));
+    if (features & Hull) {
+        program.Set("uHighlight", Rgb(subject.outline->color));
+        program.Set("uHullWidth", shot_->canvasUnit * subject.outline->width);
+    } else if (!(features & DepthOnly)) {
+        program.Set("uHighlight", subject.outline ? Rgb(subject.outline->color) * subject.outline->glow : Vec3(0));
+        program.Set("uTint", Rgb(subject.renderer->tint));
+        program.Set("uOpacity", std::clamp(subject.renderer->tint.a, 0.0f, 1.0f));
+    }
+    if (run.texture) {
+        program.Set("uUvOffset", subject.renderer->textureOffset);
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+    stats_.triangles += static_cast<int>(run.indexCount / 3);
+    ++stats_.drawCalls;
+}
+
+Program& MeshPainter::UseProgram(unsigned features)
+{
+    auto found = programs_.find(features);
+    if (found == programs_.end()) {
+        std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n{}", MeshRenderer::kMaxBones,
+                                          Shot::kMaxLamps, isSoftware_ ? "" : "#define FINE_SHADOWS\n");
+        unsigned feature = 1;
+        for (const char* name : {"SKINNED", "SWAYING", "TEXTURED", "SHADOWED", "DEPTH", "HULL"}) {
+            defines += features & std::exchange(feature, feature * 2) ? fmt::format("#define {}\n", name) : "";
+        }
+        found = programs_.try_emplace(features, "mesh", defines).first;
+    }
+    found->second.Use();
+    if (briefed_.insert(features).second) {
+        SetShotUniforms(found->second, features);
+    }
+    return found->second;
+}
+
+void MeshPainter::SetShotUniforms(Program& program, unsigned features) const
+{
+    const Shot& shot = *shot_;
+    program.Set("uWorldToClip", features & DepthOnly ? worldToSun_ : shot.worldToClip);
+    program.Set("uWind", kRight + glm::cross(kRight, shot.up) * 0.4f);
+    program.Set("uTime", shot.time);
+    program.Set("uEye", shot.eye);
+    program.Set("uUp", shot.up);
+    program.Set("uToSun", shot.toSun);
+    program.Set("uSunLight", shot.sunLight);
+    program.Set("uSkyLight", Rgb(shot.air.skyLight));
+    program.Set("uGroundLight", Rgb(shot.air.groundLight));
+    program.Set("uHazeColor", Rgb(shot.air.horizon));
+    program.Set("uHaze", Vec3(shot.air.hazeStart, 1 / std::max(shot.air.hazeEnd - shot.air.hazeStart, 1e-3f), shot.air.haze));
+    program.Set("uLampCount", static_cast<int>(shot.lampPlaces.size()));
+    program.Set("uLampPlaces", std::span(shot.lampPlaces));
+    program.Set("uLampLights", std::span(shot.lampLights));
+    program.Set("uWorldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToSun_);
+    program.Set("uShadowTexel", shadowTexel_);
+    program.Set("uShadowMap", kShadowUnit);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,140 @@
+#include "engine/render/gl/QuadPainter.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+constexpr float kHair = 1e-4f;
+
+bool BatchTogether(const QuadPainter::Placed& a, const QuadPainter::Placed& b)
+{
+    return a.place.texture == b.place.texture && a.entry->clip == b.entry->clip && a.entry->grey == b.entry->grey;
+}
+
+/// The part of the picture that an upright quad hides completely.
+Rect Covered(const QuadPainter::Placed& quad)
+{
+    const QuadBatch::Entry& entry = *quad.entry;
+    if (quad.place.solid.IsEmpty() || entry.glow > 0 ||
+        std::ranges::any_of(entry.colors, [](Color color) { return color.a < 1; })) {
+        return {};
+    }
+    const auto seen = [&](std::size_t i) { return Vec2(entry.corners[i]) / entry.corners[i].w * 0.5f + 0.5f; };
+    const Rect area{seen(0), seen(2)};
+    const Rect shown{entry.uvs[0], entry.uvs[2]};
+    const Rect solid = shown.Intersection(quad.place.solid);
+    if (solid.IsEmpty() || glm::distance(seen(1), {area.max.x, area.min.y}) > kHair) {
+        return {};
+    }
+    return Rect{area.At((solid.min - shown.min) / shown.Size()), area.At((solid.max - shown.min) / shown.Size())}
+        .Intersection(entry.clip);
+}
+
+} // namespace
+
+QuadPainter::QuadPainter(RenderStats& stats) : stats_(stats)
+{
+    glBindVertexArray(layout_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.Id());
+    SetAttribute(0, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, color));
+}
+
+void QuadPainter::Load(std::span<const Placed> quads, Depth depth)
+{
+    corners_.clear();
+    for (const auto& [entry, place] : quads) {
+        for (std::size_t i = 0; i < entry->corners.size(); ++i) {
+            Vec4 position = entry->corners[i];
+            if (depth != Depth::Tested) {
+                position.z = position.w * (1 - kHair / 100);
+            }
+            const Color color = entry->colors[i];
+            const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+            corners_.push_back({position, place.uvs.At(entry->uvs[i]),
+                                Vec4(color.r, color.g, color.b, 1 - entry->glow) * alpha});
+        }
+    }
+    glBindVertexArray(layout_.Id());
+    Fill(GL_ARRAY_BUFFER, cornerBuffer_, corners_, GL_STREAM_DRAW);
+
+    if (const std::size_t known = indices_.size() / 6; known < quads.size()) {
+        for (auto i = static_cast<std::uint32_t>(known * 4); i < corners_.size() * 2; i += 4) {
+            indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+        }
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STATIC_DRAW);
+    }
+}
+
+void QuadPainter::Draw(std::span<const Placed> quads, const PixelBox& picture, Depth depth, const Rect& limit)
+{
+    if (quads.empty()) {
+        return;
+    }
+    Load(quads, depth);
+    picture.SetAsViewport();
+    (depth == Depth::Ignored ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+
+    for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
+        while (end < quads.size() && BatchTogether(quads[first], quads[end])) {
+            ++end;
+        }
+        const auto& [entry, place] = quads[first];
+        Program& program = entry->grey > 0 ? greyed_ : plain_;
+        program.Use();
+        program.Set("uGrey", entry->grey);
+        glBindTexture(GL_TEXTURE_2D, place.texture);
+        picture.Part(entry->clip.Intersection(limit)).SetAsScissor();
+
+        const auto count = static_cast<GLsizei>(end - first);
+        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
+        stats_.triangles += count * 2;
+        ++stats_.drawCalls;
+    }
+}
+
+void QuadPainter::Overlay(const Texture& texture, const PixelBox& picture, const Rect& part)
+{
+    const QuadBatch::Entry entry{.corners = {{{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}}},
+                                 .uvs = Quad().uvs,
+                                 .clip = part};
+    Draw(std::array{Placed{&entry, {texture.Id(), kUnitRect}}}, picture, Depth::Ignored);
+}
+
+Rect Uncovered(std::span<const QuadPainter::Placed> quads)
+{
+    // The patches of a nine-sliced picture come one after another, and only span the picture together.
+    std::vector<Rect> bands;
+    Rect band;
+    for (const QuadPainter::Placed& quad : quads) {
+        const Rect covered = Covered(quad);
+        const bool continues = !band.IsEmpty() && std::abs(covered.min.x - band.max.x) < kHair;
+        band = continues ? Rect{{band.min.x, std::max(band.min.y, covered.min.y)},
+                                {covered.max.x, std::min(band.max.y, covered.max.y)}}
+                         : covered;
+        if (!band.IsEmpty() && band.min.x < kHair && band.max.x > 1 - kHair) {
+            bands.push_back(band);
+        }
+    }
+
+    Rect open = kUnitRect;
+    for (std::size_t round = 0; round < bands.size(); ++round) {
+        for (const Rect& covered : bands) {
+            if (covered.min.y < open.min.y + kHair) {
+                open.min.y = std::max(open.min.y, covered.max.y);
+            }
+            if (covered.max.y > open.max.y - kHair) {
+                open.max.y = std::min(open.max.y, covered.min.y);
+            }
+        }
+    }
+    return open;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,150 @@
+#include "engine/render/gl/SpriteAtlas.h"
+
+#include "engine/render/SpriteSource.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr std::size_t kMostPages = 3;
+constexpr int kLargestSharedArea = 400 * 400;
+constexpr float kLargestSide = 4094;
+constexpr float kSmallestSide = 16;
+constexpr long kFramesKept = 1800;
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
+Bitmap WithMargin(const Bitmap& picture)
+{
+    Bitmap padded(picture.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        const Bitmap::Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.size.y - 1));
+        std::copy_n(row, picture.size.x, &padded.At(1, y));
+        padded.At(0, y) = row[0];
+        padded.At(padded.size.x - 1, y) = row[picture.size.x - 1];
+    }
+    return padded;
+}
+
+/// Grows a wholly opaque box from the middle: first along its row, then up and down.
+Rect SolidPart(const Bitmap& picture)
+{
+    const auto isOpaque = [](const Bitmap::Pixel& pixel) { return pixel.a == 255; };
+    glm::ivec2 low = picture.size / 2;
+    glm::ivec2 high = low;
+    if (!isOpaque(picture.At(low.x, low.y))) {
+        return {};
+    }
+    while (low.x > 0 && isOpaque(picture.At(low.x - 1, low.y))) {
+        --low.x;
+    }
+    while (high.x < picture.size.x && isOpaque(picture.At(high.x, low.y))) {
+        ++high.x;
+    }
+    const auto isOpaqueRow = [&](int y) {
+        return std::all_of(&picture.At(0, y) + low.x, &picture.At(0, y) + high.x, isOpaque);
+    };
+    while (low.y > 0 && isOpaqueRow(low.y - 1)) {
+        --low.y;
+    }
+    while (high.y < picture.size.y && isOpaqueRow(high.y)) {
+        ++high.y;
+    }
+    const Vec2 size = picture.size;
+    return {Vec2(low.x, picture.size.y - high.y) / size, Vec2(high.x, picture.size.y - low.y) / size};
+}
+
+} // namespace
+
+std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
+{
+    constexpr int kShelfStep = 8;
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.next.x + size.x <= kPageSize;
+    });
+    if (shelf == shelves.end()) {
+        if (top + height > kPageSize) {
+            return std::nullopt;
+        }
+        shelf = shelves.insert(shelf, {{0, std::exchange(top, top + height)}, height});
+    }
+    return std::exchange(shelf->next, shelf->next + glm::ivec2(size.x, 0));
+}
+
+void SpriteAtlas::BeginFrame()
+{
+    ++frame_;
+    // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
+    const bool isFull = pages_.size() > kMostPages;
+    if (isFull) {
+        pages_.clear();
+    }
+    for (auto& [source, copies] : copies_) {
+        std::erase_if(copies.sizes, [&](const Copy& copy) {
+            return copy.own ? frame_ - copy.lastFrame > kFramesKept : isFull;
+        });
+    }
+    std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
+{
+    const SpriteSource& source = *sprite.Source();
+    const float longestSide = std::max(source.Size().x, source.Size().y);
+    detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
+
+    // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
+    const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
+    const float leastShare = isSlow ? 0.8f : 0.97f;
+    const float mostShare = isSlow ? 2.0f : 1.3f;
+
+    Copies& copies = copies_[&source];
+    copies.source = sprite.Source();
+    auto copy = std::ranges::find_if(copies.sizes, [&](const Copy& candidate) {
+        return candidate.detail >= detail * leastShare && candidate.detail <= detail * mostShare;
+    });
+    if (copy == copies.sizes.end()) {
+        copy = copies.sizes.insert(copy, MakeCopy(sprite, detail));
+    }
+    copy->lastFrame = frame_;
+    return copy->place;
+}
+
+SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
+{
+    const glm::ivec2 wanted = glm::max(glm::round(sprite.Size() * detail), 1.0f);
+    const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : sprite.Rasterize(wanted);
+    const Bitmap padded = WithMargin(picture);
+
+    Copy copy{detail, {.solid = SolidPart(picture)}};
+    glm::ivec2 corner{0};
+    Vec2 textureSize{kPageSize};
+    if (padded.size.x * padded.size.y > kLargestSharedArea || std::max(padded.size.x, padded.size.y) > kPageSize / 2) {
+        copy.own = MakeTexture(padded.size);
+        copy.place.texture = copy.own->Id();
+        textureSize = padded.size;
+    } else {
+        std::tie(copy.place.texture, corner) = AllotShared(padded.size);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.place.texture);
+    Upload(padded, corner);
+
+    const Vec2 topLeft = corner + 1;
+    copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize, (topLeft + Vec2(picture.size.x, 0)) / textureSize};
+    return copy;
+}
+
+std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size)
+{
+    for (Page& page : pages_) {
+        if (const std::optional<glm::ivec2> corner = page.Allot(size)) {
+            return {page.texture.Id(), *corner};
+        }
+    }
+    pages_.push_back({MakeTexture(glm::ivec2(kPageSize))});
+    return AllotShared(size);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/Gl.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace engine::gl {
+
+/// Keeps sprites on the device at the sizes they are seen at. Small ones share pages, so that they batch.
+class SpriteAtlas {
+public:
+    using IconPainter = std::function<Bitmap(const Sprite& icon, glm::ivec2 pixels)>;
+
+    struct Place {
+        GLuint texture = 0;
+        /// The texture coordinates of the sprite's bottom left and top right corners.
+        Rect uvs;
+        /// A part of the sprite that lets nothing through, in fractions of it; it may be empty.
+        Rect solid;
+    };
+
+    explicit SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
+
+    /// Lets go of what is no longer shown. Places found before this are void.
+    void BeginFrame();
+    /// `detail` is the pixels on screen for each unit of the sprite.
+    Place Find(const Sprite& sprite, float detail);
+
+private:
+    struct Page {
+        struct Shelf {
+            glm::ivec2 next;
+            int height;
+        };
+
+        std::optional<glm::ivec2> Allot(glm::ivec2 size);
+
+        Texture texture;
+        std::vector<Shelf> shelves;
+        int top = 0;
+    };
+
+    struct Copy {
+        float detail;
+        Place place;
+        /// A large picture has a texture to itself.
+        std::optional<Texture> own;
+        long lastFrame = 0;
+    };
+
+    struct Copies {
+        std::weak_ptr<const SpriteSource> source;
+        std::vector<Copy> sizes;
+    };
+
+    Copy MakeCopy(const Sprite& sprite, float detail);
+    std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size);
+
+    IconPainter paintIcon_;
+    std::vector<Page> pages_;
+    std::unordered_map<const SpriteSource*, Copies> copies_;
+    long frame_ = 0;
+};
+
+} // namespace engine::gl
