@@ -108,10 +108,11 @@ QuadBatch::Entry* QuadBatch::Append(const Sprite& sprite, const Quad& quad)
         return nullptr;
     }
 
+    const Vec2 spriteSize = sprite.Size();
     Entry& entry = entries_.emplace_back(
         Entry{sprite ? sprite : Sprite::White(), corners, quad.colors, quad.uvs, 0, clips_.back(), glow_, grey_});
     for (const std::size_t neighbour : {1, 3}) {
-        const float units = glm::length((quad.uvs[neighbour] - quad.uvs[0]) * entry.sprite.Size());
+        const float units = glm::length((quad.uvs[neighbour] - quad.uvs[0]) * spriteSize);
         if (units > 0) {
             entry.detail = std::max(entry.detail, glm::length((seen[neighbour] - seen[0]) * picturePixels_) / units);
         }
