@@ -15,7 +15,9 @@ class Zombie_actions;
 /// Places in EnemySetup::zombieSounds.
 namespace zombie_sound {
 inline constexpr int kFirstDeath = 0;
+inline constexpr int kDeathCount = 3;
 inline constexpr int kFirstSnarl = 3;
+inline constexpr int kSnarlCount = 4;
 inline constexpr int kBearAttack = 7;
 inline constexpr int kFirstGroan = 8;
 inline constexpr int kScream = 11;

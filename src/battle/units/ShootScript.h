@@ -20,6 +20,7 @@ class ParticleSystem;
 namespace game {
 
 class Hero_actions;
+class Projectile;
 class Zombie_actions;
 
 /// A weapon: its catalogue record, and its firing. While its owner has it switched on it fires at its own rate, decides
@@ -102,17 +103,17 @@ private:
     bool IsSniperSkill() const;
     void FireDuringThrow();
     void Fire();
+    void FireProjectile();
     void FireTracer();
     void FirePellets();
-    void FireFlame();
-    void FireDart();
     bool CanBeCritical() const;
     bool GumRoll() const;
     bool ChanceRoll() const;
     void SpendRound(bool critical);
     void ShowMuzzleFlash(engine::Quat rotation) const;
-    void Launch(engine::SceneObject& projectile, int lane, engine::Vec3 firstDirection, engine::Vec3 direction);
-    void SendBullet(engine::SceneObject& tracer, float share, bool explosive) const;
+    Projectile& Load(std::string_view tag, float share) const;
+    Projectile& LoadBullet(float share) const;
+    void Launch(Projectile& projectile, int lane, engine::Vec3 firstDirection, engine::Vec3 direction);
     float HighExplosiveDamage() const;
     float BulletDamage() const;
 

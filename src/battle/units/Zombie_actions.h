@@ -168,7 +168,6 @@ private:
     void HideCoveredHealthBar() const;
     void LeaveField();
     void WalkAnime();
-    bool HasArrived(engine::Vec3 cell) const;
     void EndWalk();
     void WakeUpAnime();
     void SetTarget(Hero_actions* hero);
@@ -196,6 +195,7 @@ private:
 
     void BringUpHitText();
     void ShowHit(float amount, DamagedBy damagedBy);
+    void ShowHeldIcon(bool fades) const;
     void HitAnime(DamagedBy damagedBy) const;
     void DieAnime(DamagedBy damagedBy);
     bool ExplodesOnDeath() const;

@@ -1,0 +1,121 @@
+#include "battle/units/Battlefield.h"
+
+#include "battle/units/Action_PoolManager.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/Zombie_actions.h"
+#include "board/PuzzleManager.h"
+#include "core/DefaultGameValues.h"
+#include "engine/audio/AudioSource.h"
+
+namespace game::units {
+
+GameState BoardState()
+{
+    return PuzzleManager::Instance->state;
+}
+
+void FinishItemAction()
+{
+    if (BoardState() == GameState::InventoryAnime) {
+        Battle().InventoryActionFinished();
+    }
+}
+
+float WaveOffset()
+{
+    return field::kWaveLength * static_cast<float>(Battle().currentWave);
+}
+
+std::vector<Zombie_actions*> ActiveEnemies()
+{
+    std::vector<Zombie_actions*> enemies;
+    for (engine::SceneObject* child : Battle().EnemyHolder->Children()) {
+        if (auto* enemy = child->Find<Zombie_actions>(); enemy && child->IsActive()) {
+            enemies.push_back(enemy);
+        }
+    }
+    return enemies;
+}
+
+std::vector<Zombie_actions*> LivingEnemies()
+{
+    std::vector<Zombie_actions*> enemies = ActiveEnemies();
+    std::erase_if(enemies, [](const Zombie_actions* enemy) { return enemy->isDead; });
+    return enemies;
+}
+
+std::vector<Hero_actions*> LivingMembers()
+{
+    std::vector<Hero_actions*> members;
+    for (const auto& member : Battle().squadMemberScript) {
+        if (member && !member->isDead) {
+            members.push_back(member.Get());
+        }
+    }
+    return members;
+}
+
+engine::SceneObject& TakeEffect(std::string_view tag)
+{
+    return *Action_PoolManager::SharedInstance->GetPooledObject(tag);
+}
+
+engine::SceneObject& PlaceEffect(std::string_view tag, engine::Vec3 place, engine::Vec3 turn)
+{
+    engine::SceneObject& effect = TakeEffect(tag);
+    effect.SetLocalPosition(place);
+    effect.SetRotation(engine::Euler(turn));
+    return effect;
+}
+
+engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float scale)
+{
+    engine::SceneObject& explosion = PlaceEffect(tag, {place, kBlastZ});
+    explosion.SetLocalScale(scale);
+    explosion.SetActive(true);
+    return explosion;
+}
+
+void Face(engine::SceneObject& figure, engine::Vec3 worldPoint)
+{
+    const engine::Vec2 way = figure.Parent()->ToLocal(worldPoint) - figure.LocalPosition();
+    if (const engine::Vec3 direction = engine::Normalized({way, 0}); direction != engine::Vec3(0)) {
+        figure.SetLocalRotation(engine::LookRotation(direction, -engine::kForward));
+    }
+}
+
+float GroundDistance(const engine::SceneObject& a, const engine::SceneObject& b)
+{
+    return glm::distance(engine::Vec2(a.LocalPosition()), engine::Vec2(b.LocalPosition()));
+}
+
+void PlayOnce(engine::AudioSource& source, const engine::AudioClip& clip)
+{
+    source.loop = false;
+    source.Play(clip);
+}
+
+float AgainstDexterity(float damage, int accuracy, int dexterity)
+{
+    constexpr float kPerPoint = 0.005f;
+    return damage + damage * (static_cast<float>(accuracy - dexterity) * kPerPoint);
+}
+
+float WithStars(float damage, int stars)
+{
+    constexpr float kPerStar = 0.1f;
+    return damage + engine::Round(damage * (static_cast<float>(stars) * kPerStar));
+}
+
+float RoundToTenth(float value)
+{
+    return engine::Round(value * 10) * 0.1f;
+}
+
+float GrenadePower(int accuracy)
+{
+    constexpr float kBase = 25;
+    return kBase + static_cast<float>(Values().playerLevel) * 0.5f + static_cast<float>(accuracy) * 0.01f * kBase;
+}
+
+} // namespace game::units

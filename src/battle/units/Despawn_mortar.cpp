@@ -1,0 +1,38 @@
+#include "battle/units/Despawn_mortar.h"
+
+#include "board/PuzzleManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+void Despawn_mortar::OnActivate()
+{
+    StartRoutine(FallAndBurst());
+}
+
+engine::Routine Despawn_mortar::FallAndBurst()
+{
+    ps->settings.delay = delayTime;
+    ps->Play();
+    sfxSource->Play(soundEffect.front());
+
+    co_await engine::Seconds(delayTime);
+    ShowBlast(true);
+    sfxSource->Play(soundEffect.back());
+    PuzzleManager::Instance->FindTargets(Object());
+
+    co_await engine::Seconds(despawnTime);
+    PuzzleManager::Instance->MortarLanded();
+    ShowBlast(false);
+    Object().SetActive(false);
+}
+
+void Despawn_mortar::ShowBlast(bool shown) const
+{
+    for (const auto& part : subPs) {
+        part->SetActive(shown);
+    }
+}
+
+} // namespace game

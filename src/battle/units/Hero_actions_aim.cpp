@@ -1,0 +1,190 @@
+#include "battle/units/Battlefield.h"
+#include "battle/units/HeroAimScript.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/ShootScript.h"
+#include "battle/units/Zombie_actions.h"
+#include "core/Constants.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Line.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using namespace units;
+
+namespace {
+
+bool IsHeldCentrally(const ShootScript& weapon)
+{
+    constexpr std::array kIds{28, 48, 89, 109};
+    return std::ranges::count(kIds, weapon.weaponID) > 0;
+}
+
+/// How far to the right of its owner's middle a weapon's barrel lies.
+float BarrelOffset(const ShootScript& weapon)
+{
+    constexpr std::array kHeldLikeMachineGuns{60, 61};
+
+    if (weapon.weaponType == WeaponType::pistol) {
+        return 0.25f;
+    }
+    if (IsHeldCentrally(weapon)) {
+        return -0.1f;
+    }
+    if (weapon.weaponType == WeaponType::hmg || std::ranges::count(kHeldLikeMachineGuns, weapon.weaponID) > 0) {
+        return 0.1f;
+    }
+    return 0.5f;
+}
+
+/// The share of an enemy's aim offset by which the chest tilts with this weapon.
+float TiltFactor(const ShootScript& weapon)
+{
+    constexpr std::array kByType{0.8f, 1.0f, 0.8f, 0.95f, 0.95f, 0.75f, 0.75f};
+    return IsHeldCentrally(weapon) ? 0.75f : kByType.at(static_cast<std::size_t>(weapon.weaponType));
+}
+
+} // namespace
+
+void Hero_actions::UpdateTarget()
+{
+    FindNearestEnemy();
+    if (!currentEnemyScript || currentEnemyScript->isDead) {
+        DropTarget();
+    } else if (AimScript) {
+        SetAimAngle(*currentEnemyScript);
+    } else {
+        Face(Object(), currentEnemyScript->Object().Position());
+    }
+    if (IsFamiliar()) {
+        enemyOutOfReach = IsTargetOutOfReach();
+    }
+}
+
+// The nearest row wins, then the nearest lane, then the enemy met first. Unless its skill is on, a familiar looks only
+// at the three cells in front of it.
+void Hero_actions::FindNearestEnemy()
+{
+    constexpr float kFar = 10;
+    constexpr float kBiteReach = 2;
+
+    const bool tethered = IsFamiliar() && !skillActivated;
+    float nearestY = tethered ? 0 : kFar;
+    float nearestX = kFar;
+    for (Zombie_actions* enemy : ActiveEnemies()) {
+        if (enemy->isDead && Battle().enemiesAlive != 0) {
+            continue;
+        }
+        const engine::Vec3 place = enemy->Object().LocalPosition();
+        const float y = engine::Round(place.y - WaveOffset());
+        if (y > nearestY && enemy->currentPos != field::kFrontRow) {
+            continue;
+        }
+        if (y < nearestY) {
+            nearestX = kFar;
+        }
+        nearestY = y;
+
+        const float x = std::abs(engine::Round(place.x - Object().LocalPosition().x));
+        if (x < nearestX && !(tethered && x > kBiteReach)) {
+            nearestX = x;
+            SetTarget(*enemy);
+        }
+    }
+}
+
+void Hero_actions::SetTarget(Zombie_actions& enemy)
+{
+    currentEnemyScript = enemy;
+    currentEnemy = enemy.Object();
+    if (!IsFamiliar() && weaponScript) {
+        weaponScript->targetEnemyScript = enemy;
+    }
+}
+
+void Hero_actions::DropTarget()
+{
+    if (AimScript) {
+        AimScript->Target = nullptr;
+    }
+    currentEnemyScript = nullptr;
+    currentEnemy = nullptr;
+}
+
+bool Hero_actions::NeedsNewTarget() const
+{
+    return !currentEnemy || !currentEnemyScript || !currentEnemy->IsActive() || currentEnemyScript->isDead;
+}
+
+bool Hero_actions::HasEnemyInReach() const
+{
+    const auto& frontRow = Battle().enemyAtPosition.at(field::kFrontRow - 1);
+    for (int lane = std::max(squadNumber - 1, 0); lane <= std::min(squadNumber + 1, field::kLastLane); ++lane) {
+        if (frontRow.at(lane)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Hero_actions::IsTargetOutOfReach() const
+{
+    return !currentEnemy || !currentEnemyScript || currentEnemyScript->currentPos < field::kFrontRow ||
+           std::abs(currentEnemyScript->sidewaysPos - squadNumber) > 1;
+}
+
+void Hero_actions::SetAimAngle(const Zombie_actions& target)
+{
+    aimSet = false;
+    weaponScript->ForgetFirstShot();
+    Face(Object(), target.Object().Position() - engine::kRight * BarrelOffset(*weaponScript));
+
+    AimScript->Target = target.Object();
+    AimScript->TargetPos = AimTilt(target);
+    constexpr int kSteadyAccuracy = 100;
+    if (fireTime != 0 && accuracy < kSteadyAccuracy) {
+        const float shake = static_cast<float>(kSteadyAccuracy - accuracy) * 0.5f;
+        AimScript->TargetPos += engine::RandomFloat(-shake, shake) * 0.1f;
+    }
+
+    StretchBeam(target.Object());
+    if (currentEnemyScript) {
+        weaponScript->targetEnemyScript = currentEnemyScript;
+    }
+}
+
+float Hero_actions::AimTilt(const Zombie_actions& target) const
+{
+    constexpr float kFieldWidth = field::kLastLane * field::kLaneWidth;
+
+    // An enemy that is still running in counts as standing in the first row.
+    const int row = std::clamp(static_cast<int>(target.currentPos), 1, field::kFrontRow);
+    const auto offset = static_cast<float>(Constants::enemy_aimPos.at(target.aimPosGroup).at(row - 1));
+    if (weaponScript->weaponType == WeaponType::none) {
+        return offset;
+    }
+    const float factor = aimTest != 0 ? aimTest : TiltFactor(*weaponScript);
+    const float aside = std::abs(target.Object().LocalPosition().x - Object().LocalPosition().x);
+    return static_cast<float>(row - 1) + factor * offset + (kFieldWidth - aside) * -0.5f;
+}
+
+// A skill's laser beam and the antiviral spray reach as far as the target.
+void Hero_actions::StretchBeam(const engine::SceneObject& target) const
+{
+    constexpr float kSlowestSpray = 0.05f;
+    constexpr float kSpraySpeedPerUnit = 1.75f;
+
+    const ShootScript& weapon = *weaponScript;
+    const float distance = glm::distance(target.Position(), weapon.tracerSpawnPoint->Position());
+    if (skillActivated && weapon.laser) {
+        weapon.beam->points.at(0) = {-(distance + 1), 0, 0};
+        weapon.ShowBeam(true);
+    } else if (weapon.antiviral) {
+        weapon.stream->settings.speed = {kSlowestSpray, distance * kSpraySpeedPerUnit};
+    }
+}
+
+} // namespace game

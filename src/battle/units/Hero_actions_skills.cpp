@@ -1,0 +1,215 @@
+#include "battle/units/Battlefield.h"
+#include "battle/units/BoardParticles.h"
+#include "battle/units/Despawner.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/HitText.h"
+#include "battle/units/ShootScript.h"
+#include "battle/units/Zombie_actions.h"
+#include "board/PuzzleManager.h"
+#include "board/Puzzle_PoolManager.h"
+#include "core/ClassType.h"
+#include "core/Constants.h"
+#include "core/Text.h"
+#include "engine/platform/Strings.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace units;
+
+namespace {
+
+/// Half the length of a use animation: its effect comes in the middle.
+constexpr float kUseSeconds = 0.5f;
+constexpr engine::Vec4 kNoOffset{0};
+
+} // namespace
+
+void Hero_actions::UseSkill()
+{
+    skillActivated = true;
+    ShowSkillBanner();
+    switch (static_cast<ClassType>(classType)) {
+    case ClassType::gunner:
+        return SkillGunner();
+    case ClassType::recon:
+        return SkillRecon();
+    case ClassType::sniper:
+        return SkillSniper();
+    case ClassType::medic:
+        return SkillMedic(skill);
+    default:
+        return SkillFamiliar();
+    }
+}
+
+void Hero_actions::ShowSkillBanner() const
+{
+    constexpr float kBurstSeconds = 0.5f;
+
+    engine::SceneObject& burst = *Puzzle_PoolManager::SharedInstance->GetPooledObject("tileExplosion_" + className);
+    auto& particles = burst.Get<ParticleActionsStatic>();
+    particles.bonus = BonusType::tile;
+    particles.activeHeroClass = classType;
+    particles.deactivateTime = kBurstSeconds;
+    particles.SetEnabled(true);
+    burst.SetPosition(Battle().statBars.at(squadNumber)->Child(0).Position());
+    burst.SetActive(true);
+
+    engine::Label& banner = *PuzzleManager::Instance->SkillText;
+    banner.Object().SetActive(false);
+    ShowText(banner, Constants::classNames.Text(classType) + " " + Constants::skillTitle.Text(classType),
+             TextStyle::Outlined);
+    banner.Object().SetActive(true);
+}
+
+void Hero_actions::SkillGunner()
+{
+    isBeserk = true;
+    isDone = false;
+}
+
+// Each call turns to the next enemy, from right to left, and gives it its share of one burst.
+void Hero_actions::BeserkerAnime()
+{
+    constexpr int kFlamesEach = 5;
+
+    if (doBeserk) {
+        reOrderedEnemies_.erase(reOrderedEnemies_.begin());
+    } else {
+        std::vector<Zombie_actions*> enemies = LivingEnemies();
+        std::ranges::stable_sort(enemies, std::greater(), &Zombie_actions::sidewaysPos);
+        reOrderedEnemies_.assign(enemies.begin(), enemies.end());
+        reOrdererCount_ = static_cast<int>(enemies.size());
+    }
+    std::erase(reOrderedEnemies_, engine::Ref<Zombie_actions>());
+    doBeserk = !reOrderedEnemies_.empty();
+    if (!doBeserk) {
+        isBeserk = false;
+        EndSkill();
+        return;
+    }
+
+    Zombie_actions& enemy = *reOrderedEnemies_.front();
+    SetTarget(enemy);
+    if (AimScript) {
+        SetAimAngle(enemy);
+    } else {
+        Face(Object(), enemy.Object().Position());
+    }
+    aimSet = true;
+    const int share = std::max(1, weaponScript->bulletBurst / reOrdererCount_);
+    fireTime = static_cast<float>(weaponScript->flamethrower ? kFlamesEach : share);
+}
+
+void Hero_actions::SkillRecon()
+{
+    constexpr int kSprayDisguise = 99;
+
+    for (Hero_actions* member : LivingMembers()) {
+        member->isDisguised = useSpray ? kSprayDisguise : std::max(member->isDisguised, skill);
+        member->useSpray = member->useSpray || useSpray;
+        member->isUse = HeroActionTypes::interact_a;
+        StartRoutine(
+            member->HeroUseEffect(member->squadNumber, hero_effect::kDisguise, false, kNoOffset, 0, kUseSeconds));
+    }
+    for (const Zombie_actions* enemy : LivingEnemies()) {
+        enemy->ShowIcon(StatusIcon::lostSight, true);
+    }
+}
+
+void Hero_actions::SkillSniper()
+{
+    weaponScript->criticalHit = skill;
+    isDone = false;
+    fireTime = static_cast<float>(weaponScript->criticalShot ? 1 : weaponScript->bulletBurst);
+}
+
+void Hero_actions::SkillMedic(int healAmount)
+{
+    for (Hero_actions* member : LivingMembers()) {
+        member->isUse = HeroActionTypes::interact_b;
+        StartRoutine(
+            member->HeroUseEffect(member->squadNumber, hero_effect::kHeal, true, kNoOffset, healAmount, kUseSeconds));
+    }
+}
+
+void Hero_actions::SkillFamiliar()
+{
+    constexpr float kEatSeconds = 1;
+
+    isUse = HeroActionTypes::interact_a;
+    StartRoutine(HeroUseEffect(squadNumber, hero_effect::kCharge, false, kNoOffset, 0, kEatSeconds));
+}
+
+engine::Routine Hero_actions::HeroUseEffect(int sn, std::string effectName, bool doEffect, engine::Vec4 offSet,
+                                            int amount, float waitTime)
+{
+    co_await engine::Seconds(waitTime);
+    if (doEffect && !effectOn) {
+        PlayHeroEffect(sn, effectName, offSet);
+    }
+
+    Hero_actions& target = *Battle().squadMemberScript.at(sn);
+    if (effectName == hero_effect::kLuckyShield) {
+        if (effectScript) {
+            effectScript->SetEnabled(true);
+        }
+    } else if (effectName == hero_effect::kHeal) {
+        const auto percent = static_cast<float>(amount);
+        target.Heal(std::trunc(target.maxHealth * (percent * 0.01f)));
+        target.SkillEffectText(percent, waitTime != 0);
+    } else if (effectName == hero_effect::kDisguise) {
+        target.WearSkin(Battle().disguiseMaterial);
+    } else {
+        if (effectName == hero_effect::kCharge) {
+            StartCharge();
+        }
+        co_return;
+    }
+    co_await engine::Seconds(waitTime);
+    EndSkill();
+}
+
+void Hero_actions::EndSkill()
+{
+    skillActivated = false;
+    FinishItemAction();
+}
+
+// A member that has fallen since the healing was begun stays down.
+void Hero_actions::Heal(float amount)
+{
+    if (!isDead) {
+        health = std::min(health + amount, maxHealth);
+        UpdateHealth();
+    }
+}
+
+void Hero_actions::PlayHeroEffect(int sn, const std::string& effectName, engine::Vec4 offSet)
+{
+    effectOn = true;
+    const engine::Vec3 feet = Battle().squadMemberScript.at(sn)->Object().LocalPosition();
+    engine::SceneObject& effect = PlaceEffect(effectName, engine::Vec3(feet.x, feet.y + WaveOffset(), 0) + engine::Vec3(offSet),
+                                              {offSet.w + kEffectTilt, 0, 0});
+    if (auto* despawner = effect.Find<Despawner>()) {
+        despawner->squadHeroNumber = sn;
+    }
+    for (engine::SceneObject* child : effect.Children()) {
+        child->SetActive(true);
+    }
+    effect.SetActive(true);
+}
+
+void Hero_actions::SkillEffectText(float amount, bool percent)
+{
+    BringUpHitText();
+    hitTextTotal = amount;
+    const std::string number = engine::FloatText(amount);
+    WriteHitNumber(*hitTextGUI, percent ? "+" + number + "%" : number, HitColor::Healing);
+    Restyle(*hitTextGUI, TextStyle::Outlined);
+}
+
+} // namespace game

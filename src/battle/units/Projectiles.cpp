@@ -1,0 +1,107 @@
+#include "battle/units/Projectiles.h"
+
+#include "battle/units/Battlefield.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/Zombie_actions.h"
+#include "core/Sound.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Line.h"
+
+namespace game {
+
+using namespace units;
+
+void Projectile::OnCreate()
+{
+    Object().Get<engine::Body>().onTriggerEnter.Add([this](engine::SceneObject& other) {
+        if (!hitTarget && other.Tag() == Zombie_actions::kTag) {
+            Touch(other.Get<Zombie_actions>());
+        }
+    });
+}
+
+void Projectile::OnFrame()
+{
+    constexpr engine::Vec3 kBounds{5, 9, 1};
+
+    const engine::Vec3 place = Object().LocalPosition();
+    if (!hitTarget && (std::abs(place.x) > kBounds.x || place.y > WaveOffset() + kBounds.y || place.z > kBounds.z)) {
+        LeaveField();
+    }
+}
+
+void Projectile::PlayRicochet() const
+{
+    if (heroScript && heroScript->IsEnabled()) {
+        PlayOnce(*heroScript->audioData, ClipOf(engine::RandomInt(0, 2) == 0 ? Sound::MissA : Sound::MissB));
+    }
+}
+
+void Projectile::Vanish()
+{
+    hitTarget = true;
+    SetEnabled(false);
+    Object().SetActive(false);
+}
+
+void Projectile::Linger(float seconds)
+{
+    hitTarget = true;
+    Object().Get<engine::Trail>().Clear();
+    Object().Get<engine::Body>().velocity = engine::Vec3(0);
+    StartRoutine(VanishAfter(seconds));
+}
+
+engine::Routine Projectile::VanishAfter(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    Vanish();
+}
+
+void Despawn_bullet::Touch(Zombie_actions& enemy)
+{
+    constexpr float kBurstScale = 0.25f;
+
+    if (!enemy.isDead) {
+        enemy.TakeDamage(damage, DamagedBy::Bullet);
+        if (explosive) {
+            engine::SceneObject& burst = PlaceEffect("grenadeExplosion", {});
+            burst.SetPosition((targetEnemyScript ? targetEnemyScript->aim : enemy.aim)->Position());
+            burst.SetLocalScale(kBurstScale);
+            burst.SetActive(true);
+        }
+    }
+    if (!penetrate || explosive) {
+        Vanish();
+    }
+}
+
+void Despawn_bullet::LeaveField()
+{
+    Vanish();
+    PlayRicochet();
+}
+
+void Despawn_flame::Touch(Zombie_actions& enemy)
+{
+    Linger(despawnTime);
+    enemy.TakeDamage(damage, DamagedBy::Flame);
+}
+
+void Despawn_antivirus::Touch(Zombie_actions& enemy)
+{
+    Linger(despawnTime);
+    if (!enemy.isDead) {
+        enemy.TakeDamage(damage, DamagedBy::Antivirus);
+        heroScript->AVHealthBonus += engine::Round(damage);
+    }
+}
+
+void Despawn_antivirus::LeaveField()
+{
+    Linger(despawnTime);
+    PlayRicochet();
+}
+
+} // namespace game
