@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "missions/EnemyStats.h"
 #include "missions/layouts/LocationStats.h"
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::AudioSource> propSoundSource;
     engine::Ref<engine::AudioSource> locationSoundSource;
     engine::AnimatorController crawlAnimeController;
+    engine::Material disguiseMaterial;
 
     // The screen.
     ObjectRef puzzleArea;

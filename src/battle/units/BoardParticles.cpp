@@ -38,7 +38,7 @@ void ParticleActionsStatic::OnActivate()
 
 void ParticleActionsStatic::SendMortarParticles() const
 {
-    for (const engine::Vec2 target : targets) {
+    for (const engine::Vec2& target : targets) {
         engine::SceneObject& sparks = *Puzzle_PoolManager::SharedInstance->GetPooledObject("mortar_gunner");
         sparks.Get<engine::ParticleSystem>().settings.color = PuzzleManager::Instance->classColors.at(activeHeroClass);
         sparks.SetPosition(Object().Position());
@@ -70,7 +70,8 @@ void ParticleMiscMoving::OnAfterFrame()
     const engine::Vec3 icon = _attractorScript->attractorIcon->Position();
     bool arrived = false;
     for (engine::Particle& spark : Object().Get<engine::ParticleSystem>().Particles()) {
-        const float share = spark.remainingLifetime > engine::FrameTime() ? engine::FrameTime() / spark.remainingLifetime : 1;
+        const float share =
+            spark.remainingLifetime > engine::FrameTime() ? engine::FrameTime() / spark.remainingLifetime : 1;
         spark.position = glm::mix(spark.position, icon, share);
         const engine::Vec3 gap = icon - spark.position;
         arrived = arrived || glm::dot(gap, gap) < kArrivalSquared;
