@@ -74,6 +74,7 @@ Readout AddChip(SceneObject& parent, std::string name, const Placement& place, s
 {
     SceneObject& chip = AddImage(parent, std::move(name), place, "kit/chip").Object();
     const float height = HeightOf(chip);
+    chip.Get<engine::Image>().borderScale = height / kChipSize.y;
     return {chip, AddIcon(chip, "Icon", Left(Vec2(height * 1.08f), {-height * 0.08f, 0}), icon),
             AddLabel(chip, "Value", Fill({height, 0, height * 0.3f, 0}), {}, text::kNumber.Size(height * 0.54f))};
 }

@@ -1,0 +1,292 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/PanZoomCamera.h"
+#include "engine/ui/Picking.h"
+#include "scenes/kit/Kit.h"
+
+#include <gmock/gmock.h>
+
+namespace game::kit {
+namespace {
+
+using engine::Key;
+using engine::UiRect;
+using engine::ViewportPointOf;
+
+/// A live screen, operated through the real pointer.
+class Widgets : public testing::Test {
+protected:
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1.0f / engine::kFramesPerSecond);
+        }
+    }
+
+    void Point(Vec2 point, bool down)
+    {
+        input.PostPointer(point, down);
+        Step();
+    }
+
+    void Drag(Vec2 from, Vec2 to)
+    {
+        for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            Point(glm::mix(from, to, share), true);
+        }
+        Point(to, false);
+    }
+
+    void Tap(const SceneObject& object)
+    {
+        Step();
+        Drag(ViewportPointOf(object), ViewportPointOf(object));
+    }
+
+    void Type(std::initializer_list<engine::Keystroke> keystrokes)
+    {
+        for (const engine::Keystroke& keystroke : keystrokes) {
+            input.PostKeystroke(keystroke);
+        }
+        Step();
+    }
+
+    SceneObject& AddCounter(SceneObject& parent, const Placement& place = Center(kButtonSize))
+    {
+        return AddButton(parent, "Button", place, Tone::Go, "Go", [this] { ++clicks; }).object;
+    }
+
+    /// Ten rows of 200 units in a view that shows three.
+    ListView AddTenRows(engine::Axis axis)
+    {
+        const ListView list = AddListView(screen, "List", Center(Vec2(600)), {.axis = axis, .spacing = 0});
+        for (int i = 0; i < 10; ++i) {
+            AddCounter(list.content, Sized(200, 200));
+        }
+        Step();
+        return list;
+    }
+
+    int clicks = 0;
+    engine::World world;
+    engine::Input& input = world.Get<engine::Input>();
+    SceneObject& screen = AddScreen(world.Top(), "Screen");
+};
+
+TEST_F(Widgets, RectanglesFollowTheWindowTheirParentAndTheirLocalPosition)
+{
+    SceneObject& corner = AddBox(screen, "Corner", TopRight(Vec2(100), {10, 20}));
+    corner.SetLocalPosition(corner.LocalPosition() + engine::Vec3(-40, 0, 0));
+    EXPECT_EQ(UiRect::Of(corner).AnchoredPosition(), Vec2(-100, -70));
+
+    world.Get<engine::Screen>().Resize({750, 1000});
+    Step();
+    EXPECT_EQ(Vec2(corner.LocalPosition()), Vec2(1008 - 100, 1344 - 70));
+
+    const engine::Template band("Band", [](SceneObject& root) { UiRect::Of(root).Place(TopBand(50, 0, 8)); });
+    SceneObject& copy = band.Copy(screen);
+    EXPECT_EQ(UiRect::Of(copy).Size(), Vec2(2000, 50));
+    copy.SetParent(corner);
+    EXPECT_EQ(UiRect::Of(copy).Size(), Vec2(84, 50));
+    EXPECT_EQ(copy.LocalPosition().y, 25);
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhenNothingLocksOrCoversIt)
+{
+    SceneObject& holder = AddBox(screen, "Holder");
+    auto& group = holder.Add<engine::UiGroup>();
+    SceneObject& object = AddCounter(holder);
+    auto& button = object.Get<engine::Button>();
+    SceneObject& popUp = AddPopUp(screen, "PopUp", {}).object;
+
+    const std::function<void(bool)> locks[] = {
+        [&](bool on) { button.SetInteractable(!on); }, [&](bool on) { button.SetEnabled(!on); },
+        [&](bool on) { group.SetInteractable(!on); }, [&](bool on) { popUp.SetActive(on); }};
+    for (const auto& lock : locks) {
+        lock(true);
+        Tap(object);
+        lock(false);
+    }
+    Drag(ViewportPointOf(object), {0.5f, 0.9f});
+    EXPECT_EQ(clicks, 0);
+
+    group.SetAlpha(0.5f);
+    object.SetLocalScale({0.96f, 0.96f, 0});
+    engine::SetTimeScale(0);
+    Tap(object);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, ADragScrollsCoastsAndDoesNotClick)
+{
+    const ListView list = AddTenRows(engine::Axis::Vertical);
+    EXPECT_FALSE(engine::ReachablePointOf(list.content.Child(4)));
+    Tap(list.content.Child(4));
+    Drag({0.5f, 0.45f}, {0.5f, 0.5f});
+    const float released = list.scroll.VerticalPosition();
+    EXPECT_LT(released, 1);
+    Step(5);
+    EXPECT_LT(list.scroll.VerticalPosition(), released);
+    EXPECT_EQ(clicks, 0);
+
+    list.scroll.Reveal(list.content.Child(9));
+    Tap(list.content.Child(9));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AListKeepsItsContentWithinBounds)
+{
+    const ListView list = AddTenRows(engine::Axis::Vertical);
+    list.scroll.content->SetAnchoredPosition({0, 9000});
+    Step();
+    EXPECT_EQ(list.scroll.content->AnchoredPosition().y, 1700);
+
+    input.PostWheel(1);
+    Step();
+    EXPECT_EQ(list.scroll.content->AnchoredPosition().y, 1500);
+
+    list.content.DestroyChildren();
+    Step();
+    EXPECT_EQ(list.scroll.content->AnchoredPosition().y, 300);
+}
+
+TEST_F(Widgets, ARowScrollsToAnItemAddedInTheSameFrame)
+{
+    const ListView list = AddTenRows(engine::Axis::Horizontal);
+    const SceneObject& last = AddCounter(list.content, Sized(200, 200));
+    list.scroll.SetHorizontalPosition(1);
+
+    EXPECT_FLOAT_EQ(list.object.ToLocal(last.Position()).x, 200);
+}
+
+TEST_F(Widgets, LayoutsSkipHiddenChildrenAndPassSizesOutward)
+{
+    SceneObject& column = AddColumn(screen, "Column", Center({340, 1000}), 10);
+    SceneObject& grid = AddGrid(column, "Grid", Sized(340, 0), Vec2(100), 0, 20);
+    grid.Get<engine::Layout>().fitsHeight = true;
+    for (int i = 0; i < 4; ++i) {
+        AddBox(grid, "Cell", Sized(100, 100));
+    }
+    const SceneObject& footer = AddBox(column, "Footer", Sized(100, 100));
+    engine::LayOutNow(column);
+    EXPECT_EQ(footer.LocalPosition().y, 500 - 220 - 10 - 50);
+
+    Step();
+    grid.Child(0).SetActive(false);
+    Step();
+    EXPECT_EQ(Vec2(grid.Child(3).LocalPosition()), Vec2(120, 0));
+    EXPECT_EQ(footer.LocalPosition().y, 500 - 100 - 10 - 50);
+}
+
+TEST_F(Widgets, AToggleGroupReportsOffThenOnAndStaysChosen)
+{
+    SceneObject& row = AddRow(screen, "Row", MiddleBand(kTouchSize));
+    auto& group = row.Add<engine::ToggleGroup>();
+    std::string heard;
+    for (const char* name : {"A", "B"}) {
+        AddToggle(row, name, Sized(kTouchSize, kTouchSize), group).onChanged.Add([&](engine::Toggle& toggle) {
+            heard += toggle.Object().Name() + (toggle.IsOn() ? "+" : "-");
+        });
+    }
+    for (const int index : {0, 1, 1}) {
+        Tap(row.Child(index));
+    }
+    EXPECT_EQ(heard, "A+A-B+");
+}
+
+TEST_F(Widgets, ASliderJumpsToThePressAndStopsAtItsEnd)
+{
+    engine::Slider& slider = AddSlider(screen, "Slider", Center({800, kTouchSize}));
+    Tap(slider.Object());
+    EXPECT_NEAR(slider.Value(), 0.5f, 0.001f);
+    Drag({0.5f, 0.5f}, {0.99f, 0.1f});
+    EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(Widgets, ADropdownReportsOnlyRealChoicesAndUnfoldsOnTheScreen)
+{
+    engine::Dropdown& dropdown = AddDropdown(screen, "Sort", BottomRight({300, kTouchSize}), 3, "Sort");
+    dropdown.SetOptionText(2, "Power");
+    std::vector<int> heard;
+    dropdown.onChanged.Add([&](int value) { heard.push_back(value); });
+
+    Tap(dropdown.Object());
+    Tap(*screen.FindDescendant("Option2"));
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(dropdown.caption->Text(), "Power");
+
+    dropdown.SetValue(-1);
+    EXPECT_TRUE(dropdown.placeholder->IsActive());
+    EXPECT_THAT(heard, testing::ElementsAre(2));
+}
+
+TEST_F(Widgets, ATextFieldEditsWholeCharactersAndItsHandlerMayRewriteIt)
+{
+    engine::TextField& field = AddTextField(screen, "Name", Center({800, kTouchSize}), 6);
+    field.onChanged.Add([&](const std::string& text) { field.SetText(text == "x" ? "<b>" : text); });
+    std::vector<std::string> entered;
+    field.onEndEdit.Add([&](const std::string& text) { entered.push_back(text); });
+
+    Type({"lost"});
+    Tap(field.Object());
+    EXPECT_TRUE(input.IsTyping());
+    Type({"x", "\nяไ한語", Key::Left, Key::Backspace, "é"});
+    Drag({0.1f, 0.1f}, {0.1f, 0.1f});
+
+    EXPECT_THAT(entered, testing::ElementsAre("<b>яé한"));
+    EXPECT_EQ(engine::PlainText(field.label->Text()), "<b>яé한");
+    EXPECT_FALSE(input.IsTyping());
+}
+
+TEST_F(Widgets, AWorldCanvasIsTappedThroughTheCameraAndPannedUnderTheFinger)
+{
+    SceneObject& eye = world.Top().AddChild("Camera", {0, 0, -27});
+    eye.Add<engine::Camera>();
+    auto& control = eye.Add<engine::PanZoomCamera>();
+    control.SetZoom(12);
+    SceneObject& map = engine::Canvas::AddTo(world.Top().AddChild("Map"), engine::CanvasSpace::World).Object();
+    map.SetLocalScale(0.005f);
+    const SceneObject& town = AddCounter(map, Center(Vec2(100), {80, 120}));
+    AddPanel(screen, "Header", TopBand(300));
+
+    Tap(town);
+    Drag({0.5f, 0.95f}, {0.5f, 0.5f});
+    EXPECT_EQ(eye.Position(), engine::Vec3(0, 0, -27));
+
+    const Vec2 target(0.2f, 0.3f);
+    Drag(ViewportPointOf(town), target);
+    EXPECT_LT(glm::distance(ViewportPointOf(town), target), 0.001f);
+    EXPECT_EQ(clicks, 1);
+
+    input.PostWheel(-3);
+    Step();
+    EXPECT_GT(control.Zoom(), 12);
+    EXPECT_LT(glm::distance(ViewportPointOf(town), target), 0.001f);
+}
+
+TEST_F(Widgets, ALabelIsRasterisedAgainForNewWordsButNotForColourOrAPulse)
+{
+    engine::Label& label = AddLabel(screen, "Label", Center(kButtonSize), "12");
+    const auto picture = [&] {
+        Step();
+        engine::QuadBatch batch(engine::Mat4(1), engine::Mat4(1), {540, 960});
+        screen.Get<engine::Canvas>().Draw(batch);
+        return batch.Entries().at(0).sprite;
+    };
+    const engine::Sprite first = picture();
+
+    label.SetText("12");
+    label.SetColor(color::kGold.WithAlpha(0.5f));
+    for (const float scale : {1.1f, 1.2f, 1.1f, 1.0f, 1.0f, 1.0f, 1.0f}) {
+        label.Object().SetLocalScale(scale);
+        EXPECT_TRUE(picture() == first);
+    }
+    label.SetText("13");
+    EXPECT_FALSE(picture() == first);
+}
+
+} // namespace
+} // namespace game::kit
