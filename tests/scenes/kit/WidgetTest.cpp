@@ -257,7 +257,10 @@ TEST_F(Widgets, AWorldCanvasIsTappedThroughTheCameraAndPannedUnderTheFinger)
     EXPECT_EQ(eye.Position(), engine::Vec3(0, 0, -27));
 
     const Vec2 target(0.2f, 0.3f);
-    Drag(ViewportPointOf(town), target);
+    Point(ViewportPointOf(town), true);
+    Point(target, true);
+    Step(10);
+    Point(target, false);
     EXPECT_LT(glm::distance(ViewportPointOf(town), target), 0.001f);
     EXPECT_EQ(clicks, 1);
 
