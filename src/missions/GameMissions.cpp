@@ -1,8 +1,10 @@
 #include "missions/GameMissions.h"
 
 #include "battle/flow/Field.h"
+#include "core/Campaign.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
+#include "core/EnemyClassName.h"
 #include "engine/platform/Random.h"
 
 #include <algorithm>
@@ -13,17 +15,11 @@ namespace {
 
 using enum EnemyClassName;
 
-constexpr int kFirstIsland = 1000;
 constexpr int kRegularLocations = 8;
 
 int CurrentMission()
 {
-    return DefaultGameValues::Instance->currentMission;
-}
-
-bool IsIsland(int mission)
-{
-    return mission >= kFirstIsland && mission < kFirstIsland + std::ssize(Constants::islandRegions);
+    return Values().currentMission;
 }
 
 template <class Range, class T>
@@ -50,7 +46,7 @@ bool Debuts(EnemyClassName enemy)
 /// An overlord shows himself only on the final mission of a country; elsewhere a cultist stands in for him.
 EnemyClassName WithOverlordRule(EnemyClassName enemy)
 {
-    const int finalMission = Constants::displayedMissionNum.at(DefaultGameValues::Instance->currentCountryNum);
+    const int finalMission = Constants::displayedMissionNum.at(Values().currentCountryNum);
     return enemy == zombieOverlord && CurrentMission() != finalMission ? zombieCult : enemy;
 }
 
@@ -149,7 +145,7 @@ void Arrange(Wave& wave)
 
 void GameMissions::MissionZombies(bool withLab)
 {
-    DefaultGameValues::Instance->missionEnemies = 0;
+    Values().missionEnemies = 0;
     FindLocationType(withLab);
     missionWaves.clear();
 

@@ -23,6 +23,7 @@ class Hero_actions;
 class MissionProps;
 class SceneFader;
 class SkillPopUpScript;
+class Trigger_trap;
 class Zombie_actions;
 
 /// Drives a battle. Every frame it watches the board's state and the readiness of squad and enemies, and decides when
@@ -134,6 +135,7 @@ public:
     GameState oldState{};
 
     void HeroActionsScriptSetup(engine::SceneObject& hero, int squadNumber);
+    const GameLocations& Location() const;
     bool IsLastWave() const { return currentWave >= WaveCount() - 1; }
     int WaveCount() const { return static_cast<int>(missionWaves.size()); }
 
@@ -162,9 +164,10 @@ public:
 
     /// Opens, switches or closes the skill card of a slot; -1 only closes. An open tile pop-up is closed instead.
     void ShowPopUp(int barNum);
+    void CloseSkillCard() const;
     void InventoryActionStarted() const;
     void InventoryActionFinished();
-    void TileDimmer(float dim) const;
+    static void TileDimmer(float dim);
     /// Leaves a shortage pop-up for the shop's matching view.
     void ShowSupplies(engine::SceneObject& popup);
 
@@ -182,7 +185,6 @@ private:
     void WatchPlayerMove();
     void FinishRunIn();
     void CheckReload();
-    bool IsSquadIdle() const;
     void ShowButtons(bool shown) const;
     /// The occupied slots' members, dead or alive.
     std::vector<Hero_actions*> Members() const;
@@ -190,20 +192,24 @@ private:
     std::vector<Zombie_actions*> Enemies() const;
     engine::Ref<Zombie_actions>& EnemyAt(float lane, float row);
 
-    void OrderDeadEnemy(Zombie_actions& enemy);
-    void OrderLivingEnemy(Zombie_actions& enemy);
+    void OrderEnemies();
+    void CountDownRising(Zombie_actions& body);
     void MoveOrAttack(Zombie_actions& enemy);
     void ShowHealthBarUnlessCovered(Zombie_actions& enemy);
     bool PlanSpecialAttack(Zombie_actions& enemy);
     bool PlanAdvance(Zombie_actions& enemy);
-    bool PlanMelee(Zombie_actions& enemy);
-    void PlanLaneSearch(Zombie_actions& enemy);
+    bool PlanMelee(Zombie_actions& enemy) const;
+    void PlanLaneSearch(Zombie_actions& enemy) const;
+    int FirstSearchDirection(int lane) const;
     bool IsHeroVisible(int lane) const;
-    bool IsHeroVisibleNear(int lane) const;
+    /// Makes the hero of that lane its target, if one can be seen there.
+    bool Target(Zombie_actions& enemy, int lane) const;
 
     std::vector<int> FreeEntryCells(const Zombie_actions& enemy) const;
     void PlaceEntering(Zombie_actions& enemy, int cell);
     void SoundAlert() const;
+    /// Those that are set, in the order of the pool.
+    std::vector<Trigger_trap*> Traps() const;
 
     engine::Routine MoveScene();
     void LeaveWave();
@@ -211,7 +217,9 @@ private:
     void BeginWave();
     void RecordSquadResults() const;
 
-    bool CloseTilePopUps();
+    /// False if none was open.
+    bool CloseTilePopUps() const;
+    void OpenSkillCard(int barNum);
     void LockInventory(bool locked) const;
     engine::Routine Waited();
 

@@ -30,14 +30,14 @@ private:
     void OnDeactivate() override;
     void PrepareGroup(int group, int text);
     void PrepareMedals();
-    void ShowText(int text) const;
     /// Pops in the next part.
     void DoAnime();
     void PopInPart();
     void PopInMedal();
-    void RemoveIt();
-    engine::Routine Wait();
-    engine::Routine Hide();
+    /// Then the next part follows after a pause, or the hand-over.
+    void FadeIn(engine::SceneObject& part, float pause);
+    engine::Routine Wait(float pause);
+    static engine::Routine Hide();
 
     /// The filled bonus bars.
     std::vector<int> statesToActivate_;
@@ -46,7 +46,6 @@ private:
     engine::Tween glow_;
     int stateNum_ = 0;
     int childNum_ = 0;
-    float iconWaitTime_ = 0;
 };
 
 } // namespace game

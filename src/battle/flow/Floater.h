@@ -13,7 +13,7 @@ public:
 
     /// Starts over for a further hit; the caller then writes the new total.
     void TextReset();
-    void RepositionHealthBar();
+    void RepositionHealthBar() const;
 
 private:
     void OnActivate() override;
@@ -21,7 +21,7 @@ private:
     engine::Routine Hide();
     /// Makes the owner forget this text, so that its next hit starts a new total.
     void LeaveOwner() const;
-    void SetAlpha(float alpha) const;
+    void ClearText() const;
 
     engine::TaskHandle hide_;
 };

@@ -48,7 +48,7 @@ public:
 
     /// Opens an explanation inside the card, or closes it if it is the open one.
     void ShowPopUp(engine::SceneObject& popup);
-    void Close();
+    static void Close();
 
 private:
     void OnActivate() override;

@@ -28,7 +28,7 @@ constexpr Range kNoIslands{0, -1};
 
 void MissionWaves::GenerateMissionWaves(int currentMission)
 {
-    gameMissions->tempCurrentProvince = DefaultGameValues::Instance->currentProvinceNum;
+    gameMissions->tempCurrentProvince = Values().currentProvinceNum;
     std::optional<LocationStats> layout = LayoutTable::Campaign().Generate(country_, currentMission);
     if (!layout) {
         engine::LogWarning("{} has no layout for mission {}", country_, currentMission);
@@ -41,7 +41,7 @@ void MissionWaves::GenerateMissionWaves(int currentMission)
 
 void GenerateMission(int number)
 {
-    const DefaultGameValues& game = *DefaultGameValues::Instance;
+    const DefaultGameValues& game = Values();
     const std::array countries{
         Country{{1, 99}, {1000, 1004}, game.missionWavesThailand.Get()},
         Country{{100, 135}, {1005, 1006}, game.missionWavesCambodia.Get()},

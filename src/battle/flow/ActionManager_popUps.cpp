@@ -1,0 +1,113 @@
+#include "base/Supplies.h"
+#include "battle/flow/ActionManager.h"
+#include "battle/flow/SkillPopUpScript.h"
+#include "battle/units/Hero_actions.h"
+#include "board/PuzzleManager.h"
+#include "core/DefaultGameValues.h"
+#include "core/Sound.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiGroup.h"
+#include "heroes/InventoryMenu.h"
+
+#include <algorithm>
+
+namespace game {
+
+void ActionManager::ShowPopUp(int barNum)
+{
+    PuzzleManager& board = *PuzzleManager::Instance;
+    PlaySound(Sound::Click);
+    if (board.state != GameState::SkillPopUp && board.state != GameState::OptionsMenu) {
+        oldState = board.state;
+    }
+    if (CloseTilePopUps()) {
+        return;
+    }
+    const bool isOpen = skillPopUp->IsActive();
+    if (barNum >= 0 && (!isOpen || barNum != oldBar)) {
+        OpenSkillCard(barNum);
+    } else if (isOpen) {
+        CloseSkillCard();
+    }
+}
+
+bool ActionManager::CloseTilePopUps() const
+{
+    const std::array popUps{grenadeTilePopUp, mortarTilePopUp, reviveTilePopUp, overheatTilePopUp, infectedTilePopUp};
+    if (std::ranges::none_of(popUps, [](const ObjectRef& popUp) { return popUp->IsActive(); })) {
+        return false;
+    }
+    for (const ObjectRef& popUp : popUps) {
+        popUp->SetActive(false);
+    }
+    PuzzleManager::Instance->groupOpen = nullptr;
+    PuzzleManager::Instance->state = oldState;
+    engine::SetTimeScale(Values().gameSpeed);
+    return true;
+}
+
+void ActionManager::OpenSkillCard(int barNum)
+{
+    PuzzleManager::Instance->state = GameState::SkillPopUp;
+    inventoryButton->Get<engine::Button>().SetInteractable(false);
+    skillPopUp->SetActive(false);
+    skillPopUpScript->missionHeroScript = squadMemberScript.at(barNum);
+    skillPopUpScript->barNum = barNum;
+    oldBar = barNum;
+    skillPopUp->SetActive(true);
+}
+
+void ActionManager::CloseSkillCard() const
+{
+    inventoryButton->Get<engine::Button>().SetInteractable(true);
+    PuzzleManager::Instance->state = oldState;
+    skillPopUp->SetActive(false);
+}
+
+void ActionManager::InventoryActionStarted() const
+{
+    PuzzleManager::Instance->state = GameState::InventoryAnime;
+    LockInventory(true);
+}
+
+void ActionManager::InventoryActionFinished()
+{
+    StartRoutine(Waited());
+}
+
+engine::Routine ActionManager::Waited()
+{
+    co_await engine::Seconds(1);
+    PuzzleManager::Instance->state = GameState::InventoryMenu;
+    LockInventory(false);
+}
+
+void ActionManager::LockInventory(bool locked) const
+{
+    constexpr float kLockedAlpha = 0.5f;
+
+    const auto& inventory = inventoryMenu->Get<InventoryMenu>();
+    for (const ObjectRef& slots : {inventory.packSlots, inventory.equipSlots}) {
+        slots->Get<engine::UiGroup>().SetAlpha(locked ? kLockedAlpha : 1);
+    }
+    for (const ObjectRef& button : {inventory.closeButton, inventoryButton}) {
+        button->Get<engine::Button>().SetInteractable(!locked);
+    }
+}
+
+void ActionManager::TileDimmer(float dim)
+{
+    constexpr float kStatBarFrameAlpha = 0.75f;
+    PuzzleManager::Instance->TileDimmer(dim, kStatBarFrameAlpha);
+}
+
+void ActionManager::ShowSupplies(engine::SceneObject& popup)
+{
+    popup.SetActive(false);
+    popupActive = nullptr;
+    suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
+    suppliesMenu->SetActive(true);
+}
+
+} // namespace game

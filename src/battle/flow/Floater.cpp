@@ -1,0 +1,84 @@
+#include "battle/flow/Floater.h"
+
+#include "battle/flow/ScreenPlacement.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/Zombie_actions.h"
+#include "battle/units/heroOwner.h"
+#include "board/PuzzleManager.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+namespace {
+
+constexpr float kLift = 0.05f;
+constexpr float kJitter = 0.015f;
+constexpr float kFadePerSecond = 0.5f;
+constexpr float kRisePerFrame = 1.5f;
+constexpr float kShownSeconds = 1;
+
+} // namespace
+
+void Floater::OnActivate()
+{
+    Object().Get<engine::Label>().SetAlpha(1);
+    RepositionHealthBar();
+    hide_ = StartRoutine(Hide());
+}
+
+void Floater::TextReset()
+{
+    hide_.Stop();
+    ClearText();
+    RepositionHealthBar();
+    hide_ = StartRoutine(Hide());
+}
+
+void Floater::RepositionHealthBar() const
+{
+    if (objectToFollow) {
+        const float x = engine::RandomFloat(-kJitter, kJitter);
+        const float y = engine::RandomFloat(-kJitter, kJitter);
+        PlaceOver(Object(), objectToFollow->Position(), {x, kLift + y});
+    }
+}
+
+void Floater::OnFrame()
+{
+    if (!PuzzleManager::Instance || PuzzleManager::Instance->state == GameState::OptionsMenu) {
+        return;
+    }
+    auto& label = Object().Get<engine::Label>();
+    label.SetAlpha(label.Alpha() - kFadePerSecond * engine::FrameTime());
+    label.GetRect().SetAnchoredPosition(label.GetRect().AnchoredPosition() + engine::Vec2(0, kRisePerFrame));
+}
+
+engine::Routine Floater::Hide()
+{
+    co_await engine::Seconds(kShownSeconds);
+    if (objectToFollow) {
+        LeaveOwner();
+    }
+    ClearText();
+    SetEnabled(false);
+    Object().SetActive(false);
+}
+
+void Floater::LeaveOwner() const
+{
+    if (auto* enemy = objectToFollow->Find<Zombie_actions>()) {
+        enemy->hitText = nullptr;
+    } else if (const auto* bar = objectToFollow->Find<heroOwner>()) {
+        bar->owner->hitText = nullptr;
+    }
+}
+
+void Floater::ClearText() const
+{
+    auto& label = Object().Get<engine::Label>();
+    label.SetText("");
+    label.SetAlpha(1);
+}
+
+} // namespace game
