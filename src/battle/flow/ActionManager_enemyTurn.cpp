@@ -42,7 +42,6 @@ void CountDownStun(Zombie_actions& enemy)
 void ActionManager::EnemyTurn()
 {
     inventoryButton->Get<engine::Button>().SetInteractable(false);
-    PuzzleManager::Instance->doneAllCombos = false;
     enemiesStunned = false;
     currentStomper = currentScreamer = currentSpitter = nullptr;
     enemiesToMove.clear();
