@@ -1,0 +1,196 @@
+#include "scenes/map/MapScene.h"
+
+#include "core/Constants.h"
+#include "core/Rotator.h"
+#include "core/SceneFader.h"
+#include "core/SizeBlinker.h"
+#include "engine/platform/Yaml.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PanZoomCamera.h"
+#include "missions/Campaign.h"
+#include "missions/Map.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/map/MapArt.h"
+#include "scenes/map/PlacePictures.h"
+#include "scenes/panels/MissionCaptions.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+/// Canvas units to one unit of the map: about what the screen shows at the closest zoom.
+constexpr float kCanvasScale = 400;
+constexpr Vec2 kMedalSize{280};
+
+/// Keeps the view inside the map at every zoom, and the provinces' names and locks readable.
+class MapView : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<SceneObject>> signs;
+
+private:
+    void OnAfterFrame() override
+    {
+        const auto& camera = Object().Get<engine::Camera>();
+        const Vec2 centre = Object().Position();
+        const Vec2 half = Vec2(camera.ViewportToWorld({1, 1}, Map::kCameraDistance)) - centre;
+        const engine::Rect limits{MapArt::kBounds.min + half, MapArt::kBounds.max - half};
+        Object().Get<engine::PanZoomCamera>().limits = limits;
+        Object().SetPosition({glm::clamp(centre, limits.min, limits.max), -Map::kCameraDistance});
+
+        const float signScale = std::pow(half.y, 0.72f) * 0.56f;
+        for (const auto& sign : signs) {
+            sign->SetLocalScale(signScale);
+        }
+    }
+};
+
+Placement At(Vec2 spot, Vec2 size)
+{
+    return Center(size, spot * kCanvasScale);
+}
+
+void AddPulse(SceneObject& object)
+{
+    auto& pulse = object.AddDisabled<SizeBlinker>();
+    pulse.scaleSize = 1.12f;
+    pulse.blinkSpeed = 0.5f;
+}
+
+void AddMissionButton(SceneObject& province, int mission, Vec2 spot, bool isBunker)
+{
+    SceneObject& button = AddBox(province, "Mission" + std::to_string(mission), At(spot, kMedalSize));
+    MakeButton(button).greys = false;
+    SceneObject& picture = AddIcon(button, "Picture", Center(kMedalSize * (isBunker ? 1.2f : 1.0f)),
+                                   isBunker ? "map/bunkers/locked" : "map/missions/locked")
+                               .Object();
+    AddPulse(picture);
+    AddLabel(picture, "Number", Center({130, 70}, {0, isBunker ? -68 : -57}), {}, text::kNumber.Size(62))
+        .Object()
+        .SetActive(false);
+}
+
+void AddProvinces(Map& map, const engine::Yaml& provinces)
+{
+    int mission = 0;
+    for (const engine::Yaml& entry : provinces.Items()) {
+        SceneObject& province = AddBox(*map.provinces_group, "Province" + std::to_string(map.provinces.size() + 1));
+        province.SetActive(false);
+        map.provinces.emplace_back(province);
+        const std::vector<Vec2> spots = entry["missions"].AsList<Vec2>();
+        for (const Vec2& spot : spots) {
+            AddMissionButton(province, ++mission, spot, &spot == &spots.back());
+        }
+    }
+}
+
+void AddIslands(Map& map, const engine::Yaml& islands)
+{
+    for (const Vec2 spot : islands.AsList<Vec2>()) {
+        const int index = static_cast<int>(map.islands.size());
+        SceneObject& island = AddBox(*map.provinces_group, "Island" + std::to_string(index), At(spot, kMedalSize));
+        island.SetActive(false);
+        map.islands.emplace_back(island);
+
+        const std::string name = "Mission" + std::to_string(kFirstIsland + index);
+        SceneObject& button = AddIcon(island, name, Fill(), "map/missions/island").Object();
+        MakeButton(button).greys = false;
+        AddPulse(button);
+        AddLabel(island, "Name", Center({420, 70}, {0, -185}), IslandName(index), text::kHeading.OneLine());
+    }
+}
+
+void AddSigns(SceneObject& canvas, Map& map, MapView& view, const engine::Yaml& provinces)
+{
+    for (const engine::Yaml& entry : provinces.Items()) {
+        const int index = static_cast<int>(map.locks.size());
+        const std::string number = std::to_string(index + 1);
+        const auto heart = entry.Get<Vec2>("heart");
+
+        SceneObject& lock = AddIcon(canvas, "Lock" + number, At(heart, Vec2(170)), "map/lock").Object();
+        map.locks.emplace_back(lock);
+
+        engine::Label& name = AddLabel(canvas, "ProvinceName" + number, At(heart, {420, 190}), ProvinceName(index),
+                                       text::kTitle.Size(76).OneLine());
+        MakeButton(name.Object(), [&map, index] { map.TapProvince(index); }).greys = false;
+        map.province_names.emplace_back(name.Object());
+
+        for (SceneObject* sign : {&lock, &name.Object()}) {
+            sign->SetActive(false);
+            view.signs.emplace_back(sign);
+        }
+    }
+}
+
+void AddFog(SceneObject& canvas, Map& map, int provinceCount)
+{
+    map.province_mask = AddImage(canvas, "Fog", Center(MapArt::kBounds.Size() * kCanvasScale), {}).Object();
+    for (int reached = 1; reached < provinceCount; ++reached) {
+        map.mapMasks.emplace_back("map/fog/" + std::to_string(reached));
+    }
+}
+
+void AddWorld(SceneObject& root, Map& map, MapView& view)
+{
+    const engine::Yaml places = engine::Yaml::Load("catalogues/map.yaml");
+    const engine::Yaml& provinces = places["provinces"];
+    root.AddChild("Ground").Add<MapArt>();
+
+    SceneObject& canvas = root.AddChild("Places");
+    engine::Canvas::AddTo(canvas, engine::CanvasSpace::World);
+    canvas.SetLocalScale(1 / kCanvasScale);
+    AddFog(canvas, map, static_cast<int>(provinces.Items().size()));
+
+    map.missionSelected = AddIcon(canvas, "Marker", Center(kMedalSize * 1.6f), "map/marker").Object();
+    map.missionSelected->Add<Rotator>().rotateSpeed = -30;
+    map.provinces_group = AddBox(canvas, "Missions");
+    AddProvinces(map, provinces);
+    AddIslands(map, places["islands"]);
+    AddSigns(canvas, map, view, provinces);
+
+    const auto firstMission = provinces.Items().front()["missions"].Items().front().As<Vec2>();
+    SceneObject& hand = AddBox(canvas, "TutorialHand", At(firstMission, kMedalSize));
+    MakeButton(hand, [&map] { map.SelectMission(1); });
+    AddTutorialHand(hand, "Hand", {40, -40});
+    hand.SetActive(false);
+    map.tutorialHand = hand;
+}
+
+void AddControls(SceneObject& root, Map& map)
+{
+    constexpr Vec2 kSize{230, 210};
+    SceneObject& screen = AddScreen(root, "MapScreen");
+    AddRibbon(screen, "Title", Top({760, 150}, {0, kMargin}), caption::kCampaignMap);
+    AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
+
+    AddIconButton(screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
+                  [&map] { map.sceneFaderScript->GoToScene("BaseScene"); }, Tone::Neutral, caption::kToBase);
+    const Button goals =
+        AddIconButton(screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
+                      [&map] { map.sceneFaderScript->GoToScene("ProfileScene"); }, Tone::Neutral, caption::kToGoals);
+    const Badge badge = AddBadge(goals.object, "UncollectedGoals");
+    map.uncollectedGoals = badge.object;
+    map.uncollectedGoalsTxt = badge.count;
+}
+
+} // namespace
+
+void BuildMapScene(SceneObject& root)
+{
+    SceneObject& camera = root.AddChild("Camera", {0, 0, -Map::kCameraDistance});
+    camera.Add<engine::Camera>().background = engine::Color::FromHex(0x1b66a3);
+    auto& control = camera.Add<engine::PanZoomCamera>();
+    control.minZoom = 9;
+    control.maxZoom = 100;
+
+    auto& map = root.AddChild("Map").Add<Map>();
+    map.mapCamera = control;
+    map.missionUnlocks = PlacePictures("map/missions");
+    map.bunkerUnlocks = PlacePictures("map/bunkers");
+    map.sceneFaderScript = AddSceneFader(root);
+    AddWorld(root, map, camera.Add<MapView>());
+    AddControls(root, map);
+}
+
+} // namespace game::scenes

@@ -1,0 +1,27 @@
+#include "scenes/panels/IllustratedPopUp.h"
+
+#include "scenes/kit/Kit.h"
+
+#include <memory>
+
+namespace game::scenes {
+
+using namespace kit;
+
+PopUp AddIllustratedPopUp(SceneObject& parent, std::string name, std::string_view icon, const Words& title,
+                          const Words& text, std::function<void(SceneObject&)> close)
+{
+    // The kit wants the handler before there is an object to give it.
+    const auto self = std::make_shared<engine::Ref<SceneObject>>();
+    const PopUp popUp = AddPopUp(
+        parent, std::move(name),
+        {.title = title, .body = text, .size = {1080, 1040}, .onClose = [self, close = std::move(close)] { close(**self); }});
+    *self = popUp.object;
+
+    AddImage(popUp.window, "Glow", Center(Vec2(420), {0, 220}), "kit/glow", color::kEdge);
+    AddIcon(popUp.window, "Picture", Center(Vec2(220), {0, 220}), icon);
+    popUp.body.GetRect().Place(Center({940, 350}, {0, -90}));
+    return popUp;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,107 @@
+#include "scenes/roster/RosterScene.h"
+
+#include "core/SceneFader.h"
+#include "engine/render/Camera.h"
+#include "heroes/EditHero.h"
+#include "heroes/InventoryMenu.h"
+#include "missions/SquadSetup.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/HeroEditor.h"
+#include "scenes/panels/IllustratedPopUp.h"
+#include "scenes/panels/InventoryScreen.h"
+#include "scenes/panels/MissionCaptions.h"
+#include "scenes/roster/RosterPanels.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kPanelsTop = 1050;
+constexpr float kMenuHeight = 230;
+
+void AddStartButton(SceneObject& menu, SquadSetup& setup)
+{
+    const Button start = AddPriceButton(menu, "StartButton", Right({490, 190}), Tone::Go, caption::kStartMission,
+                                        "icons/energy", [&setup] { setup.UpdateStartMissionButton(); });
+    start.object.SetActive(false);
+    setup.startMissionButton = start.object;
+    setup.energyCostText = start.price;
+}
+
+void AddMenu(SceneObject& screen, SquadSetup& setup)
+{
+    SceneObject& menu = AddBox(screen, "Menu", BottomBand(kMenuHeight - kGap, 12, kMargin));
+    SceneObject& row = AddRow(menu, "Places", Left({640, 160}), 14, engine::Align::Left);
+    const auto add = [&row](std::string name, std::string_view icon, Action action) -> SceneObject& {
+        return AddIconButton(row, std::move(name), Sized(146, 156), icon, std::move(action)).object;
+    };
+    setup.baseButton = add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene("BaseScene"); });
+    setup.mapButton = add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene("MapScene"); });
+    add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
+    setup.optionsButton = add("OptionsButton", "icons/options", {});
+    AddStartButton(menu, setup);
+}
+
+void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& actions)
+{
+    const auto add = [&](std::string name, std::string_view icon, Line title, const Words& body, Tone tone, Line leave) {
+        const PopUp popUp = AddIllustratedPopUp(popUps, std::move(name), icon, title, body, actions.toggle);
+        AddButton(popUp.buttons, "OkButton", Center(kButtonSize), tone, leave,
+                  [&setup, &object = popUp.object] { setup.ShowPopUp(object); });
+        return popUp;
+    };
+    setup.refillPopUp = AddShortagePopUp(popUps, Shortage::EnergyEmpty, actions).popUp;
+    setup.squadCostPopUp = add("SquadCostPopUp", "icons/cost", caption::kSquadCostTitle, caption::kAboutSquadCost,
+                               Tone::Go, caption::kUnderstood).object;
+    setup.handgunPopUp = add("HandgunPopUp", "icons/weapon", caption::kHandgunTitle, caption::kAboutHandguns, Tone::Go,
+                             caption::kUnderstood).object;
+
+    const PopUp notice =
+        add("InventoryNotice", "icons/backpack", caption::kInventoryNoticeTitle, {}, Tone::Neutral, caption::kNotYet);
+    AddButton(notice.buttons, "GoOnButton", Center(kButtonSize), Tone::Go, caption::kGoAnyway,
+              [&setup] { setup.ConfirmEnterCombat(); });
+    setup.combatInvPopUp = notice.object;
+    setup.combatInvPopUpTxt = notice.body;
+}
+
+} // namespace
+
+void BuildRosterScene(SceneObject& root)
+{
+    SceneObject& camera = root.AddChild("Camera", {0, 0.25f, -9.2f});
+    camera.Add<engine::Camera>();
+    AddBackdrop(AddBackScreen(root, "Backdrop"));
+
+    SceneObject& screen = AddScreen(root, "Roster");
+    SceneObject& popUps = AddScreen(root, "PopUps", order::kPopUp);
+    auto& setup = root.AddChild("SquadSetup").Add<SquadSetup>();
+    setup.previewModels = PreviewTemplates();
+    setup.greenButton = ButtonSprite(Tone::Go);
+    setup.grayButton = ButtonSprite(Tone::Grey);
+    setup.sceneFaderScript = AddSceneFader(root);
+
+    const PopUpActions actions{.toggle = [&setup](SceneObject& popUp) { setup.ShowPopUp(popUp); },
+                               .shop = [&setup](SceneObject& popUp) { setup.ShowSupplies(popUp); }};
+    const CurrencyHeader header = AddCurrencyHeader(screen, popUps, actions);
+    setup.energyText = header.energyText;
+    setup.resourcesText = header.resourcesText;
+    setup.goldText = header.goldText;
+    setup.resourcesPopUpText = header.resources.text;
+    AddRefusals(popUps, setup, actions);
+
+    AddSquadSlots(screen, setup);
+    AddMenu(screen, setup);
+    SceneObject& area = AddBox(screen, "Panels", Fill({kMargin, kPanelsTop, kMargin, kMenuHeight}));
+    AddHeroList(area, setup);
+    AddBriefing(area, setup);
+    AddHeroEditor(screen, popUps, camera, setup).goldPopUp = header.gold.popUp;
+    setup.inventoryDetails = AddRosterInventory(screen).Object();
+
+    setup.tutorialGroup = AddScreen(root, "Tutorial", order::kTutorial);
+    setup.tutorialGroup->SetActive(false);
+}
+
+} // namespace game::scenes

@@ -1,0 +1,134 @@
+#include "scenes/roster/RosterPanels.h"
+
+#include "core/ColorBlinker.h"
+#include "core/SizeBlinker.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Showcase.h"
+#include "engine/ui/Picking.h"
+#include "missions/Hero_Stencil.h"
+#include "missions/SquadSetup.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/MissionCaptions.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kTotalsTop = 210;
+constexpr float kSlotsTop = 326;
+constexpr float kSlotHeight = 700;
+constexpr float kSlotGap = 12;
+
+/// Keeps its object where the camera sees its parent's spot of the canvas, and shows it from the same angle anywhere.
+class FigureStand : public engine::Behaviour {
+    void OnAfterFrame() override
+    {
+        constexpr float kDistance = 9;
+        constexpr float kScale = 0.9f;
+        constexpr engine::Vec3 kPose{0, 158, 0};
+        constexpr float kSeenFromAbove = -6;
+
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Vec3 spot = camera.ViewportToWorld(engine::ViewportPointOf(*Object().Parent()), kDistance);
+        const float pitch = engine::EulerAngles(engine::LookRotation(spot - camera.Object().Position())).x;
+        Object().SetPosition(spot);
+        Object().SetRotation(engine::Euler(pitch + kSeenFromAbove, 0, 0) * engine::Euler(kPose));
+        Object().SetLocalScale(kScale);
+    }
+};
+
+void AddTotals(SceneObject& screen, SquadSetup& setup)
+{
+    SceneObject& totals = AddBox(screen, "Totals", TopBand(kChipSize.y, kTotalsTop, kMargin));
+    const Vec2 size{430, 76};
+    SceneObject& power = AddPanel(totals, "SquadPower", Left({size.x, kChipSize.y}), PanelLook::Well);
+    setup.squadPowerText = AddStat(power, "Total", Fill({16, 10, kGap, 10}), "icons/power", caption::kSquadPower).value;
+    SceneObject& cost = AddPanel(totals, "SquadCost", Right({size.x, kChipSize.y}), PanelLook::Well);
+    const Readout costTotal = AddStat(cost, "Total", Fill({16, 10, kGap, 10}), "icons/cost", caption::kSquadCost);
+    setup.squadCostText = costTotal.value;
+    auto& pulse = costTotal.object.AddDisabled<SizeBlinker>();
+    pulse.scaleSize = 1.15f;
+    pulse.repeater = 6;
+
+    SceneObject& boosts = AddRow(totals, "Boosts", Center({260, 80}), 8);
+    setup.bonusIconsGroup = boosts;
+    setup.bonusIcons = {AddIcon(boosts, "Energy", Sized(76, 76), "icons/energy"),
+                        AddIcon(boosts, "SquadCost", Sized(76, 76), "icons/ammoBay"),
+                        AddIcon(boosts, "MedBay", Sized(76, 76), "icons/medBay")};
+}
+
+/// The order of the children is that of Hero_Stencil::HeroPanel.
+void AddHeroLabels(SceneObject& labels, Hero_Stencil& preview)
+{
+    SceneObject& panel = AddBox(labels, "Hero");
+    preview.heroName = AddLabel(panel, "Name", BottomBand(60, 84, 10), {}, text::kHeading.Size(46).OneLine());
+    AddLabel(panel, "Rank", TopRight({70, 56}, {10, 16}), {}, text::kNumber.Size(46).Left());
+    AddLabel(panel, "Power", Bottom({116, 56}, {30, 24}), {}, text::kNumber.Size(46).Left());
+    AddIcon(panel, "RankIcon", TopRight(Vec2(50), {82, 19}), "icons/rank");
+    AddIcon(panel, "PowerIcon", Bottom(Vec2(50), {-58, 27}), "icons/power");
+    SceneObject& flag = AddIcon(panel, "RankUpReady", TopRight(Vec2(76), {12, 80}), "icons/up").Object();
+    flag.Add<SizeBlinker>().scaleSize = 1.2f;
+    panel.SetActive(false);
+}
+
+/// The order of the children is that of HeroPreview::TextBox.
+void AddSlotLabels(SceneObject& slot, Hero_Stencil& preview)
+{
+    SceneObject& labels = AddBox(slot, "Labels");
+    preview.squadMemberTextBox = labels;
+
+    SceneObject& vacant = AddBox(labels, "Vacant");
+    AddIcon(vacant, "Outline", Center({170, 370}, {0, 10}), "roster/vacant").SetAlpha(0.4f);
+    AddIcon(vacant, "Plus", Center(Vec2(84), {0, 40}), "icons/plus");
+    AddLabel(vacant, "Prompt", BottomBand(70, 50, 10), caption::kVacantSlot, text::kQuiet.OneLine());
+
+    AddHeroLabels(labels, preview);
+    preview._heroSprite = AddIcon(labels, "Class", TopLeft(Vec2(68), {12, 12}));
+    AddStars(labels, "Stars", BottomBand(36, 156, 8), 33, 6, engine::Align::Center);
+}
+
+SceneObject& AddSlot(SceneObject& row, SquadSetup& setup, int index)
+{
+    SceneObject& slot = AddPanel(row, "Slot" + std::to_string(index), Sized(220, kSlotHeight), PanelLook::Well);
+    MakeButton(slot, [&setup, index] { setup.ItemSelected(index); }).greys = false;
+
+    auto& preview = slot.AddDisabled<Hero_Stencil>();
+    preview.squadMember = index;
+    preview.defaultColor = color::kRaised;
+
+    SceneObject& window = AddBox(slot, "Window", Fill(6));
+    window.Add<engine::UiClip>();
+    preview._heroColor = AddImage(window, "Alcove", Fill(), "roster/alcove", preview.defaultColor);
+    SceneObject& stand = AddBox(window, "Feet", Bottom(Vec2(0), {0, 172})).AddChild("Stand");
+    stand.Add<FigureStand>();
+    stand.AddDisabled<engine::Showcase>();
+    preview.modelStand = stand;
+    AddImage(window, "Plate", BottomBand(146), {}, color::kBackdrop.WithAlpha(0.82f));
+
+    AddSlotLabels(slot, preview);
+    return slot;
+}
+
+} // namespace
+
+void AddSquadSlots(SceneObject& screen, SquadSetup& setup)
+{
+    AddTotals(screen, setup);
+    SceneObject& row = AddEvenRow(screen, "Slots", TopBand(kSlotHeight, kSlotsTop, kMargin), kSlotGap);
+    for (int index = 0; index < SquadSetup::kSlots; ++index) {
+        setup.heroStencil.at(index) = AddSlot(row, setup, index);
+    }
+
+    SceneObject& frame = AddPanel(*setup.heroStencil.front(), "SelectedFrame", Fill(-6), PanelLook::Outline);
+    setup.selectedFrame = frame;
+    auto& blinker = frame.AddDisabled<ColorBlinker>();
+    blinker.objectImage = frame.Get<engine::Image>();
+    blinker.objectImage->SetColor(color::kGold);
+    blinker.blinkTime = 0.12f;
+    blinker.repeatBlink = 3;
+}
+
+} // namespace game::scenes
