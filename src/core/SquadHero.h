@@ -73,8 +73,8 @@ struct SquadHero {
     bool operator==(const SquadHero&) const = default;
 };
 
-/// The roster, the batches for the database and the screens all share one record of each hero. A squad slot has a
-/// record of its own, a copy that the battle may write to: assign `*slot = *hero`, never the pointer.
+/// The roster, the batches for the database and the screens all share one record of each hero. So do the squad slots
+/// while the roster scene is open; elsewhere a slot has a copy of its own, which the battle may write to.
 using HeroPtr = std::shared_ptr<SquadHero>;
 
 } // namespace game

@@ -5,8 +5,8 @@
 #include <string_view>
 
 namespace engine {
+class Image;
 class Material;
-class SpriteRenderer;
 } // namespace engine
 
 namespace game {
@@ -21,18 +21,20 @@ public:
 
     int squadMember = 0;
     engine::Ref<engine::SceneObject> squadMemberTextBox;
-    engine::Ref<engine::SpriteRenderer> _heroColor;
-    engine::Ref<engine::SpriteRenderer> _heroSprite;
+    engine::Ref<engine::Image> _heroColor;
+    engine::Ref<engine::Image> _heroSprite;
     engine::Color defaultColor;
+    /// Holds the model.
+    engine::Ref<engine::SceneObject> modelStand;
     engine::Ref<engine::SceneObject> heroModel;
 
     float heroPower = 0;
     float heroCost = 0;
 
 protected:
-    /// Takes on the hero's class colours, and replaces the model with an undressed one of his kind.
+    /// Takes on the hero's class colours, and puts up an undressed model of his kind.
     void ShowFigure(const SquadHero& hero);
-    void ClearClass() const;
+    void ClearFigure();
     /// Paints and shows the model's part of that name. Empty when it has none.
     engine::Ref<engine::SceneObject> GetChildWithName(std::string_view partName, const engine::Material& skin) const;
 };

@@ -22,11 +22,11 @@ public:
 
     /// Swaps the part of that kind for the one the hero wears now.
     void PartSetup(ArmourType slot);
-    void HeadSetup();
-    void BodySetup();
-    void LegsSetup();
-    void EquipSetup();
-    void PackSetup();
+    void HeadSetup() { PartSetup(ArmourType::head); }
+    void BodySetup() { PartSetup(ArmourType::body); }
+    void LegsSetup() { PartSetup(ArmourType::legs); }
+    void EquipSetup() { PartSetup(ArmourType::equip); }
+    void PackSetup() { PartSetup(ArmourType::pack); }
     void WeaponSetup();
     void FamiliarSetup() const;
     void UpdateStencilStats();
@@ -44,11 +44,9 @@ private:
     void OnDeactivate() override;
 
     SquadHero& Hero() const;
-    void StandGuard() const;
     void SetShare(float cost, float power);
 
     std::array<engine::Ref<engine::SceneObject>, kArmourTypes.size()> wornParts_;
-    engine::Ref<engine::SceneObject> weaponModel_;
 };
 
 } // namespace game

@@ -10,6 +10,8 @@ class ScrollView;
 // into a scrolling row. Every card carries an ItemBounceIn.
 namespace game {
 
+/// Where a loot panel rests, and where its cards drop to.
+inline constexpr float kLootPanelY = -420;
 /// A flight is over before the next card comes.
 inline constexpr float kSecondsPerLootCard = 1;
 

@@ -7,11 +7,11 @@
 
 namespace engine {
 class Label;
+class PanZoomCamera;
 }
 
 namespace game {
 
-class MapCamera;
 class SceneFader;
 class SizeBlinker;
 
@@ -23,6 +23,7 @@ public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
     /// Above this field of view the map shows names instead of buttons.
     static constexpr float kOverviewFrom = 30;
+    static constexpr float kCameraDistance = 27;
 
     /// Looks closely at the current mission or at a province's first one. Provinces count from 0 here.
     void AdjustCamPos(int province, bool tappedProvince);
@@ -53,7 +54,7 @@ public:
     ObjectRef uncollectedGoals;
     engine::Ref<engine::Label> uncollectedGoalsTxt;
     engine::Ref<SceneFader> sceneFaderScript;
-    engine::Ref<MapCamera> mapCamera;
+    engine::Ref<engine::PanZoomCamera> mapCamera;
 
 private:
     void OnFirstFrame() override;

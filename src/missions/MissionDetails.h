@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
-#include "missions/LootType.h"
 
 #include <array>
 #include <vector>
@@ -28,8 +28,11 @@ public:
     engine::Ref<engine::Label> missionNumText;
     engine::Ref<engine::Label> provinceText;
     engine::Ref<engine::Label> locationText;
+    engine::Ref<engine::Image> locationPicture;
+    /// By regular location type.
+    std::vector<engine::Sprite> locationPictures;
+    engine::Sprite islandPicture;
     engine::Ref<engine::Label> resourceText;
-    ObjectRef EquipmentItems;
     ObjectRef armourGroup;
     engine::Ref<engine::Label> armourText;
     ObjectRef weaponGroup;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ public:
     engine::Ref<engine::Label> retryText;
     ObjectRef mapButton;
     engine::Ref<engine::Label> mapText;
+    /// The map button after a win and after a loss.
+    engine::Sprite continueFace;
+    engine::Sprite giveUpFace;
     engine::Ref<LootPanelScript> lootPanel;
     ObjectRef popupActive;
 
@@ -53,6 +57,7 @@ private:
     void OnActivate() override;
 
     void BookProgress();
+    void LabelButtons() const;
     void ResetBanner() const;
     void ResumeBattle() const;
 

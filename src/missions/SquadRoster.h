@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Dropdown;
@@ -19,19 +20,20 @@ struct SquadHero;
 /// step with the squad, and follows the selected slot.
 class SquadRoster : public engine::Behaviour {
 public:
+    /// The options of the dropdown.
+    enum Order { kBySquad, kByClass, kByName, kByRank, kByPower, kOrders };
+
     void UpdateRoster();
     /// Puts the rows in the order that the dropdown names.
     void SortChildren() const;
-    /// Scrolls the row to the top of the list, as far as the list's length allows.
-    void SnapTo(const engine::SceneObject& row) const;
+    /// Scrolls the row into view.
+    void SnapTo(engine::SceneObject& row) const;
 
     engine::Ref<engine::ScrollView> scrollPanelRectScript;
     engine::Template rosterPanel;
     engine::Ref<engine::SceneObject> rosterList;
     engine::Ref<engine::Dropdown> reorderButtonScript;
     engine::Ref<engine::SceneObject> missionDetailsButton;
-    /// The row that was lit last.
-    engine::Ref<RosterPanel> selectedRosterPanel;
 
 private:
     void OnCreate() override;
@@ -39,7 +41,7 @@ private:
     void OnDeactivate() override;
 
     void AddRow(const std::shared_ptr<SquadHero>& hero) const;
-    void Highlight(RosterPanel& row);
+    std::vector<RosterPanel*> Rows() const;
     void ApplyTutorial() const;
 };
 

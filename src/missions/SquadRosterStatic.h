@@ -5,19 +5,16 @@
 
 namespace game {
 
-class RosterPanel;
-
-/// The roster as a grid of still previews, five abreast.
+/// The roster as a grid of still previews.
 class SquadRosterStatic : public engine::Behaviour {
 public:
     /// Marks the squad's members and scrolls to the hero of the selected slot.
-    void UpdateRoster();
+    void UpdateRoster() const;
 
-    /// A cell, which carries a Hero_StencilStatic.
+    /// A cell, which carries a Hero_StencilStatic and a RosterPanel.
     engine::Template rosterPanel;
-    /// The content of a scroll view.
+    /// The content of a scroll view, with a grid layout.
     engine::Ref<engine::SceneObject> rosterList;
-    engine::Ref<RosterPanel> selectedRosterPanel;
 
 private:
     void OnActivate() override;

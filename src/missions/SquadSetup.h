@@ -130,8 +130,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDeactivate() override;
 
     static void SeatSquad();
+    void OpenFirstPanel();
     void ShowPanel(const ObjectRef& panel);
     void RefreshPreviews() const;
     void Refuse(engine::SceneObject& popup);

@@ -7,8 +7,8 @@
 
 namespace engine {
 class AudioSource;
-class CanvasGroup;
 class Label;
+class UiGroup;
 } // namespace engine
 
 namespace game {
@@ -31,7 +31,7 @@ public:
     /// Idling, then flying.
     std::vector<engine::AudioClip> chinookClips;
     ObjectRef winTextGroup;
-    engine::Ref<engine::CanvasGroup> winTextCanvas;
+    engine::Ref<engine::UiGroup> winTextCanvas;
     engine::Ref<engine::Label> winText;
     engine::Ref<engine::Label> icon_winText;
     ObjectRef winEndMenu;

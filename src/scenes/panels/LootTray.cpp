@@ -1,6 +1,6 @@
 #include "scenes/panels/LootTray.h"
 
-#include "core/ItemBounceIn.h"
+#include "core/effects/ItemBounceIn.h"
 #include "engine/audio/AudioSource.h"
 #include "missions/LootHandOut.h"
 #include "missions/ResourcePanel.h"

@@ -2,6 +2,7 @@
 
 #include "missions/MissionDetails.h"
 #include "missions/SquadSetup.h"
+#include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/map/PlacePictures.h"
 #include "scenes/panels/MissionCaptions.h"
@@ -44,7 +45,7 @@ void AddEnemies(SceneObject& panel, MissionDetails& briefing)
     for (int enemyClass = 0; enemyClass < MissionDetails::kEnemyClasses; ++enemyClass) {
         SceneObject& icon = AddBox(grid, "Enemy" + std::to_string(enemyClass), Center(kCell));
         AddImage(icon, "Glow", Center(Vec2(230)), "kit/glow", engine::Color::FromHex(0x7fb83a).WithAlpha(0.4f));
-        AddIcon(icon, "Figure", Fill()).SetSprite(EnemyPicture(enemyClass));
+        AddIcon(icon, "Figure", Fill()).SetSprite(engine::Sprite::OfModel(EnemyCatalogue().at(enemyClass).models.front()));
         icon.SetActive(false);
         briefing.enemies.at(enemyClass) = icon;
     }

@@ -7,11 +7,14 @@
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/GoalPopUp.h"
 #include "scenes/panels/HeroEditor.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/InventoryScreen.h"
+#include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/MissionCaptions.h"
 #include "scenes/roster/RosterPanels.h"
+#include "scenes/templates/Figures.h"
 
 namespace game::scenes {
 
@@ -38,8 +41,8 @@ void AddMenu(SceneObject& screen, SquadSetup& setup)
     const auto add = [&row](std::string name, std::string_view icon, Action action) -> SceneObject& {
         return AddIconButton(row, std::move(name), Sized(146, 156), icon, std::move(action)).object;
     };
-    setup.baseButton = add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene("BaseScene"); });
-    setup.mapButton = add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene("MapScene"); });
+    setup.baseButton = add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::BaseScene); });
+    setup.mapButton = add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
     setup.optionsButton = add("OptionsButton", "icons/options", {});
     AddStartButton(menu, setup);
@@ -91,6 +94,7 @@ void BuildRosterScene(SceneObject& root)
     setup.goldText = header.goldText;
     setup.resourcesPopUpText = header.resources.text;
     AddRefusals(popUps, setup, actions);
+    setup.goalPopUp = AddGoalPopUp(popUps);
 
     AddSquadSlots(screen, setup);
     AddMenu(screen, setup);

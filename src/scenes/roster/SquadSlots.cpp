@@ -1,8 +1,7 @@
 #include "scenes/roster/RosterPanels.h"
 
-#include "core/ColorBlinker.h"
-#include "core/SizeBlinker.h"
-#include "engine/platform/Screen.h"
+#include "core/effects/ColorBlinker.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Showcase.h"
 #include "engine/ui/Picking.h"
@@ -27,7 +26,7 @@ class FigureStand : public engine::Behaviour {
     void OnAfterFrame() override
     {
         constexpr float kDistance = 9;
-        constexpr float kScale = 0.9f;
+        constexpr float kScale = 0.8f;
         constexpr engine::Vec3 kPose{0, 158, 0};
         constexpr float kSeenFromAbove = -6;
 

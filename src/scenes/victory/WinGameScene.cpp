@@ -1,7 +1,7 @@
 #include "scenes/victory/WinGameScene.h"
 
 #include "battle/units/HeroSetup.h"
-#include "core/Rotator.h"
+#include "core/effects/Rotator.h"
 #include "core/SceneFader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -11,6 +11,7 @@
 #include "missions/FireworksParticleSoundSystem.h"
 #include "missions/WinSceneScript.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/MissionCaptions.h"
 
 namespace game::scenes {
@@ -146,8 +147,8 @@ SceneObject& AddEndMenu(SceneObject& screen, SceneFader& fader)
 {
     constexpr Vec2 kSize{550, 190};
     SceneObject& menu = AddBox(screen, "EndMenu", Bottom({kSafeWidth, kSize.y}, {0, 110}));
-    AddButton(menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase, [&fader] { fader.GoToScene("BaseScene"); }, "icons/base");
-    AddButton(menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, [&fader] { fader.GoToScene("MapScene"); }, "icons/map");
+    AddButton(menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase, [&fader] { fader.GoToScene(SceneName::BaseScene); }, "icons/base");
+    AddButton(menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, [&fader] { fader.GoToScene(SceneName::MapScene); }, "icons/map");
     return menu;
 }
 
@@ -162,7 +163,7 @@ void BuildWinGameScene(SceneObject& root)
     auto& script = root.AddChild("WinScene").AddDisabled<WinSceneScript>();
     SceneObject& field = AddField(root);
     AddHelicopter(field, script);
-    field.AddChild("Squad").Add<HeroSetup>().winSceneScript = script;
+    field.AddChild("Squad").AddDisabled<HeroSetup>().winSceneScript = script;
     script.fireworks = AddFireworks(root);
 
     SceneObject& screen = AddScreen(root, "Victory");

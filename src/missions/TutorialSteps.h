@@ -1,0 +1,19 @@
+#pragma once
+
+// The steps of the tutorial that are played on the map and in the squad set-up.
+namespace game::squad_tutorial {
+
+inline constexpr int kPickMission = 6;
+inline constexpr int kPickSlot = 7;
+inline constexpr int kAddHero = 8;
+inline constexpr int kOpenEditor = 9;
+inline constexpr int kInEditor = 10;
+inline constexpr int kCloseEditor = 13;
+inline constexpr int kStartMission = 14;
+
+/// Whether the tutorial runs and stands at that step.
+bool IsAt(int step);
+/// Locks every button that is on screen now. Those shown later still work.
+void DisableAllButtons();
+
+} // namespace game::squad_tutorial
