@@ -50,7 +50,7 @@ bool IsOverCostLimit()
 /// Why the items that the player owns will stay behind, if they will.
 std::optional<Line> InventoryNotice()
 {
-    constexpr int kSurveyed = 5;
+    static constexpr int kSurveyed = 5;
     const auto any = [](const std::vector<int>& list, int least) {
         return std::ranges::any_of(list | std::views::take(kSurveyed), [least](int entry) { return entry >= least; });
     };

@@ -4,6 +4,7 @@
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <map>
@@ -95,7 +96,7 @@ private:
         for (std::size_t next = 1; next + 1 < convex.size(); next += 2) {
             const Vec2 fourth = convex.at(std::min(next + 2, convex.size() - 1));
             Patch patch{{convex.front(), convex.at(next), convex.at(next + 1), fourth}, color, {fourth, fourth}};
-            for (const Vec2 corner : patch.corners) {
+            for (const Vec2& corner : patch.corners) {
                 patch.bounds = {glm::min(patch.bounds.min, corner), glm::max(patch.bounds.max, corner)};
             }
             patches_.push_back(patch);
@@ -155,7 +156,7 @@ private:
     {
         std::vector<std::pair<Vec2, const Yaml*>> standing;
         for (const Yaml& kind : scenery.Items()) {
-            for (const Vec2 foot : kind.AsList<Vec2>()) {
+            for (const Vec2& foot : kind.AsList<Vec2>()) {
                 standing.emplace_back(foot, &pictures[kind.Key()]);
             }
         }

@@ -89,7 +89,7 @@ void AddProvinces(Map& map, const engine::Yaml& provinces)
 
 void AddIslands(Map& map, const engine::Yaml& islands)
 {
-    for (const Vec2 spot : islands.AsList<Vec2>()) {
+    for (const Vec2& spot : islands.AsList<Vec2>()) {
         const int index = static_cast<int>(map.islands.size());
         SceneObject& island = AddBox(*map.provinces_group, "Island" + std::to_string(index), At(spot, kMedalSize));
         island.SetActive(false);

@@ -64,7 +64,7 @@ engine::Template RosterRowTemplate()
     return {"RosterRow", [](SceneObject& root) {
                 root.SetActive(false);
                 engine::UiRect::Of(root).Place(Sized(kSafeWidth - 2 * kGap, kRowHeight));
-                root.Add<engine::Image>(PanelSprite(PanelLook::Tintable));
+                root.Add<engine::Image>(engine::Sprite("kit/tintable"));
 
                 auto& row = root.Add<RosterPanel>();
                 AddPortrait(root, row);
