@@ -1,5 +1,9 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/map/MapScene.h"
+#include "scenes/roster/RosterScene.h"
+#include "scenes/victory/WinGameScene.h"
+
 namespace game::scenes {
 namespace {
 
@@ -14,9 +18,9 @@ std::vector<engine::SceneDefinition> SceneList()
         //
         {"BaseScene", BuildEmptyScene},
         //
-        {"MapScene", BuildEmptyScene},
+        {"MapScene", BuildMapScene},
         //
-        {"RosterScene", BuildEmptyScene},
+        {"RosterScene", BuildRosterScene},
         // Nothing loads this one; it only holds its index.
         {"GoalsScene", BuildEmptyScene},
         //
@@ -24,7 +28,7 @@ std::vector<engine::SceneDefinition> SceneList()
         //
         {"ProfileScene", BuildEmptyScene},
         //
-        {"WinGameScene", BuildEmptyScene},
+        {"WinGameScene", BuildWinGameScene},
         //
         {"DailyBonusScene", BuildEmptyScene},
     };
