@@ -11,6 +11,7 @@
 #include "core/SceneFader.h"
 #include "core/Sound.h"
 #include "core/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "missions/LootPanelScript.h"
@@ -50,6 +51,8 @@ void ReviveSlot(int slot)
     Hero_actions& member = *ActionManager::Instance->squadMemberScript.at(slot);
     member.Revive();
     member.alreadyRevived = false;
+    member.currentAmmo = member.maxAmmo;
+    member.animator->Play("Base Layer.idle");
     inBattle.health = member.health;
     PuzzleManager::Instance->needRevive.at(inBattle.classType) = 0;
 }

@@ -20,7 +20,10 @@ PopUp AddIllustratedPopUp(SceneObject& parent, std::string name, std::string_vie
 
     AddImage(popUp.window, "Glow", Center(Vec2(420), {0, 220}), "kit/glow", color::kEdge);
     AddIcon(popUp.window, "Picture", Center(Vec2(220), {0, 220}), icon);
-    popUp.body.GetRect().Place(Center({940, 350}, {0, -90}));
+    // The text keeps its pivot on the window's middle, about which both spring up.
+    constexpr Vec2 kTextSize{940, 350};
+    constexpr Vec2 kTextAt{0, -90};
+    popUp.body.GetRect().Place(Center(kTextSize, kTextAt).WithPivot(0.5f - kTextAt / kTextSize));
     return popUp;
 }
 
