@@ -1,8 +1,8 @@
 #include "scenes/victory/WinGameScene.h"
 
 #include "battle/units/HeroSetup.h"
-#include "core/effects/Rotator.h"
 #include "core/SceneFader.h"
+#include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -56,7 +56,7 @@ Rotator& AddRotor(SceneObject& helicopter, std::string_view name, float idleSpee
 void AddHelicopter(SceneObject& field, WinSceneScript& script)
 {
     constexpr float kIdleSpeed = 420;
-    constexpr Vec3 kRampDown{-80, 0, 0};
+    constexpr Vec3 kRampDown{-114, 0, 0};
 
     SceneObject& helicopter = field.AddChild("Helicopter");
     engine::AddModel(helicopter, "victory/helicopter").SetLocalEuler(kUpright);
@@ -129,7 +129,8 @@ SceneObject& AddFireworks(SceneObject& root)
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
     constexpr Vec2 kTitleAt{0, 640};
-    script.sunRays = AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.5f)).Object();
+    script.sunRays =
+        AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.5f)).Object();
     script.sunRays->Add<Rotator>().rotateSpeed = 8;
 
     SceneObject& texts = AddBox(screen, "WinText");
@@ -138,7 +139,8 @@ void AddTexts(SceneObject& screen, WinSceneScript& script)
     script.winTextCanvas->SetAlpha(0);
     AddImage(texts, "Shade", BottomBand(1300), "roster/shade");
     script.icon_winText = AddLabel(texts, "Title", Center({kSafeWidth, 520}, kTitleAt), {}, text::kBanner);
-    script.winText = AddLabel(texts, "Message", Bottom({kSafeWidth, 380}, {0, 520}), {}, text::kBody.Size(62).Outlined());
+    script.winText =
+        AddLabel(texts, "Message", Bottom({kSafeWidth, 380}, {0, 520}), {}, text::kBody.Size(62).Outlined());
     script.endTextInfo =
         AddLabel(screen, "Info", Bottom({kSafeWidth, 140}, {0, 350}), caption::kAfterVictory, text::kQuiet).Object();
 }
@@ -147,8 +149,12 @@ SceneObject& AddEndMenu(SceneObject& screen, SceneFader& fader)
 {
     constexpr Vec2 kSize{550, 190};
     SceneObject& menu = AddBox(screen, "EndMenu", Bottom({kSafeWidth, kSize.y}, {0, 110}));
-    AddButton(menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase, [&fader] { fader.GoToScene(SceneName::BaseScene); }, "icons/base");
-    AddButton(menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, [&fader] { fader.GoToScene(SceneName::MapScene); }, "icons/map");
+    AddButton(
+        menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase,
+        [&fader] { fader.GoToScene(SceneName::BaseScene); }, "icons/base");
+    AddButton(
+        menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, [&fader] { fader.GoToScene(SceneName::MapScene); },
+        "icons/map");
     return menu;
 }
 
