@@ -4,8 +4,9 @@ namespace game {
 
 namespace {
 
-constexpr float kBodyLineSpacing = -20;
 constexpr float kRussianBodyLineSpacing = -30;
+
+} // namespace
 
 engine::Script ScriptOf(LanguageType language)
 {
@@ -22,8 +23,6 @@ engine::Script ScriptOf(LanguageType language)
         return engine::Script::LatinCyrillic;
     }
 }
-
-} // namespace
 
 void StyleAsBody(engine::Label& label, LanguageType language, engine::FontMaterial material)
 {

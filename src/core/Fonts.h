@@ -5,8 +5,11 @@
 
 namespace game {
 
+inline constexpr float kBodyLineSpacing = -20;
 inline constexpr float kTitleLineSpacing = -50;
 inline constexpr float kTightTitleLineSpacing = -80;
+
+engine::Script ScriptOf(LanguageType language);
 
 /// Gives the label the language's body font, its line spacing and that material.
 void StyleAsBody(engine::Label& label, LanguageType language, engine::FontMaterial material);

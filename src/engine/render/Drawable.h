@@ -31,6 +31,8 @@ public:
     virtual void Draw(QuadBatch& batch) = 0;
 
     int order;
+    /// When false, the object's position has no say in the order.
+    bool sortsByDepth = true;
 
 protected:
     void OnActivate() override;

@@ -47,7 +47,7 @@ Layers CollectLayers(const Camera* camera)
     std::vector<std::pair<std::pair<int, int>, Drawable*>> drawables;
     Service<Stage>().drawables.ForEach([&](Drawable& drawable) {
         const float depth = glm::dot(Vec3(glm::transpose(view)[2]), drawable.Object().Position());
-        drawables.push_back({{drawable.order, RoundToInt(-depth * kDepthStepsPerUnit)}, &drawable});
+        drawables.push_back({{drawable.order, drawable.sortsByDepth ? RoundToInt(-depth * kDepthStepsPerUnit) : 0}, &drawable});
     });
     std::ranges::stable_sort(drawables, {}, [](const auto& entry) { return entry.first; });
 

@@ -148,7 +148,11 @@ private:
 
 } // namespace
 
-Canvas::Canvas(CanvasSpace space, int sortOrder) : Drawable(FirstOrderOf(space) + sortOrder), space_(space) {}
+Canvas::Canvas(CanvasSpace space, int sortOrder) : Drawable(FirstOrderOf(space) + sortOrder), space_(space)
+{
+    // What is seen in front must be what a press reaches.
+    sortsByDepth = false;
+}
 
 Canvas& Canvas::AddTo(SceneObject& object, CanvasSpace space, int sortOrder)
 {

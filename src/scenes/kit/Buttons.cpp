@@ -180,6 +180,8 @@ Tabs AddTabs(SceneObject& parent, std::string name, const Placement& place, cons
         if (tab.icon.empty()) {
             button.caption = AddLabel(button.object, "Caption", Fill({16, 12, 16, 22}), tab.caption,
                                       text::kHeading.Size(kBodyTextSize));
+        } else if (tab.caption.IsEmpty()) {
+            button.icon = AddIcon(button.object, "Icon", Fill({12, 8, 12, 18}), tab.icon);
         } else {
             AddIconOverCaption(button, tab.icon, tab.caption);
         }

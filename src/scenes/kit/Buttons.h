@@ -39,7 +39,7 @@ Button AddIconButton(SceneObject& parent, std::string name, const Placement& pla
                      Action onClick = {}, Tone tone = Tone::Neutral, const Words& caption = {});
 /// The round red cross, named "CloseButton".
 Button AddCloseButton(SceneObject& parent, Action onClick,
-                      const Placement& place = TopRight(Vec2(kTouchSize), Vec2(kGap)));
+                      const Placement& place = TopRight(Vec2(kTouchSize), {kGap, 16}));
 /// Turns a panel, a card or a bare box into a button.
 engine::Button& MakeButton(SceneObject& object, Action onClick = {});
 

@@ -2,26 +2,19 @@
 
 #include "core/DefaultGameValues.h"
 #include "core/GetTextScript.h"
-#include "core/Text.h"
+#include "core/Fonts.h"
 
 namespace game::kit {
 namespace {
-
-constexpr float kBodyLineSpacing = -20;
-constexpr float kTitleLineSpacing = -50;
 
 /// Gives its label the current language's glyph forms whenever it is shown, and leaves the rest of its look alone.
 class LanguageFont final : public engine::Component {
     void OnActivate() override
     {
-        if (!DefaultGameValues::Instance) {
-            return;
+        if (DefaultGameValues::Instance) {
+            auto& label = Object().Get<engine::Label>();
+            label.SetFont({ScriptOf(Values().Language()), label.GetFont().role});
         }
-        auto& label = Object().Get<engine::Label>();
-        engine::TextStyle style = label.Style();
-        Restyle(label);
-        style.font.script = label.GetFont().script;
-        label.SetStyle(style);
     }
 };
 
