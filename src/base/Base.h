@@ -7,6 +7,10 @@ namespace game {
 /// The hub between missions. The language panel switches it on.
 class Base : public engine::Behaviour {
 public:
+    engine::Ref<engine::SceneObject> groupOpen;
+
+    /// Opens a panel in place of the open one, or closes it when it is the open one.
+    void ButtonSelected(engine::SceneObject& group);
     /// Refreshes the badge that counts the goals waiting to be collected.
     void CheckGoalsUncollected();
     /// Closes the greeting and hands out the tutorial's reward.

@@ -10,6 +10,8 @@ public:
     static constexpr int kDefaultView = 0;
     static constexpr int kGoldView = 1;
     static constexpr int kResourcesView = 2;
+    static constexpr int kEquipmentView = 3;
+    static constexpr int kPackView = 4;
     static constexpr int kEnergyView = 5;
 
     /// The view that it opens on.

@@ -151,6 +151,10 @@ void PuzzleManager::ShowComboText(bool newWave)
 
 void PuzzleManager::ButtonSelected(engine::SceneObject& group)
 {
+    // The inventory must stay open until the item that is acting has finished.
+    if (state == GameState::InventoryAnime) {
+        return;
+    }
     PlaySound(Sound::Click);
     if (InMission()) {
         CloseActivePopUp(ActionManager::Instance->popupActive);

@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::SceneObject> selectedArmourPanel;
 
 private:
-    void OnCreate() override;
     void OnActivate() override;
 
     engine::SceneObject& ShownList() const;

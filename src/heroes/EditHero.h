@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Tween.h"
 #include "heroes/ArmourType.h"
 
 #include <array>
@@ -10,8 +11,8 @@
 namespace engine {
 class Button;
 class Image;
-class InputField;
 class Label;
+class TextField;
 } // namespace engine
 
 namespace game {
@@ -33,8 +34,7 @@ public:
 
     void UpdateStats();
     /// Draws `value` experience on the way to the hero's next rank. A full bar offers rank-up in place of training.
-    void SetBarValue(int baseXP, int value, engine::SceneObject& bar, engine::Label& percentTxt,
-                     engine::Label& descriptionTxt) const;
+    void SetBarValue(int value, engine::SceneObject& bar, engine::Label& percentTxt, engine::Label& descriptionTxt) const;
 
     void SwitchHeroWeapon(engine::SceneObject& weaponPanel, int weaponID);
     /// The belt or backpack that is already worn comes off instead.
@@ -50,18 +50,21 @@ public:
     void OnValueChangeName() const;
     void ClearName() const;
 
-    /// The preview in the hero's squad slot; empty while he is outside the squad.
-    engine::Ref<Hero_Stencil> SquadPreview() const;
+    /// Marks the hero for saving, and brings his squad slot and its preview up to date.
+    void HeroChanged() const;
+    /// Repaints the preview in the hero's squad slot, if he has one, and with it the squad's totals.
+    void UpdateSquadPreview() const;
 
     /// Set by the squad set-up before it switches the editor on.
     std::shared_ptr<SquadHero> rosterHero;
     /// The squad set-up destroys it when it closes the editor.
     engine::Ref<engine::SceneObject> editHeroModel;
-    /// The model's parent: a pivot at the camera, whose turn moves the model aside to make room for a view.
+    /// The model is put on the stand, which swings aside with the stage to make room for a view.
     engine::Ref<engine::SceneObject> stage;
+    engine::Ref<engine::SceneObject> stand;
     engine::Template reviveWind;
 
-    engine::Ref<engine::InputField> editHeroName;
+    engine::Ref<engine::TextField> editHeroName;
     engine::Ref<engine::Button> addHeroButton;
     engine::Ref<engine::Button> removeHeroButton;
     engine::Ref<engine::Button> statsButton;
@@ -110,16 +113,16 @@ public:
     engine::Ref<engine::Button> promoteButton;
     engine::Ref<engine::Label> promotionButtonTxt;
     engine::Ref<engine::SceneObject> promotePopUp;
-    engine::Ref<engine::SceneObject> promoteSpecialPopUp;
+    /// The part of the pop-up that explains the revive tile.
+    engine::Ref<engine::SceneObject> promoteSpecial;
     engine::Ref<engine::Button> promoteCostButton;
     engine::Ref<engine::Label> promotionCostTxt;
-    engine::Ref<engine::SceneObject> promoteCost;
-    engine::Ref<engine::SceneObject> promoteLock;
+    /// The holder of the price, and what shows in its place while promotion is closed.
     engine::Ref<engine::SceneObject> promoteUnlock;
+    engine::Ref<engine::SceneObject> promoteLock;
     engine::Ref<engine::Label> promoteUnlockTxt;
     engine::Ref<engine::Image> promoteSpecialTile;
     engine::Ref<engine::Image> promoteSpecialIcon;
-    engine::Ref<engine::SceneObject> promoteSpecialNum;
     engine::Ref<engine::Image> promoteSpecialNumIcon;
 
 private:
@@ -128,16 +131,19 @@ private:
     void OnActivate() override;
     void OnFrame() override;
 
-    bool IsFamiliar() const;
+    Hero_Stencil& SquadPreview() const;
     void ShowView(View view);
     void ShowDescriptions() const;
     void ShowMedBay() const;
     void ShowPromotion() const;
+    void UpdateArmourAdjustment() const;
     bool PayGold(int price) const;
+    void ShowName() const;
 
     void BuildModel();
     void PartSetup(ArmourType slot);
     void WeaponSetup();
+    void SwingStage(float yaw);
     void SetGuarding(bool guarding) const;
     void FollowTouch();
     void PickModel();
@@ -147,6 +153,7 @@ private:
     std::array<engine::Ref<engine::SceneObject>, kArmourTypes.size()> wornParts_;
     engine::Ref<engine::SceneObject> editWeaponModel_;
     engine::Ref<engine::SceneObject> reviveEffect_;
+    engine::Tween swing_;
     bool touchHero_ = false;
     bool heroRotated_ = false;
 };

@@ -5,9 +5,13 @@
 namespace engine {
 class Image;
 class Label;
+class Sprite;
 } // namespace engine
 
 namespace game {
+
+/// The tint of a list row or an item slot that is not the chosen one.
+inline constexpr engine::Color kIdleTint = engine::Color::FromBytes(65, 131, 148, 192);
 
 /// What the rows of the armour list and the weapon list have in common. Both also serve as loot cards.
 class GearPanel : public engine::Behaviour {
@@ -27,6 +31,9 @@ public:
     engine::Ref<engine::SceneObject> newItem;
     int rarity = 0;
     int starType = 0;
+
+protected:
+    void ShowTitle(const std::string& name, const engine::Sprite& picture) const;
 };
 
 } // namespace game

@@ -27,7 +27,6 @@ public:
     engine::Ref<engine::Image> itemSpriteRend;
     engine::Ref<engine::Label> panelQty;
     engine::Ref<engine::SceneObject> tintBar;
-    engine::Ref<engine::SceneObject> stars;
     engine::Ref<engine::SceneObject> newItem;
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<InventoryMenu> inventoryMenuScript;

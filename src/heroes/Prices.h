@@ -18,7 +18,7 @@ int TrainingPrice(int experience);
 void PlacePrice(engine::SceneObject& holder, int price, float y);
 /// Writes a price in resources on a confirm button: red when the player cannot pay it.
 void ShowResourcePrice(engine::Label& label, int price);
-/// Takes the resources, or refuses with the squad set-up's pop-up.
+/// Whether the player has the resources. If not, the squad set-up's pop-up says so.
 bool CheckResources(int price);
 void PayResources(int price);
 

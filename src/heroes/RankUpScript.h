@@ -35,7 +35,7 @@ public:
     void PlusButton(int groupNum) { Spend(groupNum, 1); }
     void MinusButton(int groupNum) { Spend(groupNum, -1); }
     void ConfirmRankUp();
-    void CloseRankUp(bool confirmed);
+    void CloseRankUp(bool confirmed) const;
 
     engine::Ref<EditHero> editHero;
     engine::Ref<engine::Label> rankUp;
@@ -59,7 +59,7 @@ private:
     void Refresh() const;
     void ShowGroup(int groupNum) const;
     void ShowPreview() const;
-    void ShowSquadTotals(int morePower, int moreCost) const;
+    static void ShowSquadTotals(int morePower, int moreCost);
 
     std::array<int, kStats> stat_{};
     std::array<int, kStats> statUp_{};
@@ -67,8 +67,6 @@ private:
     int rankChange_ = 0;
     int boostPoints_ = 0;
     int rankUpCost_ = 0;
-    int totalSquadPower_ = 0;
-    int totalSquadCost_ = 0;
     bool reminded_ = false;
 };
 

@@ -13,6 +13,9 @@ class InventoryMenu;
 /// The pulsing button that offers the selected battle item to a squad member, or a trap to a battlefield cell.
 class SquadButtonIcon : public engine::Behaviour {
 public:
+    /// The pool's tag for the buttons of trap cells.
+    static constexpr const char* kTrapTag = "use_button";
+
     void TapButton();
 
     int repeater = engine::Tween::kEndless;

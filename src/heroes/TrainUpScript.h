@@ -6,14 +6,13 @@
 #include <memory>
 
 namespace engine {
-class CanvasGroup;
 class Label;
+class UiGroup;
 } // namespace engine
 
 namespace game {
 
 class EditHero;
-class RosterPanel;
 struct SquadHero;
 
 /// The editor's training view. For resources the hero takes over the experience of partners from the roster, who
@@ -22,14 +21,15 @@ class TrainUpScript : public engine::Behaviour {
 public:
     /// Called by a partner's row after it has swapped its add and remove buttons.
     void SelectPartner(engine::SceneObject& row);
-    void ConfirmTrainXP();
-    void CloseTrainXP(bool confirmed);
+    void ConfirmTrainXP() const;
+    void CloseTrainXP(bool confirmed) const;
 
     engine::Ref<EditHero> editHero;
     engine::Template partnerPanel;
     engine::Ref<engine::SceneObject> partnerList;
+    engine::Ref<engine::SceneObject> noPartnersTxt;
     engine::Ref<engine::Label> confirmCost;
-    engine::Ref<engine::CanvasGroup> confirmButtonCanvas;
+    engine::Ref<engine::UiGroup> confirmButtonCanvas;
     engine::Ref<engine::Label> xpStat;
     engine::Ref<engine::Label> rankStat;
     engine::Ref<engine::Label> newRankStat;
@@ -45,7 +45,6 @@ private:
     int trainUpCost_ = 0;
     int xpChange_ = 0;
     int selectedCount_ = 0;
-    int rankChange_ = 0;
 };
 
 } // namespace game

@@ -14,6 +14,9 @@ public:
     /// Gives the weapon to the hero in the editor.
     void SwitchWeapon();
 
+    /// The damage of a burst, as the list sorts it.
+    int SortDamage() const { return bulletDmg * bulletBurst; }
+
     engine::Ref<engine::Label> panelKg;
     engine::Ref<engine::Label> panelRange;
     engine::Ref<engine::Label> panelBurst;

@@ -24,7 +24,7 @@ public:
     void ChangeWeaponList(WeaponType category);
     /// With no order chosen this reverses the rows.
     void SortChildren() const;
-    /// Marks the carried weapon and those that are too heavy for the hero.
+    /// Marks the carried weapon and says what it does.
     void UpdateWeapon();
 
     engine::Ref<EditHero> editHeroScript;
@@ -38,7 +38,6 @@ public:
     engine::Ref<engine::SceneObject> selectedWeaponPanel;
 
 private:
-    void OnCreate() override;
     void OnActivate() override;
 
     WeaponType CarriedType() const;

@@ -7,7 +7,6 @@
 #include "core/Sound.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiGroup.h"
 #include "heroes/InventoryMenu.h"
 
 #include <algorithm>
@@ -85,15 +84,8 @@ engine::Routine ActionManager::Waited()
 
 void ActionManager::LockInventory(bool locked) const
 {
-    constexpr float kLockedAlpha = 0.5f;
-
-    const auto& inventory = inventoryMenu->Get<InventoryMenu>();
-    for (const ObjectRef& slots : {inventory.packSlots, inventory.equipSlots}) {
-        slots->Get<engine::UiGroup>().SetAlpha(locked ? kLockedAlpha : 1);
-    }
-    for (const ObjectRef& button : {inventory.closeButton, inventoryButton}) {
-        button->Get<engine::Button>().SetInteractable(!locked);
-    }
+    inventoryMenu->Get<InventoryMenu>().ShowBusy(locked);
+    inventoryButton->Get<engine::Button>().SetInteractable(!locked);
 }
 
 void ActionManager::TileDimmer(float dim)

@@ -1,0 +1,113 @@
+#include "heroes/ArmourRoster.h"
+#include "heroes/EditHero.h"
+#include "heroes/WeaponRoster.h"
+#include "scenes/heroes/Captions.h"
+#include "scenes/heroes/EditorViews.h"
+#include "scenes/templates/GearRows.h"
+
+namespace game::scenes::hero_editor {
+
+using namespace kit;
+using namespace hero_caption;
+
+namespace {
+
+constexpr float kListShare = 0.54f;
+constexpr float kInfoShare = 0.44f;
+constexpr int kWeaponOrders = 6;
+constexpr int kArmourOrders = 3;
+
+/// The column under the model: what is worn or carried, what that does, and the order of the list.
+struct InfoColumn {
+    engine::Label& header;
+    engine::Label& info;
+    engine::Dropdown& order;
+};
+
+InfoColumn AddInfoColumn(SceneObject& view, float left, int orders)
+{
+    SceneObject& column = AddBox(view, "Info", Pillar(left, left + kInfoShare, kFigureZoneHeight + 16, kTabRoom));
+    SceneObject& well = AddPanel(column, "Details", Fill({0, 0, 0, kTouchSize + 16}), PanelLook::Well);
+    return {AddLabel(well, "Header", TopBand(120, 12, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),
+            AddLabel(well, "Effects", Fill({kGap, 140, kGap, 16}), {}, text::kSmall.Top()),
+            AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy)};
+}
+
+SceneObject& AddGearList(SceneObject& column, std::string name)
+{
+    return AddListView(column, std::move(name), Fill({0, kTouchSize + 16, 0, 0}),
+                       {.directChild = true, .spacing = kGap / 2, .stretchesRows = true})
+        .content;
+}
+
+} // namespace
+
+void AddWeaponsView(SceneObject& body, EditHero& editor)
+{
+    SceneObject& view = AddBox(body, "WeaponsView");
+    view.SetActive(false);
+    auto& roster = view.Add<WeaponRoster>();
+    roster.editHeroScript = editor;
+    roster.weaponPanel = WeaponRowTemplate();
+
+    SceneObject& column = AddBox(view, "Catalogue", Pillar(1 - kListShare, 1, 0, kTabRoom));
+    const Tabs tabs = AddTabs(column, "Categories", TopBand(kTouchSize),
+                              {{"PistolTab", {}, "heroes/pistol"},
+                               {"ShotgunTab", {}, "heroes/shotgun"},
+                               {"SmgTab", {}, "heroes/smg"},
+                               {"AssaultTab", {}, "heroes/assault"},
+                               {"RifleTab", {}, "heroes/rifle"},
+                               {"HmgTab", {}, "heroes/hmg"},
+                               {"SpecialTab", {}, "heroes/special"}},
+                              [&roster](int tab) { roster.ChangeWeaponList(static_cast<WeaponType>(tab)); });
+    for (std::size_t i = 0; i < tabs.buttons.size(); ++i) {
+        roster.weaponMenuButton.at(i) = tabs.buttons.at(i).button;
+    }
+    roster.weaponList = AddGearList(column, "WeaponList");
+
+    const InfoColumn info = AddInfoColumn(view, 0, kWeaponOrders);
+    roster.weaponName = info.header;
+    roster.weaponInfoTxt = info.info;
+    roster.reorderButtonScript = info.order;
+    info.order.onChanged.Add([&roster](int) { roster.SortChildren(); });
+
+    editor.weapons = view;
+    editor.weaponRosterScript = roster;
+    editor.weaponList = roster.weaponList;
+}
+
+void AddArmourView(SceneObject& body, EditHero& editor)
+{
+    SceneObject& view = AddBox(body, "ArmourView");
+    view.SetActive(false);
+    auto& roster = view.Add<ArmourRoster>();
+    roster.editHeroScript = editor;
+    roster.armourPanel = ArmourRowTemplate();
+
+    SceneObject& column = AddBox(view, "Catalogue", Pillar(0, kListShare, 0, kTabRoom));
+    const Tabs tabs = AddTabs(column, "Slots", TopBand(kTouchSize),
+                              {{"HelmetTab", {}, "icons/helmet"},
+                               {"VestTab", {}, "icons/vest"},
+                               {"LegsTab", {}, "icons/legs"},
+                               {"BeltTab", {}, "icons/belt"},
+                               {"BackpackTab", {}, "icons/backpack"}},
+                              [&roster](int tab) { roster.ChangeArmourList(static_cast<ArmourType>(tab)); });
+    const std::array listNames{"HelmetList", "VestList", "LegsList", "BeltList", "BackpackList"};
+    for (std::size_t i = 0; i < listNames.size(); ++i) {
+        SceneObject& list = AddGearList(column, listNames.at(i));
+        list.Parent()->SetActive(i == 0);
+        roster.tabs.at(i) = {tabs.buttons.at(i).button, list};
+    }
+
+    const InfoColumn info = AddInfoColumn(view, 1 - kInfoShare, kArmourOrders);
+    roster.armourName = info.header;
+    roster.gearInfoTxt = info.info;
+    roster.reorderButtonScript = info.order;
+    info.order.onChanged.Add([&roster](int) { roster.SortChildren(); });
+
+    editor.armour = view;
+    editor.armourRosterScript = roster;
+    editor.armourList = roster.tabs.front().list;
+}
+
+} // namespace game::scenes::hero_editor

@@ -1,0 +1,152 @@
+#include "core/effects/ColorBlinker.h"
+#include "heroes/EditHero.h"
+#include "heroes/Gauge.h"
+#include "missions/SquadSetup.h"
+#include "scenes/heroes/Captions.h"
+#include "scenes/heroes/EditorViews.h"
+
+namespace game::scenes::hero_editor {
+
+using namespace kit;
+using namespace hero_caption;
+
+namespace {
+
+constexpr float kColumnShare = 0.31f;
+constexpr float kActionHeight = 136;
+constexpr float kExperienceHeight = 130;
+
+void AddStatColumns(SceneObject& view, EditHero& editor)
+{
+    SceneObject& left = AddEvenColumn(view, "Abilities", Span(0, kColumnShare, 0, kFigureZoneHeight));
+    editor.healthStat = AddStatCard(left, "Health", "icons/health", kHealth);
+    editor.staminaStat = AddStatCard(left, "Stamina", "icons/stamina", kStamina);
+    editor.accuracyStat = AddStatCard(left, "Accuracy", "icons/accuracy", kAccuracy);
+    editor.dexterityStat = AddStatCard(left, "Dexterity", "icons/dexterity", kDexterity);
+    editor.strengthStat = AddStatCard(left, "Strength", "icons/strength", kStrength);
+
+    SceneObject& right = AddEvenColumn(view, "Career", Span(1 - kColumnShare, 1, 0, kFigureZoneHeight));
+    editor.rankStat = AddStatCard(right, "Rank", "icons/rank", kRank);
+    editor.powerStat = AddStatCard(right, "Power", "icons/power", kPower);
+    editor.costStat = AddStatCard(right, "Cost", "icons/cost", kCost);
+    editor.skillStat = AddStatCard(right, "Skill", "icons/skill", kSkill);
+    editor.missionStat = AddStatCard(right, "Missions", "icons/flag", kMissions);
+
+    editor.stars = AddStars(view, "Stars", Top({360, 60}, {0, kFigureZoneHeight - 60}), 56, 6, engine::Align::Center);
+}
+
+void AddDescriptions(SceneObject& view, EditHero& editor)
+{
+    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + kGap;
+    SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kFigureZoneHeight + 16, bottom), PanelLook::Well);
+    SceneObject& inside = AddBox(well, "Text", Fill({kGap, 12, kGap, 12}));
+    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.57f, 0, 0), {}, text::kQuiet.Left());
+    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.6f, 1, 0, 0), {}, text::kQuiet.Left());
+}
+
+void AddExperience(SceneObject& view, EditHero& editor)
+{
+    SceneObject& band = AddBox(view, "Experience", BottomBand(kExperienceHeight, kTabRoom + kActionHeight + 12));
+    AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");
+    editor.xpStat = AddLabel(band, "Total", Left({380, 90}, {110, 0}), {}, text::kQuiet.Size(48).Left().OneLine());
+
+    SceneObject& gauge = AddGauge(band, "Gauge", TopRight({kGaugeWidth, 76}, {kMargin, 0}));
+    AddGaugeFill(gauge, "Bar", color::kEnergy);
+    AddGaugePercent(gauge);
+    AddLabel(gauge, "Needed", Center({640, 52}, {0, -64}), {}, text::kQuiet.OneLine());
+    editor.StatsXpGroup = gauge;
+}
+
+void AddActions(SceneObject& view, EditHero& editor)
+{
+    SceneObject& row = AddEvenRow(view, "Actions", BottomBand(kActionHeight, kTabRoom), kGap / 2);
+    const Placement place = Sized(kButtonSize.x, kActionHeight);
+    editor.trainButton =
+        AddButton(row, "TrainButton", place, Tone::Go, kTrain, [&editor] { editor.TrainHero(); }, "icons/train").button;
+
+    const Button rankUp =
+        AddButton(row, "RankUpButton", place, Tone::Go, kRankUp, [&editor] { editor.RankUpHero(); }, "icons/up");
+    rankUp.object.AddDisabled<ColorBlinker>().objectImage = rankUp.object.Get<engine::Image>();
+    editor.rankUpButton = rankUp.button;
+
+    const Button promote =
+        AddButton(row, "PromoteButton", place, Tone::Gold, " ", [&editor] { editor.Promotion(); }, "icons/promote");
+    promote.object.AddDisabled<ColorBlinker>().objectImage = promote.object.Get<engine::Image>();
+    editor.promoteButton = promote.button;
+    editor.promotionButtonTxt = promote.caption;
+}
+
+/// Stands in for the model of a hero who is recovering.
+void AddMedBay(SceneObject& view, EditHero& editor)
+{
+    SceneObject& zone = AddBox(view, "Ward", Span(kColumnShare, 1 - kColumnShare, 0, kFigureZoneHeight - 70));
+    editor.medBaySprite = AddIcon(zone, "MedBaySign", Top(Vec2(210), {0, 10}), "icons/medBay").Object();
+    editor.medBaySprite->SetActive(false);
+
+    SceneObject& group = AddBox(zone, "MedBay");
+    AddLabel(group, "Caption", TopBand(110, 225, kGap), kRecovering, text::kQuiet);
+    editor.medBayStat = AddLabel(group, "TimeLeft", TopBand(90, 340, kGap), {}, text::kNumber.Size(72));
+    AddButton(group, "MedBayButton", BottomBand(kActionHeight, 0, kGap), Tone::Go, kRevive,
+              [&editor] { editor.MedBayHero(); });
+    group.SetActive(false);
+}
+
+PopUp AddEditorPopUp(SceneObject& popUps, std::string name, PopUpOptions options)
+{
+    options.onClose = [] { SquadSetup::Instance->CloseActivePopUp(); };
+    return AddPopUp(popUps, std::move(name), options);
+}
+
+void AddReviveTile(SceneObject& parent, EditHero& editor)
+{
+    editor.promoteSpecialTile = AddIcon(parent, "Tile", Left(Vec2(240), {0, -110}));
+    SceneObject& tile = editor.promoteSpecialTile->Object();
+    editor.promoteSpecialIcon = AddIcon(tile, "Badge", Center(Vec2(170)));
+    editor.promoteSpecialNumIcon = AddIcon(tile, "Moves", BottomRight(Vec2(110), Vec2(-16)));
+    AddLabel(parent, "TileText", Fill({290, 220, 0, 0}), kReviveTileText, text::kBody.Left());
+}
+
+void AddPromotionPopUp(SceneObject& popUps, EditHero& editor)
+{
+    const PopUp popUp = AddEditorPopUp(popUps, "PromotePopUp", {.title = kPromotion, .size{1100, 1120}});
+    editor.promotePopUp = popUp.object;
+    AddIcon(popUp.content, "Star", TopLeft(Vec2(190), {25, 10}), "icons/star0");
+    AddLabel(popUp.content, "StarText", TopRight({700, 210}), kPromotionText, text::kBody.Left());
+    editor.promoteSpecial = AddBox(popUp.content, "ReviveTile");
+    AddReviveTile(*editor.promoteSpecial, editor);
+
+    const Button pay = AddPayButton(popUp.buttons, "PromoteCostButton", Line::Promote, "icons/gold", [&editor] { editor.PromoteHero(); });
+    editor.promoteCostButton = pay.button;
+    editor.promotionCostTxt = pay.price;
+    editor.promoteUnlock = pay.price->Object().Parent();
+    SceneObject& lock = AddBox(pay.object, "Lock", Center({260, 80}, {0, -26}));
+    AddIcon(lock, "Icon", Left(Vec2(72)), "icons/lock");
+    editor.promoteUnlockTxt = AddLabel(lock, "Rank", Fill({84, 0, 0, 0}), {}, text::kNumber.Left());
+    editor.promoteLock = lock;
+}
+
+} // namespace
+
+void AddStatsView(SceneObject& body, EditHero& editor)
+{
+    SceneObject& view = AddBox(body, "StatsView");
+    editor.stats = view;
+    AddStatColumns(view, editor);
+    AddDescriptions(view, editor);
+    AddExperience(view, editor);
+    AddActions(view, editor);
+    AddMedBay(view, editor);
+}
+
+void AddPopUps(SceneObject& popUps, EditHero& editor)
+{
+    AddPromotionPopUp(popUps, editor);
+
+    const PopUp revive = AddEditorPopUp(popUps, "MedBayPopUp", {.title = kRevive, .body = kReviveNow});
+    editor.medBayPopUp = revive.object;
+    editor.medBayReviveCostTxt = AddPriceButton(revive.buttons, "ReviveButton", Center(kPayButtonSize), Tone::Go, kRevive,
+                                                "icons/gold", [&editor] { editor.ReviveHero(); })
+                                     .price;
+}
+
+} // namespace game::scenes::hero_editor

@@ -1,0 +1,117 @@
+#include "scenes/panels/HeroEditor.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Showcase.h"
+#include "heroes/EditHero.h"
+#include "missions/SquadSetup.h"
+#include "scenes/heroes/Captions.h"
+#include "scenes/heroes/EditorViews.h"
+#include "scenes/templates/Figures.h"
+
+#include <cmath>
+
+namespace game::scenes {
+
+using namespace kit;
+using namespace hero_caption;
+using namespace hero_editor;
+
+namespace {
+
+constexpr float kHalfCanvasHeight = 1344;
+constexpr float kWindowHeight = 1620;
+constexpr float kPadding = 36;
+constexpr float kBodyTop = kPadding + kTouchSize + 16;
+/// The window covers the menu bar, so that the only way out is its close button.
+constexpr int kSortOrder = order::kScreen + 1;
+constexpr int kNameLength = 12;
+
+void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
+{
+    SceneObject& bar = AddBox(window, "NameBar", TopBand(kTouchSize, kPadding, kPadding));
+    editor.classSprite = AddIcon(bar, "ClassIcon", Left(Vec2(110)));
+    editor.classStat = AddLabel(bar, "Class", Left({230, 100}, {122, 0}), {}, text::kBody.Left().OneLine());
+
+    engine::TextField& name = AddTextField(bar, "HeroName", Fill({366, 0, 2 * (kTouchSize + kGap), 0}), kNameLength,
+                                           kHeroName);
+    name.onSelect.Add([&editor] { editor.ClearName(); });
+    name.onChanged.Add([&editor](const std::string&) { editor.OnValueChangeName(); });
+    name.onEndEdit.Add([&editor](const std::string&) { editor.ChangeName(); });
+    AddIcon(name.Object(), "Pencil", Right(Vec2(56), {20, 0}), "icons/edit");
+    editor.editHeroName = name;
+
+    const Placement squadPlace = Right(Vec2(kTouchSize), {kTouchSize + kGap, 0});
+    editor.addHeroButton =
+        AddIconButton(bar, "AddHeroButton", squadPlace, "icons/plus", [&editor] { editor.AddHero(); }, Tone::Go).button;
+    editor.removeHeroButton =
+        AddIconButton(bar, "RemoveHeroButton", squadPlace, "icons/minus", [&editor] { editor.RemoveHero(); }).button;
+    AddCloseButton(bar, [&setup] { setup.CloseEditHero(); }, Right(Vec2(kTouchSize))).object.SetName("CloseEditor");
+}
+
+void AddViewTabs(SceneObject& body, EditHero& editor)
+{
+    const Tabs tabs = AddTabs(body, "Views", BottomBand(kTabHeight),
+                              {{"WeaponsTab", kWeapons, "icons/weapon"},
+                               {"StatsTab", kStats, "icons/profile"},
+                               {"ArmourTab", kArmour, "icons/vest"}},
+                              [&editor](int tab) {
+                                  constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats,
+                                                             &EditHero::EditArmour};
+                                  (editor.*kShow.at(tab))();
+                              });
+    editor.weaponButton = tabs.buttons.at(0).button;
+    editor.statsButton = tabs.buttons.at(1).button;
+    editor.armourButton = tabs.buttons.at(2).button;
+}
+
+/// The model stands on the end of an arm that swings about the stage, at the foot of the window's figure zone.
+void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
+{
+    constexpr float kArmLength = 12;
+    constexpr float kCanvasUnitsPerUnit = 130;
+    constexpr float kStandScale = 1.15f;
+    constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
+
+    const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));
+    SceneObject& stage = root.AddChild("Stage");
+    stage.SetPosition(
+        camera.ToWorld({0, kFeetY / kCanvasUnitsPerUnit, focalLength / kCanvasUnitsPerUnit - kArmLength}));
+    stage.Add<engine::Showcase>(engine::draw_order::kScreenCanvas + kSortOrder + 1);
+    editor.stage = stage;
+
+    SceneObject& stand = stage.AddChild("Stand", {0, 0, kArmLength});
+    stand.SetLocalScale(kStandScale);
+    stand.SetTag("hero");
+    stand.Add<engine::PickArea>(Vec2(2.8f, 4), Vec2(0, 1.8f));
+    editor.stand = stand;
+    editor.reviveWind = ReviveWindTemplate();
+}
+
+} // namespace
+
+EditHero& AddHeroEditor(SceneObject& panels, SceneObject& popUps, SceneObject& camera, SquadSetup& setup)
+{
+    SceneObject& root = panels.AddChild("HeroEditor");
+    root.SetActive(false);
+    auto& editor = root.AddDisabled<EditHero>();
+    setup.editHero = root;
+
+    SceneObject& screen = AddScreen(root, "Screen", kSortOrder);
+    SceneObject& window = AddPanel(screen, "Window", BottomBand(kWindowHeight, kGap / 2, kGap / 2));
+    AddNameBar(window, editor, setup);
+
+    SceneObject& body = AddBox(window, "Body", Fill({kPadding, kBodyTop, kPadding, kPadding}));
+    AddImage(body, "Backcloth", TopBand(kFigureZoneHeight), "heroes/backcloth");
+    AddStatsView(body, editor);
+    AddWeaponsView(body, editor);
+    AddArmourView(body, editor);
+    AddViewTabs(body, editor);
+    AddTrainingView(body, editor);
+    AddRankUpView(body, popUps, editor);
+    AddPopUps(popUps, editor);
+    AddStage(root, camera, editor);
+    return editor;
+}
+
+} // namespace game::scenes

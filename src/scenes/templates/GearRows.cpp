@@ -1,0 +1,151 @@
+#include "scenes/templates/GearRows.h"
+
+#include "heroes/ArmourPanel.h"
+#include "heroes/ItemPanel.h"
+#include "heroes/WeaponPanel.h"
+#include "scenes/heroes/Captions.h"
+#include "scenes/kit/Kit.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 kRowSize{640, 236};
+constexpr float kPadding = 18;
+constexpr TextLook kNameLook = text::kSmall.Outlined().OneLine();
+
+/// The face is a grey card. The rules tint it teal, or leave it white, which shows its golden rim.
+void AddFace(SceneObject& root, Vec2 size)
+{
+    engine::UiRect::Of(root).Place(Center(size));
+    root.Add<engine::Image>(engine::Sprite("heroes/card")).SetColor(kIdleTint);
+}
+
+SceneObject& AddShade(SceneObject& root)
+{
+    SceneObject& shade = AddImage(root, "TintBar", Fill(), "heroes/card", color::kBackdrop.WithAlpha(0.62f)).Object();
+    AddIcon(shade, "Lock", TopRight(Vec2(56), Vec2(14)), "icons/lock");
+    shade.SetActive(false);
+    return shade;
+}
+
+SceneObject& AddNewMark(SceneObject& root)
+{
+    SceneObject& mark = AddIcon(root, "New", TopRight(Vec2(110), {-16, 40}), "icons/new").Object();
+    mark.SetActive(false);
+    return mark;
+}
+
+void AddMarks(SceneObject& root, GearPanel& panel)
+{
+    SceneObject& marker = AddBox(root, "Equipped");
+    AddPanel(marker, "Rim", Fill(), PanelLook::Outline).Get<engine::Image>().SetColor(color::kGold);
+    AddIcon(marker, "Tick", TopLeft(Vec2(52), {kPadding, 14}), "icons/tick");
+    AddLabel(marker, "Caption", TopBand(56, 12, 84), hero_caption::kEquipped, kNameLook.Left().Tinted(color::kGold));
+    marker.SetActive(false);
+    panel.equipped = marker;
+    panel.tintBar = AddShade(root);
+    panel.newItem = AddNewMark(root);
+}
+
+/// Returns the box for the figures.
+SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
+{
+    constexpr float kPictureWidth = 236;
+    root.SetActive(false);
+    AddFace(root, kRowSize);
+    panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
+    panel.spriteRend = AddIcon(root, "Picture", BottomLeft({kPictureWidth, 156}, {kPadding, 18}));
+    panel.stars = AddStars(root, "Stars", BottomLeft({kPictureWidth, 40}, {kPadding, 14}), 36);
+    SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
+    AddMarks(root, panel);
+    return figures;
+}
+
+SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
+{
+    AddFace(root, kLootCardSize);
+    MakeButton(root).greys = false;
+    panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
+    panel.spriteRend = AddIcon(root, "Picture", Top({280, 180}, {0, 66}));
+    panel.stars = AddStars(root, "Stars", TopBand(40, 236, kPadding), 40, 6, engine::Align::Center);
+    SceneObject& figures = AddGrid(root, "Figures", Bottom({300, 120}, {0, 20}), {146, 56}, 2, 6);
+    AddMarks(root, panel);
+    return figures;
+}
+
+Readout AddFigure(SceneObject& figures, std::string name, std::string_view icon)
+{
+    const Readout figure = AddStat(figures, std::move(name), Sized(146, 54), icon);
+    figure.value.SetFontSize(44);
+    return figure;
+}
+
+void AddFigures(SceneObject& figures, ArmourPanel& panel)
+{
+    const Readout defence = AddFigure(figures, "Defence", "icons/defence");
+    panel.defIcon = defence.icon.Object();
+    panel.panelDef = defence.value;
+    const Readout accuracy = AddFigure(figures, "Accuracy", "icons/accuracy");
+    panel.accIcon = accuracy.icon.Object();
+    panel.panelAcc = accuracy.value;
+}
+
+void AddFigures(SceneObject& figures, WeaponPanel& panel)
+{
+    panel.panelDmg = AddFigure(figures, "Damage", "icons/damage").value;
+    panel.panelBurst = AddFigure(figures, "Burst", "icons/burst").value;
+    panel.panelRange = AddFigure(figures, "Range", "icons/range").value;
+    panel.panelKg = AddFigure(figures, "Weight", "icons/weight").value;
+}
+
+template <class Panel>
+engine::Template RowTemplate(std::string name, void (Panel::*onTap)())
+{
+    return {std::move(name), [onTap](SceneObject& root) {
+                auto& panel = root.Add<Panel>();
+                AddFigures(LayOutRow(root, panel), panel);
+                MakeButton(root, [&panel, onTap] { (panel.*onTap)(); }).greys = false;
+            }};
+}
+
+} // namespace
+
+engine::Template ArmourRowTemplate()
+{
+    return RowTemplate("ArmourRow", &ArmourPanel::SwitchArmour);
+}
+
+engine::Template WeaponRowTemplate()
+{
+    return RowTemplate("WeaponRow", &WeaponPanel::SwitchWeapon);
+}
+
+void BuildArmourCard(SceneObject& root)
+{
+    auto& panel = root.Add<ArmourPanel>();
+    AddFigures(LayOutCard(root, panel), panel);
+}
+
+void BuildWeaponCard(SceneObject& root)
+{
+    auto& panel = root.Add<WeaponPanel>();
+    AddFigures(LayOutCard(root, panel), panel);
+}
+
+void BuildItemCard(SceneObject& root)
+{
+    auto& panel = root.Add<ItemPanel>();
+    AddFace(root, kLootCardSize);
+    MakeButton(root).greys = false;
+    panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
+    AddImage(root, "Glow", Center(Vec2(300)), "kit/glow", engine::kWhite.WithAlpha(0.35f));
+    panel.itemSpriteRend = AddIcon(root, "Picture", Center(Vec2(230), {0, 10}));
+    panel.panelQty = AddLabel(root, "Quantity", BottomBand(76, 22, kPadding), {}, text::kNumber.Size(64));
+    panel.tintBar = AddShade(root);
+    panel.newItem = AddNewMark(root);
+}
+
+} // namespace game::scenes
