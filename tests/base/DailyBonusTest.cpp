@@ -1,0 +1,107 @@
+#include "base/AttractorScript.h"
+#include "base/DailyBonusActionManager.h"
+#include "board/PuzzleManager.h"
+#include "core/DefaultGameValues.h"
+#include "core/TimeStamp.h"
+#include "playtest/BoardPlayer.h"
+#include "playtest/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using playtest::BoardPlayer;
+using playtest::IsShown;
+using playtest::Player;
+
+DailyBonusActionManager& Bonus()
+{
+    return *DailyBonusActionManager::Instance;
+}
+
+void TapBar(Player& player, int bar)
+{
+    player.TapAt(Player::PixelOf(Bonus().dailyBonusScript.at(bar)->attractorIcon->Position()));
+}
+
+void PlayToEndPanel(Player& player)
+{
+    BoardPlayer(player).PlayToEnd();
+    player.Until("EndPanel");
+}
+
+TEST(DailyBonus, TheFullTanksBecomeTheActiveBonusesAtAnyFrameRate)
+{
+    for (const int fps : {30, 4}) {
+        Player player({.fps = fps});
+        player.StartIn("DailyBonusScene", 3, [] {
+            Values().bonusActive = {1, 1, 1};
+            Values().gameTutorials = 1;
+        });
+        player.Until("IntroPopUp");
+        EXPECT_EQ(Values().bonusActive, (std::vector{0, 0, 0}));
+        PlayToEndPanel(player);
+        EXPECT_EQ(Values().gameTutorials, 1) << "the tutorial belongs to the battle";
+        Values().gameTutorials = 0;
+
+        std::vector<int> won;
+        for (const auto& bar : Bonus().dailyBonusScript) {
+            won.push_back(bar->IsFull() ? 1 : 0);
+        }
+        EXPECT_EQ(std::ranges::max(won), 1);
+        player.Tap("ActivateButton");
+        player.Until("BaseScene");
+        EXPECT_EQ(Values().bonusActive, won);
+        EXPECT_EQ(Values().dailyBonusState, ActiveState::active);
+        EXPECT_LT(SecondsSince(Values().dailyBonusLastUpdate), 5);
+    }
+}
+
+TEST(DailyBonus, ARetryCostsGoldByTheDayAndSkipsTheIntro)
+{
+    Player player;
+    player.StartIn("DailyBonusScene", 3, [] {
+        Values().consecutiveDays = 7;
+        Values().gold = 7;
+    });
+    PlayToEndPanel(player);
+    player.Tap("RetryButton");
+    EXPECT_TRUE(IsShown("GoldPopUp"));
+    EXPECT_EQ(Values().gold, 7);
+
+    // As the way to the shop does.
+    Player::Shown("GoldPopUp").SetActive(false);
+    player.Tap("RetryButton");
+    EXPECT_TRUE(IsShown("GoldPopUp"));
+    player.Tap("GoldPopUp/Window/CloseButton");
+
+    Values().gold = 9;
+    player.Tap("RetryButton");
+    player.Wait(0.5f);
+    EXPECT_EQ(Values().gold, 1);
+    EXPECT_FALSE(IsShown("IntroPopUp"));
+    EXPECT_EQ(PuzzleManager::Instance->state, GameState::None);
+    EXPECT_EQ(Player::Text("BonusBar0"), "0/24");
+}
+
+TEST(DailyBonus, ATankExplainsItselfAndGivesTheBoardBack)
+{
+    Player player;
+    player.StartIn("DailyBonusScene", 3);
+    player.Tap("GotItButton");
+    TapBar(player, 0);
+    TapBar(player, 2);
+    EXPECT_NE(Player::Text("BarPopUp").find("recovery"), std::string::npos);
+    TapBar(player, 2);
+    EXPECT_FALSE(IsShown("BarPopUp"));
+    EXPECT_EQ(PuzzleManager::Instance->state, GameState::None);
+
+    TapBar(player, 1);
+    PuzzleManager::Instance->ButtonSelected(Bonus().Object().AddChild("Menu"));
+    EXPECT_FALSE(IsShown("BarPopUp"));
+    EXPECT_EQ(PuzzleManager::Instance->state, GameState::None);
+}
+
+} // namespace
+} // namespace game
