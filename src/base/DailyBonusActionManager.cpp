@@ -1,6 +1,7 @@
 #include "base/DailyBonusActionManager.h"
 
 #include "base/AttractorScript.h"
+#include "base/Supplies.h"
 #include "battle/units/CameraShake.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
@@ -200,7 +201,9 @@ void DailyBonusActionManager::PlaceBarPopUp(int barNum) const
 void DailyBonusActionManager::ShowSupplies(engine::SceneObject& popup)
 {
     popupActive = nullptr;
-    LEAVE
+    popup.SetActive(false);
+    suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
+    suppliesMenu->SetActive(true);
 }
 
 void DailyBonusActionManager::ShadowToggle()

@@ -5,6 +5,7 @@
 #include "board/Shape.h"
 #include "board/ShapesArray.h"
 #include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
 #include "engine/platform/Random.h"
 
 #include <algorithm>
@@ -38,6 +39,10 @@ void ReviveByTile(Hero_actions& member)
     member.Revive();
     member.alreadyRevived = true;
     member.ShowReviveWind();
+
+    SquadHero& record = *Squad().playerSquad.at(member.squadNumber);
+    Squad().squadClasses.at(member.squadNumber) = record.classType;
+    record.health = member.health;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/DefaultGameValues.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
 
@@ -58,7 +59,7 @@ protected:
     {
         constexpr float kPlenty = 1e6f;
         for (Zombie_actions* enemy : ActionManager::Instance->EnemyHolder->FindAllInChildren<Zombie_actions>()) {
-            enemy->health = enemy->maxHealth = kPlenty;
+            enemy->health = enemy->startHealth = kPlenty;
         }
         for (const auto& member : ActionManager::Instance->squadMemberScript) {
             member->health = member->maxHealth = kPlenty;
