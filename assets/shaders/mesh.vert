@@ -14,13 +14,13 @@ uniform mat3x4 uBones[MAX_BONES];
 uniform mat3x4 uBones[1];
 #endif
 uniform mat4 uWorldToClip;
+uniform vec3 uEye;
 uniform vec3 uWind;
 uniform float uTime;
 
 #if defined(HULL)
 uniform vec2 uHullWidth;
 #elif !defined(DEPTH)
-uniform vec3 uEye;
 uniform vec3 uUp;
 uniform vec3 uToSun;
 uniform vec3 uSunLight;
@@ -32,7 +32,7 @@ uniform int uLampCount;
 uniform vec4 uLampPlaces[MAX_LAMPS];  // w: one over the range
 uniform vec3 uLampLights[MAX_LAMPS];
 uniform mat4 uWorldToShadow;
-uniform float uShadowTexel;
+uniform float uShadowLift;
 uniform vec3 uTint;
 uniform vec3 uHighlight;
 uniform vec2 uUvOffset;
@@ -77,7 +77,7 @@ void Shade(vec3 position, vec3 normal)
     vShade = shade * (1.0 - haze);
 #ifdef SHADOWED
     vSun = sun * (1.0 - haze);
-    vShadowPlace = (uWorldToShadow * vec4(position + normal * uShadowTexel * 1.5, 1.0)).xyz;
+    vShadowPlace = (uWorldToShadow * vec4(position + normal * uShadowLift, 1.0)).xyz;
 #else
     vShade += sun * (1.0 - haze);
 #endif
@@ -100,6 +100,10 @@ void main()
 #ifdef SWAYING
     float gust = uTime + dot(position, vec3(0.31, 0.17, 0.23));
     position += uWind * aMotion.y * (sin(gust * 1.5) + 0.35 * sin(gust * 4.0));
+#endif
+#ifdef HULL
+    // Set back, it shows round the whole figure and not round each of its parts.
+    position += normalize(position - uEye) * 0.35;
 #endif
     gl_Position = uWorldToClip * vec4(position, 1.0);
 

@@ -1,5 +1,6 @@
 #include "app/PictureSize.h"
 #include "engine/platform/Log.h"
+#include "playtest/Gallery.h"
 #include "playtest/Player.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
@@ -31,7 +32,8 @@ void AddCommonOptions(Tool& tool)
         "--size", [&](const std::string& size) { options.size = game::ParsePictureSize(size); }, "Such as 540x960");
     line.add_option("--fps", options.fps, "The fixed step")->check(CLI::PositiveNumber)->capture_default_str();
     line.add_option("--language", options.language, "The language of a prepared save")->capture_default_str();
-    line.add_flag_callback("--verbose", [] { engine::SetConsoleLogLevel(engine::LogLevel::Info); }, "Show the whole log");
+    line.add_flag_callback(
+        "--verbose", [] { engine::SetConsoleLogLevel(engine::LogLevel::Info); }, "Show the whole log");
 }
 
 void AddScript(Tool& tool)
@@ -53,10 +55,44 @@ void AddScript(Tool& tool)
         }
         Player player(tool.options);
         if (!arguments->scene.empty() || arguments->mission > 0) {
-            player.StartIn(arguments->scene.empty() ? "MissionScene" : arguments->scene, std::max(arguments->mission, 1));
+            player.StartIn(arguments->scene.empty() ? "MissionScene" : arguments->scene,
+                           std::max(arguments->mission, 1));
         }
         RunScript(player, file);
     });
+}
+
+void AddGallery(Tool& tool)
+{
+    const auto gallery = std::make_shared<GalleryOptions>();
+    ModelSheetOptions& sheets = gallery->sheets;
+    CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's art");
+    command->add_option("folder", gallery->folder)->required();
+    command->add_option("--models", sheets.models, "Only the models whose names start so");
+    command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
+    command->add_flag("--large", sheets.large, "Large pictures from four sides");
+    command
+        ->add_option_function<std::vector<std::pair<float, float>>>(
+            "--view",
+            [&sheets](const auto& views) {
+                for (const auto& [round, above] : views) {
+                    sheets.views.emplace_back(round, above);
+                }
+            },
+            "Degrees round from the front, and above: 30,15")
+        ->delimiter(',');
+    command->add_option("--cell", sheets.cell, "The side of one picture in pixels")->check(CLI::Range(32, 2000));
+    command->add_option("--focus", sheets.focus, "What to frame: x,y,z,radius")->delimiter(',')->expected(4);
+    command->add_flag("!--no-floor", sheets.floor);
+    command->add_flag("!--no-labels", sheets.labels);
+    command->add_option("--material", sheets.material);
+    command->add_option("--show", sheets.show, "Objects to switch on");
+    command->add_option("--each", sheets.each, "A picture for each switched-off object whose name starts so");
+    command->add_option("--hold", sheets.hold, "MARKER=MODEL");
+    command->add_option("--controller", sheets.controller, "A strip of frames for each of its clips");
+    command->add_option("--clip", sheets.clips, "Only these clips");
+    command->add_option("--frames", sheets.frames)->check(CLI::PositiveNumber)->capture_default_str();
+    command->callback([&tool, gallery] { WriteGallery(*gallery, tool.options, tool.report); });
 }
 
 int Run(int argc, char** argv)
@@ -64,6 +100,7 @@ int Run(int argc, char** argv)
     Tool tool;
     AddCommonOptions(tool);
     AddScript(tool);
+    AddGallery(tool);
     try {
         tool.commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

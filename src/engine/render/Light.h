@@ -16,7 +16,7 @@ public:
     explicit Light(Kind lightKind = Kind::Sun) : kind(lightKind) {}
 
     Kind kind;
-    Color color = Color::FromHex(0xffe3ad);
+    Color color = Color::FromHex(0xffe0a0);
     float intensity = kDaylight;
     /// How far a point light reaches, in world units.
     float range = 6;
@@ -32,8 +32,8 @@ struct Air {
     Color horizon = Color::FromHex(0xcfe8ee);
     Color zenith = Color::FromHex(0x6db7e8);
     /// What surfaces get without the sun when they face up, and when they face down.
-    Color skyLight = Color::FromHex(0x8f98b0);
-    Color groundLight = Color::FromHex(0x756b66);
+    Color skyLight = Color::FromHex(0x9ea8cc);
+    Color groundLight = Color::FromHex(0x8c8078);
     /// Things fade toward the horizon's colour between these distances from the camera, at most by `haze`.
     float hazeStart = 26;
     float hazeEnd = 90;

@@ -259,9 +259,12 @@ void ParticleSystem::Draw(QuadBatch& batch)
             heading = seen == Vec2(0) ? heading : glm::normalize(seen);
             halfLength += glm::length(seen) * settings.stretch / 2;
         }
-        const Vec3 center = toWorld * Vec4(particle.position, 1);
-        const Vec3 along = (right * heading.x + up * heading.y) * halfLength;
-        const Vec3 across = (up * heading.x - right * heading.y) * half * aspect;
+        const Vec3 fromEye = Vec3(toWorld * Vec4(particle.position, 1)) - batch.CameraPosition();
+        // Drawn nearer and smaller alike, it looks the same but is not cut off by the ground that it stands on.
+        const float nearer = settings.facing == Facing::Plane ? 1 : 1 - std::min(half / glm::length(fromEye), 0.5f);
+        const Vec3 center = batch.CameraPosition() + fromEye * nearer;
+        const Vec3 along = (right * heading.x + up * heading.y) * halfLength * nearer;
+        const Vec3 across = (up * heading.x - right * heading.y) * half * aspect * nearer;
         const Color color = particle.color * OverLife(settings.colorOverLife, age, kWhite);
         batch.Add(sprite, Quad{{center - along - across, center + along - across, center + along + across,
                                 center - along + across},

@@ -37,7 +37,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& path, const st
 void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, getenv("NOAA") ? 0 : kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 

@@ -21,10 +21,19 @@ bool IsSeeThrough(const Subject& subject)
     return subject.renderer->tint.a < 1;
 }
 
+/// How many texels off a surface its shadow is looked up. Thin leaves would shadow themselves without a lift. Flat
+/// ground cannot, and looking below it lets no light in under what stands there.
+float ShadowLift(const Subject& subject)
+{
+    const Vec3 size = subject.mesh->boneBounds.front().Size();
+    return std::min({size.x, size.y, size.z}) < 1e-4f ? -1.0f : 1.2f;
+}
+
 } // namespace
 
 MeshPainter::MeshPainter(RenderStats& stats)
-    : stats_(stats), shadowMapSize_(isSoftware_ ? 1024 : 2048),
+    : stats_(stats),
+      shadowMapSize_(isSoftware_ ? 1024 : 2048),
       shadowMap_(MakeTexture(glm::ivec2(shadowMapSize_), GL_DEPTH_COMPONENT16))
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -60,7 +69,8 @@ void MeshPainter::FitShadows()
         box.Include(view * Vec4(point, 1));
     }
     constexpr float kStepsPerDoubling = 8;
-    const Vec2 size = glm::exp2(glm::ceil(glm::log2(Vec2(box.Size()) * 1.02f + 0.01f) * kStepsPerDoubling) / kStepsPerDoubling);
+    const Vec2 size =
+        glm::exp2(glm::ceil(glm::log2(Vec2(box.Size()) * 1.02f + 0.01f) * kStepsPerDoubling) / kStepsPerDoubling);
     const Vec2 texel = size / static_cast<float>(shadowMapSize_);
     const Rect area = Rect::Around(glm::round(Vec2(box.Center()) / texel) * texel, size);
     const float reach = std::min(kCasterReach, std::max(size.x, size.y));
@@ -179,6 +189,7 @@ void MeshPainter::DrawRun(const Subject& subject, const BakedMesh::Chunk& run, u
         program.Set("uHullWidth", shot_->canvasUnit * subject.outline->width);
     } else if (!(features & DepthOnly)) {
         program.Set("uHighlight", subject.outline ? Rgb(subject.outline->color) * subject.outline->glow : Vec3(0));
+        program.Set("uShadowLift", ShadowLift(subject) * shadowTexel_);
         program.Set("uTint", Rgb(subject.renderer->tint));
         program.Set("uOpacity", std::clamp(subject.renderer->tint.a, 0.0f, 1.0f));
     }
@@ -224,12 +235,12 @@ void MeshPainter::SetShotUniforms(Program& program, unsigned features) const
     program.Set("uSkyLight", Rgb(shot.air.skyLight));
     program.Set("uGroundLight", Rgb(shot.air.groundLight));
     program.Set("uHazeColor", Rgb(shot.air.horizon));
-    program.Set("uHaze", Vec3(shot.air.hazeStart, 1 / std::max(shot.air.hazeEnd - shot.air.hazeStart, 1e-3f), shot.air.haze));
+    program.Set("uHaze",
+                Vec3(shot.air.hazeStart, 1 / std::max(shot.air.hazeEnd - shot.air.hazeStart, 1e-3f), shot.air.haze));
     program.Set("uLampCount", static_cast<int>(shot.lampPlaces.size()));
     program.Set("uLampPlaces", std::span(shot.lampPlaces));
     program.Set("uLampLights", std::span(shot.lampLights));
     program.Set("uWorldToShadow", glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToSun_);
-    program.Set("uShadowTexel", shadowTexel_);
     program.Set("uShadowMap", kShadowUnit);
 }
 

@@ -25,10 +25,10 @@ Shot Shot::Studio(const Mat4& view, const Mat4& projection)
     const Mat4 pose = glm::inverse(view);
     return {.worldToClip = projection * view,
             .eye = pose[3],
-            .air = {.skyLight = Color::FromHex(0x9ca4b8), .groundLight = Color::FromHex(0x7d7672), .haze = 0},
+            .air = {.skyLight = Color::FromHex(0xb0b7cc), .groundLight = Color::FromHex(0x968e8a), .haze = 0},
             .up = pose[1],
-            .toSun = glm::mat3(pose) * glm::normalize(Vec3(-0.5f, 0.66f, -0.56f)),
-            .sunLight = SunLightOf(Light()) * 0.9f};
+            .toSun = glm::mat3(pose) * glm::normalize(Vec3(-0.48f, 0.6f, -0.64f)),
+            .sunLight = SunLightOf(Light()) * 0.95f};
 }
 
 Frustum::Frustum(const Mat4& toClip, const Rect& window)
@@ -51,7 +51,7 @@ bool Frustum::Touches(const Bounds& box) const
 
 Vec3 SunLightOf(const Light& sun)
 {
-    constexpr float kShareOfDaylight = 0.58f;
+    constexpr float kShareOfDaylight = 0.52f;
     // A flash many times as bright as day must still leave something to see.
     const float days = sun.intensity / Light::kDaylight;
     return Rgb(sun.color) * kShareOfDaylight * (days > 1 ? 1 + std::log(days) * 0.8f : days);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Studio.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/Measure.h"
 #include "engine/render/Model.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/model/Blueprint.h"
@@ -16,21 +17,6 @@ namespace {
 constexpr float kFill = 0.92f;
 constexpr float kEyeDistance = 1000;
 constexpr Color kIconEdge = Color::FromHex(0x10171c);
-
-/// The exact extent of the subjects along the axes of `view`.
-Bounds Extent(std::span<const Subject> subjects, const Mat4& view)
-{
-    Bounds extent;
-    for (const Subject& subject : subjects) {
-        for (const Mesh::Piece& piece : subject.renderer->mesh.Pieces()) {
-            for (const Vertex& vertex : piece.geometry().vertices) {
-                const glm::mat3x4& pose = subject.poses[piece.bones.empty() ? 0 : piece.bones[vertex.bone]];
-                extent.Include(view * Vec4(piece.placement * Vec4(vertex.position, 1) * pose, 1));
-            }
-        }
-    }
-    return extent;
-}
 
 /// A chequered floor of unit squares that reaches a little beyond `footprint`.
 void LayFloor(SceneObject& floor, const Bounds& footprint)
@@ -77,15 +63,10 @@ Bitmap Edged(const Bitmap& picture)
 
 } // namespace
 
-void Studio::Gather(const SceneObject& object, std::vector<Subject>& subjects)
+void Studio::Gather(const SceneObject& root, std::vector<Subject>& subjects)
 {
-    if (const auto* renderer = object.Find<MeshRenderer>(); renderer && renderer->IsEnabled() && renderer->mesh) {
+    for (const MeshRenderer* renderer : ShownMeshes(root)) {
         subjects.emplace_back(*renderer, meshes_);
-    }
-    for (const SceneObject* child : object.Children()) {
-        if (child->IsSwitchedOn()) {
-            Gather(*child, subjects);
-        }
     }
 }
 
@@ -93,14 +74,14 @@ Bitmap Studio::Photograph(const SceneObject& root, const Portrait& portrait)
 {
     std::vector<Subject> subjects;
     Gather(root, subjects);
-    const Bounds whole = Extent(subjects, Mat4(1));
+    const Bounds whole = ExtentOf(root);
     if (whole.IsEmpty()) {
         return Bitmap(portrait.size);
     }
 
     const Quat facing = Euler(portrait.view.y, portrait.view.x + 180, 0);
     const Mat4 view = glm::mat4_cast(glm::conjugate(facing));
-    Bounds framed = Extent(subjects, view);
+    Bounds framed = ExtentOf(root, view);
     if (portrait.focus) {
         const Vec3 center = view * Vec4(Vec3(*portrait.focus), 1);
         framed = {center - portrait.focus->w * kFill, center + portrait.focus->w * kFill};

@@ -13,7 +13,7 @@ public:
     Bitmap PaintIcon(const Sprite& icon, glm::ivec2 pixels);
 
 private:
-    void Gather(const SceneObject& object, std::vector<Subject>& subjects);
+    void Gather(const SceneObject& root, std::vector<Subject>& subjects);
 
     MeshCache& meshes_;
     MeshPainter& painter_;

@@ -1,0 +1,47 @@
+#include "engine/render/Measure.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+std::vector<const MeshRenderer*> ShownMeshes(const SceneObject& root)
+{
+    std::vector<const MeshRenderer*> shown;
+    if (const auto* renderer = root.Find<MeshRenderer>(); renderer && renderer->IsEnabled() && renderer->mesh) {
+        shown.push_back(renderer);
+    }
+    for (const SceneObject* child : root.Children()) {
+        if (child->IsSwitchedOn()) {
+            const std::vector<const MeshRenderer*> below = ShownMeshes(*child);
+            shown.insert(shown.end(), below.begin(), below.end());
+        }
+    }
+    return shown;
+}
+
+int TriangleCount(const SceneObject& root)
+{
+    int count = 0;
+    for (const MeshRenderer* renderer : ShownMeshes(root)) {
+        count += renderer->mesh.TriangleCount();
+    }
+    return count;
+}
+
+Bounds ExtentOf(const SceneObject& root, const Mat4& fromWorld)
+{
+    Bounds extent;
+    for (const MeshRenderer* renderer : ShownMeshes(root)) {
+        for (const Mesh::Piece& piece : renderer->mesh.Pieces()) {
+            for (const Vertex& vertex : piece.geometry().vertices) {
+                const SceneObject& carrier =
+                    piece.bones.empty() ? renderer->Object() : *renderer->bones.at(piece.bones.at(vertex.bone));
+                extent.Include(fromWorld * Vec4(carrier.ToWorld(piece.placement * Vec4(vertex.position, 1)), 1));
+            }
+        }
+    }
+    return extent;
+}
+
+} // namespace engine

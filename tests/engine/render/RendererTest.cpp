@@ -1,0 +1,132 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/Showcase.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSize{180, 320};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// A camera ten units before the plane z = 0.
+class Picture : public testing::Test {
+protected:
+    Picture() { NewWorld(); }
+
+    void NewWorld()
+    {
+        world_.emplace();
+        Service<Screen>().Resize(kSize);
+        Add({0, 0, -10}).Add<Camera>().background = kBlack;
+    }
+
+    SceneObject& Add(Vec3 position) { return world_->Top().AddChild("object", position); }
+
+    MeshRenderer& AddWall(SceneObject& object, float side, MaterialSettings material)
+    {
+        object.SetLocalScale(side);
+        return object.Add<MeshRenderer>(Mesh::Plane(), Material("wall", std::move(material)));
+    }
+
+    Bitmap::Pixel At(Vec3 point)
+    {
+        const glm::ivec2 pixel = Service<Screen>().ToWindow(Camera::Main()->WorldToViewport(point));
+        return renderer_.Capture().At(pixel.x, pixel.y);
+    }
+
+    Window window_{{.title = "test", .size = kSize, .offscreen = true}};
+    Renderer renderer_;
+    std::optional<World> world_;
+};
+
+TEST_F(Picture, DrawOrderWinsOverDepthInEveryWorld)
+{
+    for (int round = 0; round < 2; ++round, NewWorld()) {
+        Add({0, 0, -5}).Add<SpriteRenderer>(Sprite::White(), draw_order::kBackdrop, Vec2(20)).color = kWhite;
+        AddWall(Add({0, 0, -1}), 4, {.tint = kRed, .glow = 1});
+        Add({0, 0, 2}).Add<SpriteRenderer>(Sprite::White(), 1, Vec2(1)).color = kBlue;
+        Add({0, 0, 1}).Add<SpriteRenderer>(Sprite::White(), 0, Vec2(3)).color = kGreen;
+
+        EXPECT_EQ(At({0, 0, 0}), Premultiplied(kBlue));
+        EXPECT_EQ(At({0, 1, 0}), Premultiplied(kGreen));
+        EXPECT_EQ(At({0, 2, 0}), Premultiplied(kRed));
+        EXPECT_EQ(At({0, 4, 0}), Premultiplied(kWhite));
+    }
+}
+
+TEST_F(Picture, TheSunCastsAShadowUnlessQualityIsLow)
+{
+    AddWall(Add({0, 0, 0}), 20, {.tint = {0.5f, 0.5f, 0.5f}});
+    SceneObject& rock = AddModel(world_->Top(), "samples/rocks", {0, 2.5f, -3});
+    rock.Child(0).SetActive(true);
+    SceneObject& sun = Add({});
+    sun.SetLocalEuler({45, 0, 0});
+    sun.Add<Light>();
+
+    EXPECT_LT(At({0, 0, 0}).r, At({0, -3, 0}).r - 30);
+    SetQualityLevel(0);
+    EXPECT_NEAR(At({0, 0, 0}).r, At({0, -3, 0}).r, 5);
+}
+
+TEST_F(Picture, AShowcaseShowsOverACoverAndOnlyInItsWindow)
+{
+    AddWall(Add({0, 0, -1}), 4, {.tint = kRed, .glow = 1});
+    auto& cover = Add({}).Add<SpriteRenderer>(Sprite::White(), 0, Vec2(20));
+    renderer_.Draw();
+    EXPECT_EQ(renderer_.Stats().triangles, 2) << "what is wholly covered is not drawn";
+    cover.color = kWhite.WithAlpha(0.5f);
+    EXPECT_NEAR(At({0, 0, 0}).g, 128, 2);
+    EXPECT_EQ(At({0, 0, 0}).r, 255);
+
+    cover.color = kBlue;
+    SceneObject& slot = Add({});
+    slot.Add<Showcase>().window = Rect{{-1, 0}, {1, 2}};
+    AddWall(slot.AddChild("figure"), 6, {.tint = kGreen, .glow = 1});
+    EXPECT_EQ(At({0, 1, 0}), Premultiplied(kGreen));
+    EXPECT_EQ(At({0, -1, 0}), Premultiplied(kBlue));
+}
+
+TEST_F(Picture, TexturesAndIconsAreTheRightWayUp)
+{
+    Bitmap stripes({8, 8}, kGreen);
+    stripes.Draw(Bitmap({4, 4}, kRed), {0, 0});
+    auto& wall = AddWall(Add({0, 3, 0}), 4, {.texture = Sprite::FromPixels(stripes), .glow = 1});
+    EXPECT_EQ(At({-1, 4, 0}), Premultiplied(kRed));
+    wall.textureOffset = {1.5f, 0};
+    EXPECT_EQ(At({1, 4, 0}), Premultiplied(kRed));
+
+    Add({0, -2, 0})
+        .Add<SpriteRenderer>(Sprite::OfModel("samples/figure", {.focus = Vec4(0, 1.7f, 0, 0.4f)}), 0, Vec2(4));
+    const Bitmap::Pixel helmet = At({0, -0.7f, 0});
+    const Bitmap::Pixel face = At({0, -2.4f, 0});
+    EXPECT_GT(helmet.g, helmet.r);
+    EXPECT_GT(face.r, face.g);
+}
+
+TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)
+{
+    World world;
+    SceneObject& eye = world.Top().AddChild("eye", {0, 0.25f, -9.2f});
+    const Camera& camera = eye.Add<Camera>();
+    EXPECT_NEAR(camera.WorldToViewport({0, 5.56f, 0}).y, 1, 1e-3f);
+
+    eye.SetLocalEuler({20, -30, 5});
+    const Vec3 point{-3, -1, 4};
+    const Ray ray = camera.RayThrough(camera.WorldToViewport(point));
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "playtest/Gallery.h"
+
+#include "engine/scene/World.h"
+#include "playtest/Display.h"
+
+#include <iostream>
+
+namespace playtest {
+
+void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& report)
+{
+    const auto note = [&](const std::vector<std::filesystem::path>& files) {
+        for (const std::filesystem::path& file : files) {
+            std::cout << file.string() << '\n';
+        }
+        report["pictures"] = report.value("pictures", 0) + files.size();
+    };
+    const bool everything = gallery.sheets.models.empty() && !gallery.effects;
+
+    Display display(run.size);
+    engine::World world;
+    if (everything || !gallery.sheets.models.empty()) {
+        note(WriteModelSheets(display.renderer, gallery.sheets, gallery.folder));
+    }
+    if (everything || gallery.effects) {
+        note(WriteEffectSheets(display.renderer, gallery.effects.value_or(""), gallery.folder));
+    }
+}
+
+} // namespace playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/ModelSheets.h"
+#include "playtest/Report.h"
+#include "playtest/RunOptions.h"
+
+namespace playtest {
+
+/// Naming models or effects narrows the gallery to those.
+struct GalleryOptions {
+    std::filesystem::path folder;
+    ModelSheetOptions sheets;
+    std::optional<std::string> effects;
+};
+
+/// Writes pictures of the game's art into a folder and prints their paths.
+void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& report);
+
+} // namespace playtest
