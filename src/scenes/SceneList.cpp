@@ -1,5 +1,7 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/mission/MissionScene.h"
+
 #include "scenes/map/MapScene.h"
 #include "scenes/roster/RosterScene.h"
 #include "scenes/victory/WinGameScene.h"
@@ -24,7 +26,7 @@ std::vector<engine::SceneDefinition> SceneList()
         // Nothing loads this one; it only holds its index.
         {"GoalsScene", BuildEmptyScene},
         //
-        {"MissionScene", BuildEmptyScene},
+        {"MissionScene", BuildMissionScene},
         //
         {"ProfileScene", BuildEmptyScene},
         //

@@ -90,9 +90,6 @@ void ActionManager::JoinGame()
 
 const GameLocations& ActionManager::Location() const
 {
-    if (!missionDetails) {
-        throw std::logic_error("no mission has been generated");
-    }
     return gameLocations.at(static_cast<int>(missionDetails->locationType));
 }
 

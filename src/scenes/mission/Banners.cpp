@@ -1,0 +1,77 @@
+#include "scenes/mission/Banners.h"
+
+#include "battle/flow/ComboText.h"
+#include "battle/flow/EndMissionText.h"
+#include "battle/flow/Floater.h"
+#include "battle/flow/SkillText.h"
+#include "engine/audio/AudioSource.h"
+#include "scenes/kit/Kit.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+using engine::AudioClip;
+
+/// The banner shows its pictures half as large again as they are built, and its text twice as large.
+SceneObject& AddResultGroup(SceneObject& banner, std::string name, std::string_view burst, std::string_view plate)
+{
+    SceneObject& group = AddBox(banner, std::move(name));
+    AddImage(group, "Burst", Center({860, 860}), burst);
+    AddImage(group, "Plate", Center({800, 520}), plate);
+    AddLabel(group, "ResultText", Center({440, 210}, {0, -22}), {}, text::kBanner.OneLine());
+    group.SetActive(false);
+    return group;
+}
+
+} // namespace
+
+engine::Label& AddComboText(SceneObject& parent)
+{
+    engine::Label& label = AddLabel(parent, "ComboText", Center({860, 260}), {}, text::kBanner.OneLine());
+    auto& sound = label.Object().Add<engine::AudioSource>();
+    auto& banner = label.Object().Add<ComboText>();
+    banner.sfxSource = sound;
+    banner.comboEffect = {AudioClip("battle/combo_1"), AudioClip("battle/combo_2"), AudioClip("battle/combo_3"),
+                          AudioClip("battle/combo_4"), AudioClip("battle/combo_5"), AudioClip("battle/combo_6"),
+                          AudioClip("battle/combo_7"), AudioClip("battle/combo_8"), AudioClip("battle/wave")};
+    label.Object().SetActive(false);
+    return label;
+}
+
+engine::Label& AddSkillText(SceneObject& parent)
+{
+    engine::Label& label = AddLabel(parent, "SkillText", Center({kSafeWidth, 190}), {}, text::kBody.Outlined());
+    auto& sound = label.Object().Add<engine::AudioSource>(AudioClip("battle/skill_banner"));
+    label.Object().Add<SkillText>().sfxSource = sound;
+    label.Object().SetActive(false);
+    return label;
+}
+
+SceneObject& AddResultBanner(SceneObject& parent)
+{
+    SceneObject& banner = AddBox(parent, "ResultBanner", Center({}, {0, 800}));
+    auto& victory = banner.Add<engine::AudioSource>(AudioClip("battle/victory"));
+    auto& defeat = banner.Add<engine::AudioSource>(AudioClip("battle/defeat"));
+    auto& script = banner.Add<EndMissionText>();
+    script.sfxSource = {victory, nullptr, nullptr, defeat};
+    script.missionStates = {AddResultGroup(banner, "Victory", "battle/victory_burst", "battle/victory_plate"),
+                            AddResultGroup(banner, "Defeat", "battle/defeat_burst", "battle/defeat_plate")};
+    banner.SetActive(false);
+    return banner;
+}
+
+engine::Template HitTextTemplate()
+{
+    return {"hit_text", [](SceneObject& root) {
+                root.SetTag("hit_text");
+                engine::UiRect::Of(root).Place(Center({}));
+                auto& label = root.Add<engine::Label>();
+                label.SetFont({.role = engine::FontRole::Title});
+                label.SetMaterial(engine::FontMaterial::Outlined);
+                label.SetAlignment(engine::Align::Center);
+                root.AddDisabled<Floater>();
+            }};
+}
+
+} // namespace game::scenes

@@ -1,0 +1,107 @@
+#include "scenes/mission/MissionScene.h"
+
+#include "battle/flow/ActionManager.h"
+#include "battle/flow/ZoomInCamera.h"
+#include "board/PuzzleManager.h"
+#include "core/GameLocations.h"
+#include "core/SceneFader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "heroes/InventoryMenu.h"
+#include "scenes/board/Board.h"
+#include "scenes/catalogues/Catalogues.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/mission/Banners.h"
+#include "scenes/mission/Battlefield.h"
+#include "scenes/mission/SkillCard.h"
+#include "scenes/mission/Units.h"
+#include "scenes/panels/FaderPanel.h"
+#include "scenes/panels/GoalPopUp.h"
+#include "scenes/panels/InventoryScreen.h"
+#include "scenes/panels/ResultPanel.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+
+/// Lifts the passing texts clear of the stat bars.
+constexpr float kBannerLift = 150;
+constexpr Vec2 kCornerButtonSize{150, 150};
+
+SceneObject& AddCamera(SceneObject& root)
+{
+    SceneObject& camera = root.AddChild("Camera", ZoomInCamera::kHome);
+    camera.Add<engine::Camera>();
+    camera.AddDisabled<ZoomInCamera>();
+    return camera;
+}
+
+void AddSounds(SceneObject& root, ActionManager& battle)
+{
+    battle.propSoundSource = root.AddChild("PropSound").Add<engine::AudioSource>(engine::AudioClip("battle/mortar_volley"));
+    battle.locationSoundSource = root.AddChild("Ambience").Add<engine::AudioSource>();
+    battle.locationSoundSource->loop = true;
+    battle.locationSoundSource->level = "ambienceVol";
+}
+
+void AddFieldLayers(SceneObject& screen, PuzzleManager& board)
+{
+    board.healthBar_UICanvas = AddBox(screen, "HealthBars");
+    board.Objects_UICanvas = AddBox(screen, "Markers");
+    board.hitText_UICanvas = AddBox(screen, "HitTexts");
+
+    SceneObject& banners = AddBox(screen, "Banners", Center({}, {0, kBannerLift}));
+    board.SkillText = AddSkillText(banners);
+    board.ComboText = AddComboText(banners);
+}
+
+/// Both appear when the squad has run in.
+void AddCornerButtons(SceneObject& screen, ActionManager& battle)
+{
+    battle.optionButton =
+        AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options").object;
+    battle.inventoryButton = AddIconButton(screen, "InventoryButton", TopRight(kCornerButtonSize, Vec2(kMargin)),
+                                           "icons/inventory", [&battle] { battle.inventoryMenu->SetActive(true); })
+                                 .object;
+    battle.optionButton->SetActive(false);
+    battle.inventoryButton->SetActive(false);
+}
+
+void AddInventory(SceneObject& screen, ActionManager& battle)
+{
+    battle.UseButtonHolder = AddBox(screen, "UseButtons");
+    InventoryMenu& inventory = AddBattleInventory(screen);
+    battle.inventoryMenu = inventory.Object();
+    for (int lane = 0; lane < ActionManager::kSquadSlots; ++lane) {
+        SceneObject& button = AddSquadUseButton(screen, inventory, lane);
+        engine::UiRect::Of(button).SetAnchoredPosition(SquadMemberOnCanvas(lane));
+        battle.squadUseButtons.at(lane) = button;
+    }
+}
+
+} // namespace
+
+void BuildMissionScene(SceneObject& root)
+{
+    SceneObject& camera = AddCamera(root);
+    auto& battle = root.AddChild("Battle").Add<ActionManager>();
+    battle.gameLocations = LocationCatalogue();
+    battle.sceneFader = battle.sceneFaderScript = AddSceneFader(root);
+    AddSounds(root, battle);
+    AddBattlefield(root, battle);
+
+    PuzzleManager& board = BuildMissionBoard(root.AddChild("Board"), battle, HitTextTemplate());
+    SceneObject& screen = AddScreen(root, "BattleScreen");
+    AddFieldLayers(screen, board);
+    AddUnits(root, battle, camera, *board.Objects_UICanvas);
+    AddCornerButtons(screen, battle);
+    AddInventory(screen, battle);
+    AddSkillCard(screen, battle);
+    battle.missionState = AddResultBanner(screen);
+    AddResultPanel(screen, battle, board.Object());
+    BuildTilePopUps(screen, battle);
+    battle.goalPopUp = AddGoalPopUp(screen);
+}
+
+} // namespace game::scenes

@@ -1,0 +1,103 @@
+#include "scenes/mission/SkillCard.h"
+
+#include "battle/flow/ActionManager.h"
+#include "battle/flow/SkillPopUpScript.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/mission/Captions.h"
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kCardSize{1226, 1256};
+constexpr float kInset = 36;
+
+void AddHeader(SceneObject& window, SkillPopUpScript& card)
+{
+    SceneObject& header = AddPanel(window, "Header", TopBand(150, 30, kInset), PanelLook::Tintable);
+    card.headerColor = header.Get<engine::Image>();
+    card.heroName = AddLabel(header, "HeroName", Left({610, 110}, {kInset, 0}), {}, text::kHeading.Size(76).Left().OneLine());
+    card.stars = AddStars(header, "Stars", Right({340, 60}, {160, 0}), 54, 6, engine::Align::Right);
+    AddCloseButton(header, SkillPopUpScript::Close, Right(Vec2(kTouchSize), {10, 0}));
+}
+
+void AddSkill(SceneObject& window, SkillPopUpScript& card)
+{
+    SceneObject& skill = AddPanel(window, "Skill", TopBand(270, 196, kInset), PanelLook::Raised);
+    card.skillColor = AddImage(skill, "Glow", Left({260, 260}), "kit/glow");
+    card.skillSprite = AddIcon(skill, "ClassIcon", Left({180, 180}, {40, 0}));
+    card.skillHeader = AddLabel(skill, "SkillTitle", Fill({260, 14, kGap, 190}), {}, text::kBody.Left().OneLine().Tinted(color::kGold));
+    // A description starts with a line break, which leaves room for the title.
+    card.skillDescription = AddLabel(skill, "SkillDescription", Fill({260, 24, kGap, 14}), {}, text::kSmall.Left().Top());
+}
+
+/// A tap on it explains the stat.
+engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std::string& name, std::string_view icon,
+                           Line title, Line explanation)
+{
+    const auto closeInfo = [&card] { card.ShowPopUp(*card.popupActive); };
+    SceneObject& info = AddPopUp(card.Object(), name + "Info",
+                                 {.title = title, .body = explanation, .size = {1080, 640}, .onClose = closeInfo}).object;
+
+    SceneObject& tile = AddPanel(grid, name, Sized(0, 0), PanelLook::Raised);
+    MakeButton(tile, [&card, &info] { card.ShowPopUp(info); });
+    AddIcon(tile, "Icon", Left({84, 84}, {18, 0}), icon);
+    AddLabel(tile, "Caption", Fill({116, 10, 14, 78}), title, text::kQuiet.Left().OneLine());
+    return AddLabel(tile, "Value", Fill({116, 58, 14, 12}), {}, text::kNumber.Left());
+}
+
+void AddStats(SceneObject& window, SkillPopUpScript& card)
+{
+    using namespace caption;
+    SceneObject& grid = AddGrid(window, "Stats", TopBand(292, 482, kInset), {374, 138}, 3, 16);
+    card.healthStat = AddStatTile(grid, card, "Health", "icons/health", kCardHealth, kAboutHealth);
+    card.staminaStat = AddStatTile(grid, card, "Stamina", "icons/stamina", kCardStamina, kAboutStamina);
+    card.staminaRefillStat = AddStatTile(grid, card, "Refill", "icons/skill", kCardRefill, kAboutRefill);
+    card.maxDmgStat = AddStatTile(grid, card, "Damage", "icons/damage", kCardDamage, kAboutDamage);
+    card.accStat = AddStatTile(grid, card, "Accuracy", "icons/accuracy", kCardAccuracy, kAboutAccuracy);
+    card.dexStat = AddStatTile(grid, card, "Dexterity", "icons/dexterity", kCardDexterity, kAboutDexterity);
+}
+
+void AddSpecials(SceneObject& window, SkillPopUpScript& card)
+{
+    SceneObject& well = AddPanel(window, "Specials", TopBand(262, 790, kInset), PanelLook::Well);
+    AddLabel(well, "Caption", TopBand(54, 12, kGap), caption::kCardSpecials, text::kQuiet.Left());
+    card.weaponSpecial = AddLabel(well, "SpecialsText", Fill({kGap, 66, kGap, 10}), {}, text::kSmall.Left().Top());
+}
+
+/// The percentage rides over the end of the bar, at the height of the group's middle.
+void AddExperience(SceneObject& window, SkillPopUpScript& card)
+{
+    constexpr Vec2 kBarSize{SkillPopUpScript::kXpBarWidth, 36};
+    constexpr Vec2 kBarOffset{SkillPopUpScript::kXpPercentStart + kBarSize.x / 2, -46};
+
+    AddIcon(window, "XpIcon", BottomLeft({110, 110}, {kInset, 56}), "icons/xp");
+    card.xpStat = AddLabel(window, "XpText", BottomLeft({390, 130}, {164, 46}), {}, text::kQuiet.Left());
+
+    SceneObject& group = AddBox(window, "Experience", BottomRight({kBarSize.x, 60}, {84, 138}));
+    AddPanel(group, "Backing", Center(kBarSize + 12.0f, kBarOffset), PanelLook::Well);
+    AddBarFill(group, "Bar", color::kGold).GetRect().Place(Center(kBarSize, kBarOffset).WithPivot({0, 0.5f}));
+    AddLabel(group, "XpPercent", Center({130, 50}), {}, text::kNumber.Size(kSmallTextSize));
+    AddLabel(group, "XpToGo", Center({640, 50}, {0, -98}), {}, text::kQuiet.OneLine());
+    card.StatsXpGroup = group;
+}
+
+} // namespace
+
+void AddSkillCard(SceneObject& screen, ActionManager& battle)
+{
+    SceneObject& window = AddPanel(screen, "SkillCard", Bottom(kCardSize, {0, 8}));
+    auto& card = window.Add<SkillPopUpScript>();
+    AddHeader(window, card);
+    AddSkill(window, card);
+    AddStats(window, card);
+    AddSpecials(window, card);
+    AddExperience(window, card);
+    window.SetActive(false);
+
+    battle.skillPopUp = window;
+    battle.skillPopUpScript = card;
+}
+
+} // namespace game::scenes

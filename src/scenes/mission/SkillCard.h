@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+class ActionManager;
+}
+
+namespace game::scenes {
+
+/// Adds the card about a squad member, switched off. It lies over the board and leaves the stat bars free.
+void AddSkillCard(engine::SceneObject& screen, ActionManager& battle);
+
+} // namespace game::scenes
