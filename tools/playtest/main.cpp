@@ -1,9 +1,11 @@
 #include "app/PictureSize.h"
 #include "engine/platform/Log.h"
 #include "playtest/Gallery.h"
+#include "playtest/Layouts.h"
 #include "playtest/Player.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
+#include "playtest/Sweep.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,6 +64,27 @@ void AddScript(Tool& tool)
     });
 }
 
+void AddLayouts(Tool& tool)
+{
+    tool.commandLine.add_subcommand("layouts", "Print every mission's layout and waves")->callback([&tool] {
+        PrintLayouts(tool.options, std::cout, tool.report);
+    });
+}
+
+void AddSweep(Tool& tool)
+{
+    struct Arguments {
+        std::string missions;
+        int jobs = 1;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = tool.commandLine.add_subcommand("sweep", "Fight missions to their end, from prepared saves");
+    command->add_option("--missions", arguments->missions, "Such as 1-15,1000 (default: all)");
+    command->add_option("--jobs", arguments->jobs, "How many at a time")->check(CLI::PositiveNumber);
+    command->callback(
+        [&tool, arguments] { Sweep(tool.options, ParseMissions(arguments->missions), arguments->jobs, tool.report); });
+}
+
 void AddGallery(Tool& tool)
 {
     const auto gallery = std::make_shared<GalleryOptions>();
@@ -100,6 +123,8 @@ int Run(int argc, char** argv)
     Tool tool;
     AddCommonOptions(tool);
     AddScript(tool);
+    AddLayouts(tool);
+    AddSweep(tool);
     AddGallery(tool);
     try {
         tool.commandLine.parse(argc, argv);
