@@ -20,7 +20,7 @@ public:
     /// The view that sells what the pop-up of that name says is lacking.
     static int ViewFor(std::string_view popUpName)
     {
-        return popUpName == "GoldPopUp" ? kGoldView : popUpName == "ResourcesPopUp" ? kResourcesView : popUpName == "EnergyPopUp" ? kEnergyView : kDefaultView;
+        return popUpName == "GoldPopUp" ? kGoldView : popUpName == "ResourcesPopUp" ? kResourcesView : popUpName.starts_with("Energy") ? kEnergyView : kDefaultView;
     }
 };
 

@@ -179,6 +179,15 @@ void GameMissions::FindLocationType(bool withLab)
     }
 }
 
+int GameMissions::EnemyCount() const
+{
+    int count = 0;
+    for (const Wave& wave : missionWaves) {
+        count += static_cast<int>(wave.size());
+    }
+    return count;
+}
+
 void GameMissions::FindLocationPast()
 {
     locationsLast = 0;

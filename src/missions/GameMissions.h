@@ -26,6 +26,8 @@ public:
 
     /// Composes all waves of the current mission, or of the laboratory behind it.
     void MissionZombies(bool withLab);
+    /// In all waves, those that wait included.
+    int EnemyCount() const;
 
 private:
     void FindLocationType(bool withLab);

@@ -73,7 +73,7 @@ void MissionDetails::OnActivate()
     SquadSetup::UpdateMissionResources();
     int totalResources = values.missionResources;
     MissionLoot(false);
-    const int enemyCount = MissionZombies();
+    MissionZombies();
 
     if (Layout().bossProp == BossPropName::bunker) {
         GenerateMission(values.currentMission + kLabOffset);
@@ -85,7 +85,7 @@ void MissionDetails::OnActivate()
     }
 
     // The laboratory's enemies are added when it is entered.
-    values.missionEnemies = enemyCount;
+    values.missionEnemies = values.gameMissions->EnemyCount();
     values.missionResources = totalResources;
     resourceText->SetText("x" + std::to_string(totalResources));
 }
@@ -116,14 +116,11 @@ void MissionDetails::ShowTitles() const
     ShowText(*locationText, engine::UpperCase(Constants::locationTypeName.Text(location)), TextStyle::Outlined);
 }
 
-int MissionDetails::MissionZombies() const
+void MissionDetails::MissionZombies() const
 {
-    int count = 0;
     for (const EnemyStats& enemy : Values().gameMissions->missionWaves | std::views::join) {
         enemies.at(static_cast<std::size_t>(enemy.name))->SetActive(true);
-        ++count;
     }
-    return count;
 }
 
 void MissionDetails::MissionLoot(bool withLab) const

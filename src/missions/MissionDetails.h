@@ -46,8 +46,8 @@ private:
     void OnActivate() override;
 
     void ShowTitles() const;
-    /// Counts the enemies of the current waves and shows their icons.
-    int MissionZombies() const;
+    /// Shows the icons of the enemies in the current waves.
+    void MissionZombies() const;
     void MissionLoot(bool withLab) const;
     void ArmourLoot(int maxR, bool topRegionOnly) const;
     void WeaponLoot(int maxR) const;

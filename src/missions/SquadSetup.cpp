@@ -1,5 +1,6 @@
 #include "missions/SquadSetup.h"
 
+#include "base/Supplies.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
@@ -309,6 +310,7 @@ void SquadSetup::CloseActivePopUp()
 void SquadSetup::ShowSupplies(engine::SceneObject& popup)
 {
     ClosePopUp(popup);
+    suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
     suppliesMenu->SetActive(true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/SceneFader.h"
 #include "core/Sound.h"
 #include "engine/scene/Tween.h"
+#include "missions/GameMissions.h"
 #include "missions/layouts/MissionWaves.h"
 
 namespace game {
@@ -63,7 +64,9 @@ void ZoomInCamera::EnterLab()
 {
     const int mission = Values().currentMission;
     if (mission >= 1 && mission <= kLastMission) {
+        const int enemiesAboveGround = Values().missionEnemies;
         GenerateMission(kLabOffset + mission);
+        Values().missionEnemies = enemiesAboveGround + Values().gameMissions->EnemyCount();
     }
     Values().inLab = true;
     ActionManager::Instance->sceneFader->FadeTo(SceneName::MissionScene);
