@@ -2,6 +2,7 @@
 
 #include "scenes/mission/MissionScene.h"
 
+#include "scenes/daily_bonus/DailyBonusScene.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/roster/RosterScene.h"
 #include "scenes/victory/WinGameScene.h"
@@ -32,7 +33,7 @@ std::vector<engine::SceneDefinition> SceneList()
         //
         {"WinGameScene", BuildWinGameScene},
         //
-        {"DailyBonusScene", BuildEmptyScene},
+        {"DailyBonusScene", BuildDailyBonusScene},
     };
 }
 

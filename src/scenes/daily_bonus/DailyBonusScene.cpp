@@ -1,0 +1,159 @@
+#include "scenes/daily_bonus/DailyBonusScene.h"
+
+#include "base/DailyBonusActionManager.h"
+#include "base/MissionDailyBonusEnd.h"
+#include "battle/flow/EndMissionText.h"
+#include "board/PuzzleManager.h"
+#include "core/effects/Rotator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "scenes/board/Board.h"
+#include "scenes/board/Looks.h"
+#include "scenes/daily_bonus/BonusTanks.h"
+#include "scenes/daily_bonus/Captions.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/mission/Banners.h"
+#include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/DailyBonusLadder.h"
+#include "scenes/panels/FaderPanel.h"
+#include "scenes/panels/GoalPopUp.h"
+
+#include <fmt/format.h>
+
+namespace game::scenes {
+namespace {
+
+using namespace kit;
+using Bonus = DailyBonusActionManager;
+
+constexpr engine::Vec3 kCameraPlace{0, 0.25f, -9.2f};
+
+SceneObject& Hidden(SceneObject& object)
+{
+    object.SetActive(false);
+    return object;
+}
+
+Action Closer(Bonus& bonus)
+{
+    return [&bonus] { bonus.ShowPopUp(Bonus::kClose); };
+}
+
+PuzzleManager& AddPuzzle(SceneObject& root, Bonus& bonus)
+{
+    AddSprite(root, "Dusk", "daily/dusk", layer::kBacking - 1, {}, Vec2(kCameraPlace));
+    SceneObject& area = Hidden(root.AddChild("PuzzleArea"));
+    bonus.puzzleArea = area;
+    for (int bar = 0; bar < Bonus::kBars; ++bar) {
+        bonus.dailyBonusScript.at(bar) = AddBonusTank(area, bar);
+    }
+    return BuildDailyBonusBoard(root, area);
+}
+
+SceneObject& AddHeadline(SceneObject& screen)
+{
+    SceneObject& texts = Hidden(AddBox(screen, "Headline"));
+    AddRibbon(texts, "Title", Top({800, 150}, {0, kMargin}), caption::kDailyBonus);
+    AddLabel(texts, "Hint", Top({kSafeWidth, 90}, {0, 220}), caption::kFillATank, text::kBody.Outlined());
+    return texts;
+}
+
+SceneObject& AddIntro(SceneObject& root, Bonus& bonus)
+{
+    const PopUp intro = AddPopUp(root, "IntroPopUp", {.title = caption::kDailyBonus, .size = {kSafeWidth, 1400}});
+    AddLabel(intro.content, "Rules", TopBand(330), caption::kDailyBonusRules);
+    SceneObject& prizes = AddColumn(intro.content, "Prizes", BottomBand(3 * 170 + 3 * kGap));
+    for (int bar = 0; bar < Bonus::kBars; ++bar) {
+        SceneObject& row = AddPanel(prizes, "Prize", Sized(900, 170), PanelLook::Raised);
+        AddIcon(row, "Tile", Left(Vec2(140), {kGap, 0}), TileImage(kDailyBonusTiles.at(bar)));
+        AddLabel(row, "Name", Fill({200, kGap, kGap, kGap}), caption::kBonusNames.at(bar), text::kHeading.Left());
+    }
+    AddButton(intro.buttons, "GotItButton", Center(kMainButtonSize), Tone::Go, caption::kPlayBonus, Closer(bonus));
+    return intro.object;
+}
+
+/// Hangs from the icon that the rules place it at, and is narrow enough to do so at the sides.
+SceneObject& AddBarPopUp(SceneObject& screen, Bonus& bonus)
+{
+    constexpr Vec2 kSize{440, 600};
+
+    SceneObject& popUp = Hidden(AddPanel(screen, "BarPopUp", Center(kSize).WithPivot({0.5f, 1.16f})));
+    AddLabel(popUp, "Explanation", Fill({36, 36, 36, kTouchSize + kMargin}), {}, text::kSmall.Size(46));
+    AddIconButton(popUp, "CloseButton", Bottom({220, kTouchSize}, {0, 32}), "icons/tick", Closer(bonus), Tone::Go);
+    return popUp;
+}
+
+SceneObject& AddMedals(SceneObject& screen)
+{
+    SceneObject& object = Hidden(AddBox(screen, "ResultBanner"));
+    auto& banner = object.Add<EndMissionText>();
+    SceneObject& medals = AddRow(object, "Medals", MiddleBand(400, 380), 0);
+    for (int bar = 0; bar < Bonus::kBars; ++bar) {
+        // The rules switch on the rays' object, which takes a place in the row and carries its medal.
+        SceneObject& rays = Hidden(AddImage(medals, "Rays", Sized(400, 400), "kit/glow").Object());
+        AddImage(rays, "Beams", Center(Vec2(640)), "kit/rays", color::kGold.WithAlpha(0.4f))
+            .Object()
+            .Add<Rotator>()
+            .rotateSpeed = 20;
+        const std::string image = fmt::format("daily/medal_{}", NameOf(kDailyBonusTiles.at(bar)));
+        SceneObject& medal = Hidden(AddIcon(rays, "Medal", Center({240, 280}, {0, -20}), image).Object());
+        medal.Add<engine::AudioSource>(engine::AudioClip("daily/medal"));
+        AddLabel(rays, "Name", Center({360, 150}, {0, -310}), caption::kBonusNames.at(bar),
+                 text::kHeading.Size(56).Top());
+        banner.missionRays.emplace_back(rays);
+        banner.missionStates.emplace_back(medal);
+    }
+    banner.winStateTxt = AddLabel(object, "Result", Center({kSafeWidth, 260}, {0, 860}), {}, text::kBanner);
+    return object;
+}
+
+SceneObject& AddEndPanel(SceneObject& screen, Bonus& bonus)
+{
+    SceneObject& object = Hidden(AddBox(screen, "EndPanel"));
+    auto& end = object.Add<MissionDailyBonusEnd>();
+    end.sceneFader = bonus.sceneFaderScript;
+
+    const Readout gold = AddCurrencyChip(object, "Gold", TopRight(kChipSize, Vec2(kMargin)), Currency::Gold);
+    end.gold = Hidden(gold.object);
+    end.goldText = gold.value;
+
+    const Button retry = AddPriceButton(object, "RetryButton", Bottom(kMainButtonSize, {0, 560}), Tone::Neutral,
+                                        caption::kPlayAgain, "icons/gold", [&end] { end.Retry(); });
+    end.retryButton = Hidden(retry.object);
+    end.goldCostText = retry.price;
+    end.activateButton =
+        AddButton(object, "ActivateButton", Bottom(kMainButtonSize, {0, 300}), Tone::Go, caption::kActivate, [&end] {
+            end.Activate();
+        }).object;
+
+    const PopUpActions actions{.toggle = [&end](SceneObject& popUp) { end.ShowPopUp(popUp); },
+                               .shop = [&bonus](SceneObject& popUp) { bonus.ShowSupplies(popUp); }};
+    end.goldPopUp = AddShortagePopUp(object, Shortage::Gold, actions).popUp;
+    return object;
+}
+
+} // namespace
+
+void BuildDailyBonusScene(SceneObject& root)
+{
+    root.AddChild("Camera", kCameraPlace).Add<engine::Camera>();
+    auto& bonus = root.AddChild("DailyBonus").Add<Bonus>();
+    bonus.sceneFaderScript = AddSceneFader(root);
+    PuzzleManager& board = AddPuzzle(root, bonus);
+
+    SceneObject& screen = AddScreen(root, "Screen");
+    board.Objects_UICanvas = screen;
+    bonus.missionStateTexts = AddHeadline(screen);
+    board.ComboText = AddComboText(screen);
+    bonus.dailyBonusPopUp = AddBarPopUp(screen, bonus);
+    bonus.missionState = AddMedals(screen);
+    bonus.missionEnd = AddEndPanel(screen, bonus);
+
+    bonus.introPopUp = AddIntro(root, bonus);
+    bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;
+    bonus.goalPopUp = AddGoalPopUp(screen);
+    bonus.optionButton = Hidden(
+        AddIconButton(screen, "OptionsButton", TopRight(Vec2(kTouchSize), Vec2(kMargin)), "icons/options").object);
+}
+
+} // namespace game::scenes
