@@ -71,7 +71,7 @@ protected:
 
     static void SetTrap(int lane, float row)
     {
-        engine::SceneObject& trap = *Action_PoolManager::Instance->GetPooledObject("trap");
+        engine::SceneObject& trap = *Action_PoolManager::SharedInstance->GetPooledObject("trap");
         trap.Get<Trigger_trap>().sidewaysPos = lane;
         trap.Get<Trigger_trap>().currentPos = row;
         trap.SetActive(true);
