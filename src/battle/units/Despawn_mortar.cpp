@@ -14,7 +14,6 @@ void Despawn_mortar::OnActivate()
 engine::Routine Despawn_mortar::FallAndBurst()
 {
     ps->settings.delay = delayTime;
-    ps->Play();
     sfxSource->Play(soundEffect.front());
 
     co_await engine::Seconds(delayTime);

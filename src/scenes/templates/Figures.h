@@ -2,15 +2,20 @@
 
 #include "engine/scene/Template.h"
 
-#include <string>
 #include <vector>
 
 // The squad's figures. docs/figures.md says what they expect of their models.
 namespace game::scenes {
 
+struct FamiliarRecord;
+struct WeaponRecord;
+
 /// A soldier for the battle and the hero editor, with every piece of armour as a hidden child.
 engine::Template SoldierTemplate();
-/// The same soldier, upright and facing +z, with only an animator and a ToonSoldierStencil: for slots and the avatar.
+/// The records of these two must outlive the templates.
+engine::Template FamiliarTemplate(const FamiliarRecord& record);
+engine::Template WeaponTemplate(const WeaponRecord& record);
+/// The soldier upright and facing +z, with only an animator and a ToonSoldierStencil: for slots and the avatar.
 engine::Template SoldierPreviewTemplate();
 /// The soldier's preview, then that of each kind of familiar.
 std::vector<engine::Template> PreviewTemplates();

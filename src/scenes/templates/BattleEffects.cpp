@@ -1,0 +1,233 @@
+#include "scenes/templates/BattleEffects.h"
+
+#include "battle/units/Despawn_explosion.h"
+#include "battle/units/Despawn_mortar.h"
+#include "battle/units/Despawner.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/Projectiles.h"
+#include "battle/units/Trigger_trap.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Line.h"
+#include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
+#include "scenes/panels/InventoryScreen.h"
+#include "scenes/templates/Figures.h"
+
+namespace game::scenes {
+
+using engine::AudioClip;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// Every look is drawn to go along its +z. These turn that to where the rules point the pooled object.
+/// Straight up from the field, which lies ten degrees steeper than the rules tilt an effect.
+constexpr Vec3 kUpward{10, 0, 0};
+constexpr Vec3 kAlongBarrel{0, -90, 0};
+constexpr Vec3 kAlongY{-90, 0, 0};
+constexpr Vec3 kAlongZ{0};
+
+SceneObject& AddLook(SceneObject& parent, const std::string& effect, Vec3 turn = kUpward)
+{
+    SceneObject& look = parent.AddChild(effect);
+    look.SetLocalEuler(turn);
+    engine::AddEffect(look, "battle/" + effect);
+    return look;
+}
+
+void AddSound(SceneObject& root, AudioClip clip = {})
+{
+    root.Add<engine::AudioSource>(std::move(clip)).playOnActivate = true;
+}
+
+Despawner& Last(SceneObject& root, float seconds)
+{
+    auto& despawner = root.Add<Despawner>();
+    despawner.despawnTime = seconds;
+    return despawner;
+}
+
+template <class Shot>
+Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float width, float trailSeconds)
+{
+    constexpr float kRadius = 0.1f;
+
+    root.Add<engine::Body>().triggerRadius = kRadius;
+    auto& trail = root.Add<engine::Trail>();
+    trail.startWidth = width;
+    trail.endWidth = width / 3;
+    trail.startColor = color;
+    trail.endColor = color.WithAlpha(0);
+    trail.glow = 0.4f;
+    trail.seconds = trailSeconds;
+    AddLook(root, effect, kAlongBarrel);
+    return root.AddDisabled<Shot>();
+}
+
+void BuildBullet(SceneObject& root)
+{
+    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe27a), 0.16f, 0.08f);
+}
+
+void BuildFlame(SceneObject& root)
+{
+    BuildShot<Despawn_flame>(root, "flame", Color::FromHex(0xff8a20), 0.45f, 0.15f).despawnTime = 0.3f;
+}
+
+void BuildDart(SceneObject& root)
+{
+    BuildShot<Despawn_antivirus>(root, "dart", Color::FromHex(0x5cf0d0), 0.2f, 0.12f).despawnTime = 0.3f;
+}
+
+void BuildMuzzleFlash(SceneObject& root)
+{
+    auto& flash = root.Add<Despawn_muzzleFlash>();
+    for (const char* variant : {"muzzleFlashA", "muzzleFlashB", "muzzleFlashC"}) {
+        flash.muzzleflash.emplace_back(AddLook(root, variant, kAlongBarrel))->SetActive(false);
+    }
+}
+
+void BuildGrenadeExplosion(SceneObject& root)
+{
+    AddSound(root, AudioClip("battle/grenade"));
+    AddLook(root, "grenade");
+    SceneObject& lamp = root.AddChild("Light", engine::kForward);
+    lamp.SetActive(false);
+
+    auto& explosion = root.Add<Despawn_explosion>();
+    explosion.fadeOut = explosion.internalLight = true;
+    explosion.fadeLight = lamp.Add<engine::Light>(engine::Light::Kind::Point);
+    explosion.fadeLight->color = Color::FromHex(0x703a12);
+}
+
+void BuildFlashbangExplosion(SceneObject& root)
+{
+    AddSound(root, AudioClip("battle/flashbang"));
+    AddLook(root, "flashbang");
+    root.Add<Despawn_explosion>().fadeOut = true;
+}
+
+void BuildMortarShell(SceneObject& root)
+{
+    auto& sound = root.Add<engine::AudioSource>();
+    auto& shell = root.Add<Despawn_mortar>();
+    shell.sfxSource = sound;
+    shell.soundEffect = {AudioClip("battle/mortar_whistle"), AudioClip("battle/mortar_blast")};
+    shell.despawnTime = 1.2f;
+    AddLook(root, "mortarWarning");
+    shell.ps = AddLook(root, "mortarFlash").Get<engine::ParticleSystem>();
+    shell.subPs.emplace_back(AddLook(root, "mortarBlast"))->SetActive(false);
+}
+
+void BuildScreamRing(SceneObject& root)
+{
+    AddSound(root);
+    AddLook(root, "scream", kAlongY);
+    root.Add<Despawner>();
+}
+
+void BuildSpitRing(SceneObject& root)
+{
+    AddSound(root, AudioClip("enemies/spit"));
+    AddLook(root, "spit", kAlongY);
+    root.Add<Despawner>();
+}
+
+void BuildGasCloud(SceneObject& root)
+{
+    AddSound(root, AudioClip("enemies/gas"));
+    AddLook(root, "gas", kAlongZ);
+    root.Add<Despawner>();
+}
+
+void BuildDirtPile(SceneObject& root)
+{
+    AddSound(root, AudioClip("enemies/emerge"));
+    engine::AddModel(root, "battle/dirtPile").SetLocalEuler({90, 0, 0});
+    Last(root, 2.5f);
+}
+
+void BuildRing(SceneObject& root, const std::string& stuff)
+{
+    AddSound(root);
+    AddLook(root, stuff + "Debris");
+    AddLook(root, stuff + "Ring");
+    Last(root, 2);
+}
+
+void BuildReviveWind(SceneObject& root, Vec3 turn)
+{
+    root.Add<engine::AudioSource>(AudioClip("battle/revive"));
+    AddLook(root, "revive", turn);
+    Last(root, 2.5f).reviveSystem = true;
+}
+
+void BuildHealSparkles(SceneObject& root)
+{
+    AddSound(root, AudioClip("battle/heal"));
+    AddLook(root, "heal");
+    Last(root, 1.5f);
+}
+
+void BuildLuckyShield(SceneObject& root)
+{
+    AddSound(root, AudioClip("battle/lucky_shield"));
+    AddLook(root, "luckyShield", kAlongZ);
+    Last(root, 1.5f);
+}
+
+// The trap lies in the field's own frame, and the rules turn each jaw over to lay it open.
+void BuildTrap(SceneObject& root)
+{
+    root.Add<engine::AudioSource>(AudioClip("battle/trap_snap"));
+    engine::AddModel(root, "battle/trapPlate").SetLocalEuler({-90, 0, 0});
+    for (float side = 0; auto& hinge : root.Add<Trigger_trap>().teeth) {
+        hinge = root.AddChild("Hinge");
+        engine::AddModel(*hinge, "battle/trapJaw").SetLocalRotation(engine::Euler(90, 0, 0) * engine::Euler(0, side, 0));
+        side += 180;
+    }
+}
+
+PoolItem Pooled(const std::string& tag, int amount, engine::Template::Builder build)
+{
+    const auto tagged = [tag, build = std::move(build)](SceneObject& root) {
+        build(root);
+        root.SetTag(tag);
+    };
+    return {{tag, tagged}, amount};
+}
+
+} // namespace
+
+std::vector<PoolItem> BattlePoolItems()
+{
+    return {Pooled("tracer_bullet", 16, BuildBullet),
+            Pooled("tracer_flamethrower", 4, BuildFlame),
+            Pooled("tracer_antiviral", 4, BuildDart),
+            Pooled("muzzle_flash", 4, BuildMuzzleFlash),
+            Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
+            Pooled("flashbangExplosion", 1, BuildFlashbangExplosion),
+            Pooled("mortarExplosion", 10, BuildMortarShell),
+            Pooled("screamRing", 1, BuildScreamRing),
+            Pooled("spitRing", 1, BuildSpitRing),
+            Pooled("enemy_gas", 2, BuildGasCloud),
+            Pooled("dirt_pile", 3, BuildDirtPile),
+            Pooled("dustRing", 3, [](SceneObject& root) { BuildRing(root, "dust"); }),
+            Pooled("smokeRing", 3, [](SceneObject& root) { BuildRing(root, "smoke"); }),
+            Pooled("reviveWind", 1, [](SceneObject& root) { BuildReviveWind(root, kUpward); }),
+            Pooled(hero_effect::kHeal, 5, BuildHealSparkles),
+            Pooled(hero_effect::kLuckyShield, 1, BuildLuckyShield),
+            Pooled("trap", 2, BuildTrap),
+            Pooled("use_button", 4, BuildTrapButton)};
+}
+
+engine::Template ReviveWindTemplate()
+{
+    return {"ReviveWind", [](SceneObject& root) { BuildReviveWind(root, kAlongY); }};
+}
+
+} // namespace game::scenes
