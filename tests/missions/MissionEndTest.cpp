@@ -19,6 +19,7 @@ protected:
             StandAt(60);
             Values().gold = gold;
             Values().energy = 10;
+            Values().invNotice = 0;
             for (const int id : {2, 3, 4}) {
                 Bench(id);
             }
@@ -35,6 +36,7 @@ protected:
             StandAt(mission);
             Values().goalStats.at(1).at(Values().currentProvinceNum - 1) = kGoalOpen;
             Values().invNotice = 0;
+            Values().bonusActive.at(kSquadCostBonus) = 1;
         });
         StartBattle();
         const engine::Ref<ActionManager> aboveGround = ActionManager::Instance;
@@ -127,12 +129,13 @@ TEST_F(MissionEndTest, TheHelicopterComesAfterACountrysLastMission)
 
 TEST_F(MissionEndTest, SurvivorsEarnTheAwardAndWhoFellAboveGroundGoesToTheMedBay)
 {
-    player.StartIn("WinGameScene", 10);
+    player.StartIn("MapScene", 10);
     Hero(0).medBay = SquadHero::kDiedAbove;
     Squad().playerSquad.at(0) = std::make_shared<SquadHero>();
     for (int slot = 1; slot < kSquadSize; ++slot) {
         Hero(slot).xp = 0;
         Hero(slot).head = kDefaultHead;
+        Squad().playerSquad.at(slot) = std::make_shared<SquadHero>(Hero(slot));
         Squad().playerSquad.at(slot)->xp = 100;
         Squad().playerSquad.at(slot)->health = slot == 1 ? 0 : 50;
     }

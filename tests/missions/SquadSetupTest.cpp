@@ -50,6 +50,7 @@ TEST_F(SquadSetupTest, OnlyWholeEnergyPays)
     ExpectRefusal("EnergyEmptyPopUp");
     player.Tap("EnergyEmptyPopUp/Window/CloseButton");
     Values().energy = 2;
+    Values().invNotice = 0;
     player.Tap("StartButton");
     EXPECT_LT(Values().energy, 0.1f);
 }

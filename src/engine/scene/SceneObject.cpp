@@ -208,6 +208,7 @@ void SceneObject::CreateComponents()
 
 void SceneObject::RefreshComponents()
 {
+    announcedActive_ = active_;
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         components_[i]->Create();
     }
@@ -215,7 +216,8 @@ void SceneObject::RefreshComponents()
         components_[i]->Refresh();
     }
     for (SceneObject* child : Children()) {
-        if (child->switchedOn_) {
+        // A callback above may have switched the child off before its own deactivation came.
+        if (child->switchedOn_ || child->announcedActive_) {
             child->RefreshComponents();
         }
     }

@@ -146,6 +146,8 @@ private:
 
     bool switchedOn_ = true;
     bool active_ = false;
+    /// What its components were last told.
+    bool announcedActive_ = false;
     bool isTop_ = false;
     /// Counts the times it went inactive; a routine belongs to one such spell of activity.
     unsigned spell_ = 0;

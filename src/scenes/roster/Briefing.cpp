@@ -7,6 +7,8 @@
 #include "scenes/map/PlacePictures.h"
 #include "scenes/panels/MissionCaptions.h"
 
+#include <algorithm>
+
 namespace game::scenes {
 
 using namespace kit;
@@ -16,6 +18,26 @@ namespace {
 constexpr Vec2 kTileSize{250, 230};
 constexpr float kTileGap = 16;
 constexpr TextLook kSection = text::kHeading.Size(46).Left().Tinted(color::kQuietText);
+
+constexpr Vec2 kCell{200, 176};
+
+/// Shows the enemies of its grid as large as their number allows.
+class LineUp : public engine::Behaviour {
+    void OnAfterFrame() override
+    {
+        const auto count = std::ranges::count_if(Object().Children(), &SceneObject::IsSwitchedOn);
+        const Vec2 room = engine::UiRect::Of(*Object().Parent()).Size() - 16.0f;
+        for (const float scale : {2.4f, 1.9f, 1.5f, 1.25f, 1.0f}) {
+            Object().SetLocalScale(scale);
+            if (const glm::ivec2 cells = room / (kCell * scale); cells.x * cells.y >= count) {
+                break;
+            }
+        }
+        if (auto& rect = engine::UiRect::Of(Object()); rect.Size() != room / Object().LocalScale().x) {
+            rect.SetSize(room / Object().LocalScale().x);
+        }
+    }
+};
 
 void AddTitles(SceneObject& panel, MissionDetails& briefing)
 {
@@ -37,15 +59,16 @@ void AddTitles(SceneObject& panel, MissionDetails& briefing)
 
 void AddEnemies(SceneObject& panel, MissionDetails& briefing)
 {
-    constexpr Vec2 kCell{200, 176};
     AddLabel(panel, "EnemiesTitle", TopBand(60, 262, kMargin), caption::kExpectedEnemies, kSection);
     SceneObject& well = AddPanel(panel, "Enemies", TopBand(550, 326, 36), PanelLook::Well);
-    SceneObject& grid = AddGrid(well, "Icons", Fill(8), kCell, 0, 2);
+    SceneObject& grid = AddGrid(well, "Icons", Center(kCell), kCell, 0, 0);
+    grid.Add<LineUp>();
     grid.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Middle;
     for (int enemyClass = 0; enemyClass < MissionDetails::kEnemyClasses; ++enemyClass) {
         SceneObject& icon = AddBox(grid, "Enemy" + std::to_string(enemyClass), Center(kCell));
         AddImage(icon, "Glow", Center(Vec2(230)), "kit/glow", engine::Color::FromHex(0x7fb83a).WithAlpha(0.4f));
-        AddIcon(icon, "Figure", Fill()).SetSprite(engine::Sprite::OfModel(EnemyCatalogue().at(enemyClass).models.front()));
+        AddIcon(icon, "Figure", Fill())
+            .SetSprite(engine::Sprite::OfModel(EnemyCatalogue().at(enemyClass).models.front()));
         icon.SetActive(false);
         briefing.enemies.at(enemyClass) = icon;
     }
@@ -104,8 +127,9 @@ void AddBriefing(SceneObject& area, SquadSetup& setup)
     AddTitles(panel, briefing);
     AddEnemies(panel, briefing);
     AddLoot(panel, briefing);
-    briefing.editSquadButton = AddButton(panel, "EditSquadButton", Bottom({560, kTouchSize}, {0, 40}), Tone::Neutral,
-                                         caption::kEditSquad, [&setup] { setup.ShowSquadRoster(); }, "icons/squad")
+    briefing.editSquadButton = AddButton(
+                                   panel, "EditSquadButton", Bottom({560, kTouchSize}, {0, 40}), Tone::Neutral,
+                                   caption::kEditSquad, [&setup] { setup.ShowSquadRoster(); }, "icons/squad")
                                    .object;
     briefing.editSquadButton->SetActive(false);
 }

@@ -42,17 +42,17 @@ class FigureStand : public engine::Behaviour {
 void AddTotals(SceneObject& screen, SquadSetup& setup)
 {
     SceneObject& totals = AddBox(screen, "Totals", TopBand(kChipSize.y, kTotalsTop, kMargin));
-    const Vec2 size{430, 76};
-    SceneObject& power = AddPanel(totals, "SquadPower", Left({size.x, kChipSize.y}), PanelLook::Well);
+    SceneObject& power = AddPanel(totals, "SquadPower", Left({400, kChipSize.y}), PanelLook::Well);
     setup.squadPowerText = AddStat(power, "Total", Fill({16, 10, kGap, 10}), "icons/power", caption::kSquadPower).value;
-    SceneObject& cost = AddPanel(totals, "SquadCost", Right({size.x, kChipSize.y}), PanelLook::Well);
+    SceneObject& cost = AddPanel(totals, "SquadCost", Right({490, kChipSize.y}), PanelLook::Well);
     const Readout costTotal = AddStat(cost, "Total", Fill({16, 10, kGap, 10}), "icons/cost", caption::kSquadCost);
     setup.squadCostText = costTotal.value;
+    costTotal.value.GetRect().Place(Right({230, 76}));
     auto& pulse = costTotal.object.AddDisabled<SizeBlinker>();
     pulse.scaleSize = 1.15f;
     pulse.repeater = 6;
 
-    SceneObject& boosts = AddRow(totals, "Boosts", Center({260, 80}), 8);
+    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, 80}, {-45, 0}), 4);
     setup.bonusIconsGroup = boosts;
     setup.bonusIcons = {AddIcon(boosts, "Energy", Sized(76, 76), "icons/energy"),
                         AddIcon(boosts, "SquadCost", Sized(76, 76), "icons/ammoBay"),

@@ -169,7 +169,7 @@ void BuildWinGameScene(SceneObject& root)
     auto& script = root.AddChild("WinScene").AddDisabled<WinSceneScript>();
     SceneObject& field = AddField(root);
     AddHelicopter(field, script);
-    field.AddChild("Squad").AddDisabled<HeroSetup>().winSceneScript = script;
+    field.AddChild("Squad").Add<HeroSetup>().winSceneScript = script;
     script.fireworks = AddFireworks(root);
 
     SceneObject& screen = AddScreen(root, "Victory");
