@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "heroes/EditHero.h"
+#include "heroes/ScrollRectExt.h"
 #include "missions/Hero_Stencil.h"
 #include "missions/MissionDetails.h"
 #include "missions/OpenOne.h"
@@ -213,8 +214,8 @@ void SquadSetup::CloseEditHero()
 void SquadSetup::RefreshAllRosterLists() const
 {
     const auto& editor = editHero->Get<EditHero>();
-    editor.weaponList->DestroyChildren();
-    editor.armourList->DestroyChildren();
+    ScrollRectExt::DiscardRows(*editor.weaponList);
+    ScrollRectExt::DiscardRows(*editor.armourList);
 }
 
 void SquadSetup::ItemSelected(int squadMember)
