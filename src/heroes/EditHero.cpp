@@ -57,8 +57,6 @@ void EditHero::OnActivate()
         wayOut->SetActive(false);
     }
 
-    // A squad slot hands over its own copy of the hero.
-    rosterHero = Values().FindHero(rosterHero->rosterID);
     addHeroButton->Object().SetActive(!rosterHero->IsInSquad() && rosterHero->medBay.empty());
     removeHeroButton->Object().SetActive(rosterHero->IsInSquad());
     classSprite->SetSprite(Squad().heroSprites.at(rosterHero->classType));

@@ -50,7 +50,7 @@ public:
     void OnValueChangeName() const;
     void ClearName() const;
 
-    /// Marks the hero for saving, and brings his squad slot and its preview up to date.
+    /// Marks the hero for saving, and repaints his squad slot and his row of the roster.
     void HeroChanged() const;
     /// Repaints the preview in the hero's squad slot, if he has one, and with it the squad's totals.
     void UpdateSquadPreview() const;

@@ -44,9 +44,6 @@ void EditHero::UpdateSquadPreview() const
 void EditHero::HeroChanged() const
 {
     rosterHero->MarkChanged();
-    if (rosterHero->IsInSquad()) {
-        *Squad().playerSquad.at(rosterHero->squadMember) = *rosterHero;
-    }
     UpdateSquadPreview();
     SquadSetup::Instance->squadRoster->Get<SquadRoster>().UpdateRoster();
 }

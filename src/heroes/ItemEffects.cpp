@@ -61,7 +61,7 @@ void CallMortarStrike(const Hero_actions& member)
 
 void ReviveIfFallen(int slot)
 {
-    const SquadHero& record = *Squad().playerSquad.at(slot);
+    SquadHero& record = *Squad().playerSquad.at(slot);
     const engine::Ref<Hero_actions>& member = ActionManager::Instance->squadMemberScript.at(slot);
     if (!record.IsInSquad() || !member || !member->isDead || !member->Object().IsSwitchedOn()) {
         return;
@@ -74,6 +74,7 @@ void ReviveIfFallen(int slot)
     hero.medBay.clear();
     Squad().squadClasses.at(slot) = record.classType;
     member->Revive();
+    record.health = member->health;
     member->ShowReviveWind();
     PuzzleManager::Instance->needRevive.at(member->classType) = 0;
 }

@@ -1,0 +1,367 @@
+#include "battle/units/Hero_actions.h"
+#include "battle/units/ShootScript.h"
+#include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
+#include "core/TimeStamp.h"
+#include "core/storage/RosterDbHeroScript.h"
+#include "engine/platform/Strings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "heroes/ArmourPanel.h"
+#include "heroes/EditHero.h"
+#include "heroes/Gear.h"
+#include "heroes/WeaponPanel.h"
+#include "missions/SquadSetup.h"
+#include "playtest/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using playtest::IsShown;
+using playtest::Player;
+using testing::HasSubstr;
+
+constexpr int kGunner = 0;
+constexpr int kRecon = 1;
+constexpr int kFamiliar = 4;
+constexpr int kFirstSpare = 50;
+
+SquadHero& Hero(int rosterID = kGunner)
+{
+    return *Values().FindHero(rosterID);
+}
+
+SquadHero& AddSpare(int rosterID, int xp)
+{
+    const HeroPtr hero = Squad().CreateNewHero(kRecon, 0, rosterID, true, 1, SquadHero::kInRoster);
+    hero->xp = xp;
+    Values().rosterdbHeroScript->AddRosterData({hero});
+    return *hero;
+}
+
+void OwnEverything()
+{
+    std::ranges::fill(Values().weaponsQty, kOwnedWithUpgrade);
+    for (const ArmourType slot : kArmourTypes) {
+        std::ranges::fill(Values().ArmourQty(slot), 1);
+    }
+}
+
+class HeroEditor : public testing::Test {
+protected:
+    void Open(int rosterID, const std::function<void()>& adjust = {})
+    {
+        player.StartIn("RosterScene", 2, adjust);
+        player.Tap("Slots/Slot0");
+        Edit(rosterID);
+    }
+
+    void Edit(int rosterID) { TapInList(fmt::format("Hero{}/EditButton", rosterID)); }
+
+    void TapInList(const std::string& target)
+    {
+        player.Until(target);
+        engine::SceneObject& object = Player::Shown(target);
+        object.FindInParents<engine::ScrollView>()->Reveal(object);
+        player.Tap(target);
+    }
+
+    void Rename(const std::string& name)
+    {
+        player.Tap("HeroName");
+        player.Type(name);
+        player.Press("return");
+    }
+
+    void Restart()
+    {
+        player.Restart();
+        player.Until("BaseScene");
+        player.Wait(1);
+    }
+
+    template <class Row, class Key>
+    void ExpectSortedBy(int option, const engine::SceneObject& list, Key key)
+    {
+        player.Tap("SortOrder");
+        player.Tap(fmt::format("Option{}", option));
+        EXPECT_TRUE(std::ranges::is_sorted(list.Children(), std::greater(),
+                                           [key](const auto* row) { return key(row->template Get<Row>()); }))
+            << "order " << option;
+    }
+
+    void ExpectSortedByName(const engine::SceneObject& list)
+    {
+        player.Tap("SortOrder");
+        player.Tap("Option0");
+        EXPECT_TRUE(std::ranges::is_sorted(
+            list.Children(), [](const auto& a, const auto& b) { return engine::CompareNames(a, b) < 0; },
+            [](const engine::SceneObject* row) { return row->Get<GearPanel>().panelName->Text(); }));
+    }
+
+    static EditHero& Editor() { return SquadSetup::Instance->editHero->Get<EditHero>(); }
+
+    Player player;
+};
+
+TEST_F(HeroEditor, NewGearShowsOnTheModelAndSurvivesARestart)
+{
+    Open(kGunner, OwnEverything);
+    player.Tap("ArmourTab");
+    const std::array tabs{"HelmetTab", "VestTab", "LegsTab", "BeltTab", "BackpackTab"};
+    for (const ArmourType slot : kArmourTypes) {
+        if (slot != ArmourType::head) {
+            player.Tap(tabs.at(static_cast<std::size_t>(slot)));
+        }
+        const int before = WornPiece(Hero(), slot);
+        const int piece = before == 1 ? 2 : 1;
+        TapInList(fmt::format("Armour{}", piece));
+        const auto isOnModel = [&](int id) {
+            return id >= 0 && Editor().editHeroModel->FindChild(Squad().ArmourList(slot).at(id).Name())->IsActive();
+        };
+        EXPECT_EQ(WornPiece(Hero(), slot), piece);
+        EXPECT_TRUE(isOnModel(piece));
+        EXPECT_FALSE(isOnModel(before));
+        EXPECT_EQ(Values().ArmourQty(slot).at(piece), kOwned);
+    }
+    player.Tap("WeaponsTab");
+    const int upgrade = Hero().weapon + kBaseWeaponCount;
+    TapInList(fmt::format("Weapon{}", upgrade));
+    player.Step();
+    EXPECT_EQ(Editor().editHeroModel->FindInChildren<ShootScript>()->weaponID, upgrade);
+
+    const SquadHero dressed = Hero();
+    Restart();
+    EXPECT_EQ(std::tie(Hero().head, Hero().body, Hero().legs, Hero().equip, Hero().pack, Hero().weapon),
+              std::tie(dressed.head, dressed.body, dressed.legs, dressed.equip, dressed.pack, upgrade));
+}
+
+TEST_F(HeroEditor, TheWornBeltComesOffAndLeavesNoTextBehind)
+{
+    Open(kGunner, [] {
+        OwnEverything();
+        Hero().equip = 0;
+    });
+    player.Tap("ArmourTab");
+    player.Tap("BeltTab");
+    EXPECT_NE(Player::Text("Details/Effects"), "");
+    TapInList("Armour0");
+    EXPECT_EQ(Hero().equip, SquadHero::kNone);
+    EXPECT_EQ(Player::Text("Details/Header"), "BELTS");
+    EXPECT_EQ(Player::Text("Details/Effects"), "");
+}
+
+TEST_F(HeroEditor, BothListsSortEveryWayAndReopenOnTheCarriedWeapon)
+{
+    Open(kGunner);
+    player.Tap("ArmourTab");
+    const engine::SceneObject& helmets = *Editor().armourList;
+    ExpectSortedByName(helmets);
+    ExpectSortedBy<ArmourPanel>(1, helmets, [](auto& row) { return std::pair(row.armourDef, row.starType); });
+    ExpectSortedBy<ArmourPanel>(2, helmets, [](auto& row) { return std::pair(row.starType, row.rarity); });
+
+    player.Tap("WeaponsTab");
+    const engine::SceneObject& weapons = *Editor().weaponList;
+    ExpectSortedByName(weapons);
+    ExpectSortedBy<WeaponPanel>(1, weapons, [](auto& row) { return row.weaponWeight; });
+    ExpectSortedBy<WeaponPanel>(2, weapons, [](auto& row) { return std::pair(row.weaponRange, row.SortDamage()); });
+    ExpectSortedBy<WeaponPanel>(3, weapons, [](auto& row) { return std::pair(row.bulletBurst, row.bulletDmg); });
+    ExpectSortedBy<WeaponPanel>(4, weapons, [](auto& row) { return row.SortDamage(); });
+    ExpectSortedBy<WeaponPanel>(5, weapons, [](auto& row) { return std::pair(row.starType, row.rarity); });
+
+    player.Tap("StatsTab");
+    player.Tap("WeaponsTab");
+    EXPECT_TRUE(player.CanTap(fmt::format("Weapon{}", Hero().weapon)));
+}
+
+TEST_F(HeroEditor, AWeaponThatIsNotOwnedCannotBeTakenHoweverHeavy)
+{
+    Open(kGunner, [] { Hero().strength = 1; });
+    player.Tap("WeaponsTab");
+    for (const engine::SceneObject* row : Editor().weaponList->Children()) {
+        const int id = row->Get<WeaponPanel>().weaponID;
+        EXPECT_EQ(row->Get<engine::Control>().IsInteractable(), OwnsWeapon(id)) << "weapon " << id;
+    }
+    EXPECT_FALSE(IsShown("RifleTab"));
+    EXPECT_TRUE(IsShown("HmgTab"));
+}
+
+TEST_F(HeroEditor, TheExperienceBarOffersTrainingUntilItIsFull)
+{
+    Open(kGunner, [] {
+        Hero().rank = 1;
+        Hero().xp = 150;
+        Hero().stamina = 40;
+        Hero().skill = 0;
+        Hero(kRecon).rank = 3;
+        Hero(kRecon).xp = 1100;
+    });
+    EXPECT_EQ(Player::Text("Gauge/Percent"), "50%");
+    EXPECT_EQ(Player::Shown("Gauge/Percent").LocalPosition().x, -8.5f);
+    EXPECT_THAT(Player::Text("Text/Skill"), HasSubstr("30%"));
+    EXPECT_TRUE(player.CanTap("TrainButton"));
+    EXPECT_FALSE(player.CanTap("RankUpButton"));
+
+    // The editor is hidden without being closed, and then opened on someone else.
+    SquadSetup::Instance->ShowSquadRoster();
+    Edit(kRecon);
+    EXPECT_EQ(Player::Text("Gauge/Percent"), "100%");
+    EXPECT_THAT(Player::Text("Gauge/Needed"), HasSubstr("-100"));
+    EXPECT_FALSE(player.CanTap("TrainButton"));
+    EXPECT_TRUE(player.CanTap("RankUpButton"));
+}
+
+TEST_F(HeroEditor, RankUpKeepsToTheCapsAndRemindsOnceOfUnspentPoints)
+{
+    Open(kGunner, [] {
+        Hero().rank = 1;
+        Hero().xp = 300;
+        Hero().health = 2;
+        Values().resources = 200;
+    });
+    player.Tap("RankUpButton");
+    player.Tap("Health/Plus");
+    player.Tap("Health/Plus");
+    EXPECT_FALSE(player.CanTap("Health/Plus"));
+    const std::string previewedPower = Player::Text("Preview/Power/Value");
+
+    player.Tap("ConfirmRankUp");
+    player.Tap("ReminderPopUp/Window/CloseButton");
+    EXPECT_EQ(Hero().rank, 1);
+    player.Tap("ConfirmRankUp");
+    EXPECT_EQ(Player::Text("Career/Power/Value"), previewedPower);
+
+    Restart();
+    EXPECT_EQ(std::tuple(Hero().rank, Hero().health, Hero().xp, Values().resources), std::tuple(2, 4.0f, 300, 0));
+}
+
+TEST_F(HeroEditor, RankingUpABenchedHeroLeavesTheSquadTotalsAlone)
+{
+    Open(kFirstSpare, [] {
+        AddSpare(kFirstSpare, 300);
+        Values().resources = 199;
+    });
+    const std::string power = SquadSetup::Instance->squadPowerText->Text();
+    player.Tap("RankUpButton");
+    player.Tap("Stamina/Plus");
+    EXPECT_EQ(SquadSetup::Instance->squadPowerText->Text(), power);
+
+    player.Tap("ConfirmRankUp");
+    EXPECT_TRUE(IsShown("ResourcesPopUp"));
+    EXPECT_EQ(Hero(kFirstSpare).rank, 1);
+}
+
+TEST_F(HeroEditor, TrainingConsumesThePartnersAndIsStoredAtOnce)
+{
+    Open(kGunner, [] {
+        Hero().rank = 2;
+        Hero().xp = 400;
+        AddSpare(kFirstSpare, 200);
+        AddSpare(kFirstSpare + 1, 1);
+        AddSpare(kFirstSpare + 2, 0).stars = 1;
+        Values().resources = 150;
+    });
+    player.Tap("TrainButton");
+    EXPECT_FALSE(player.CanTap("ConfirmTraining"));
+    EXPECT_FALSE(IsShown("Partner1/AddButton"));
+    EXPECT_FALSE(IsShown("Partner52/AddButton"));
+
+    TapInList("Partner50/AddButton");
+    EXPECT_EQ(Player::Text("Rank/Gain"), "+0");
+    EXPECT_FALSE(IsShown("RankUpButton"));
+    TapInList("Partner51/AddButton");
+    EXPECT_EQ(Player::Text("Rank/Gain"), "+1");
+    player.Tap("ConfirmTraining");
+    EXPECT_EQ(Values().resources, 50);
+    EXPECT_FALSE(Values().FindHero(kFirstSpare));
+
+    Values().rosterdbHeroScript->FetchRosterData();
+    const auto& stored = Values().rosterdbHeroScript->rosterDatabaseList;
+    EXPECT_EQ(stored.size(), Values().playerRoster.size());
+    EXPECT_EQ(std::ranges::find(stored, kGunner, &SquadHero::rosterID)->xp, 601);
+}
+
+TEST_F(HeroEditor, PromotionNeedsTenRanksAStarAndTheGold)
+{
+    Open(kGunner, [] {
+        Hero().rank = 45;
+        Hero().xp = PlayerSquad::RankBound(44, kGunner);
+        Hero().stars = 3;
+        Values().gold = 9;
+    });
+    player.Tap("PromoteButton");
+    player.Tap("PromoteCostButton");
+    EXPECT_TRUE(IsShown("GoldPopUp"));
+    EXPECT_EQ(Hero().stars, 3);
+
+    Values().gold = 10;
+    player.Tap("GoldPopUp/Window/CloseButton");
+    player.Tap("PromoteButton");
+    player.Tap("PromoteCostButton");
+    EXPECT_EQ(std::pair(Hero().stars, Values().gold), std::pair(4, 0));
+    EXPECT_EQ(Editor().promoteUnlockTxt->Text(), "LV 50");
+    EXPECT_TRUE(Editor().promoteLock->IsSwitchedOn());
+}
+
+TEST_F(HeroEditor, AHeroInTheMedBayCanOnlyBeRevived)
+{
+    Open(kFirstSpare, [] {
+        SquadHero& hero = AddSpare(kFirstSpare, PlayerSquad::RankBound(9, kRecon));
+        hero.rank = 10;
+        hero.medBay = STAMP_IN_AN_HOUR;
+        Values().gold = 5;
+    });
+    for (const char* hidden : {"WeaponsTab", "TrainButton", "AddHeroButton"}) {
+        EXPECT_FALSE(IsShown(hidden)) << hidden;
+    }
+    EXPECT_FALSE(Editor().editHeroModel->IsActive());
+
+    player.Tap("MedBayButton");
+    player.Tap("ReviveButton");
+    EXPECT_EQ(Values().gold, 3);
+    EXPECT_EQ(Hero(kFirstSpare).medBay, "");
+    EXPECT_TRUE(Editor().editHeroModel->IsActive());
+    EXPECT_TRUE(IsShown("AddHeroButton"));
+}
+
+TEST_F(HeroEditor, NamesAreCapitalsAndSevenOfThemAreCheats)
+{
+    Open(kGunner, [] { Values().energy = 0; });
+    Rename("");
+    EXPECT_EQ(Hero().heroName, "GUNNER");
+    Rename("kormeth");
+    EXPECT_EQ(Values().energy, Values().energyMax);
+    Rename("palsunk");
+    EXPECT_THAT(Values().weaponsQty, testing::Each(kOwnedWithUpgrade));
+    Rename("palsunt");
+    EXPECT_THAT(Values().weaponsQty, testing::Each(kOwned));
+    for (const auto& [name, mission] : {std::pair("nolqaby", 239), {"gespiro", 170}, {"tumward", 135}, {"brixole", 99}}) {
+        Rename(name);
+        EXPECT_EQ(Values().missionReached, mission);
+    }
+    Restart();
+    EXPECT_EQ(Hero().heroName, "BRIXOLE");
+    EXPECT_EQ(Values().provinceReached, 6);
+}
+
+TEST_F(HeroEditor, ASpunFamiliarTurnsBack)
+{
+    Open(kFamiliar);
+    EXPECT_FALSE(IsShown("WeaponsTab"));
+    EXPECT_FALSE(IsShown("ArmourTab"));
+
+    const engine::SceneObject& model = *Editor().editHeroModel;
+    const auto turn = [&model] { return engine::AngleBetween(model.LocalRotation(), engine::Euler(0, 180, 0)); };
+    const engine::Vec2 grip = Player::PixelOf(model.Position() + engine::kUp);
+    player.Drag(grip, grip + engine::Vec2(150, 0));
+    EXPECT_GT(turn(), 10);
+    player.Wait(4);
+    EXPECT_LT(turn(), 0.1f);
+}
+
+} // namespace
+} // namespace game
