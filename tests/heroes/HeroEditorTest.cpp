@@ -312,7 +312,7 @@ TEST_F(HeroEditor, AHeroInTheMedBayCanOnlyBeRevived)
     Open(kFirstSpare, [] {
         SquadHero& hero = AddSpare(kFirstSpare, PlayerSquad::RankBound(9, kRecon));
         hero.rank = 10;
-        hero.medBay = STAMP_IN_AN_HOUR;
+        hero.medBay = ToStamp(Now() + std::chrono::hours(1));
         Values().gold = 5;
     });
     for (const char* hidden : {"WeaponsTab", "TrainButton", "AddHeroButton"}) {
