@@ -1,4 +1,10 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Picking.h"
 #include "playtest/Display.h"
@@ -102,6 +108,31 @@ void AddScripts(SceneObject& screen)
     }
 }
 
+/// Returns the figure.
+SceneObject& AddClearing(SceneObject& root)
+{
+    SceneObject& eye = root.AddChild("Camera", {0, 4, -7});
+    eye.SetLocalEuler({20, 0, 0});
+    eye.Add<engine::Camera>();
+    SceneObject& sun = root.AddChild("Sun");
+    sun.SetLocalEuler({50, 50, 0});
+    sun.Add<engine::Light>();
+    sun.Add<engine::Atmosphere>();
+
+    SceneObject& ground = root.AddChild("Ground");
+    ground.SetLocalEuler({90, 0, 0});
+    ground.SetLocalScale(200);
+    ground.Add<engine::MeshRenderer>(engine::Mesh::Plane(), engine::Material("sand", {.tint = engine::Color::FromHex(0xe2c98a)}));
+    engine::AddModel(root, "samples/palm", {-2.2f, 0, 3});
+    root.AddChild("Embers", {1.6f, 0.3f, 1}).Add<engine::ParticleSystem>(engine::ParticleSettings{
+        .loop = true, .prewarm = true, .rate = 60, .speed = 0.5f, .size = 0.4f, .color = color::kRefuse, .velocity = {0, 2, 0}});
+
+    SceneObject& figure = engine::AddModel(root, "samples/figure");
+    figure.SetLocalEuler({0, 140, 0});
+    figure.Add<engine::Animator>(engine::AnimatorController("samples/march"));
+    return figure;
+}
+
 class Sampler : public testing::Test {
 protected:
     /// Checks that every label shows all of its text, and takes the picture.
@@ -149,6 +180,18 @@ TEST_F(Sampler, ShowsEveryWidgetGreysWhatIsLockedAndDimsUnderAPopUp)
     AddButton(popUp.buttons, "Refill", Center(kButtonSize), Tone::Go, "Shop", {}, "icons/shop");
     popUp.object.SetActive(true);
     EXPECT_LT(FaceColor(Look("pop-up"), "Start").g, go.g / 2);
+}
+
+TEST_F(Sampler, ShowsTheInterfaceOverAMarchingFigureAndParticles)
+{
+    const SceneObject& leg = *AddClearing(world.Top()).FindDescendant("legL");
+    AddTitleBar(screen, "Parade");
+    AddActions(screen);
+    const engine::Bitmap picture = Look("figure");
+
+    const glm::ivec4 go = FaceColor(picture, "Start");
+    EXPECT_GT(go.g, go.r + 50);
+    EXPECT_GT(engine::AngleBetween(leg.LocalRotation(), engine::kNoRotation), 1);
 }
 
 TEST_F(Sampler, ShowsAllFiveScripts)
