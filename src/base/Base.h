@@ -8,6 +8,9 @@ namespace game {
 class Base : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> groupOpen;
+    engine::Ref<engine::SceneObject> goalPopUp;
+    /// Its first child is the count.
+    engine::Ref<engine::SceneObject> uncollectedGoals;
 
     /// Opens a panel in place of the open one, or closes it when it is the open one.
     void ButtonSelected(engine::SceneObject& group);

@@ -98,6 +98,15 @@ struct EnemyRecord {
     bool hitsAfterCharge = false;
 };
 
+struct NewGameRecord {
+    int gold = 0;
+    int resources = 0;
+    float energy = 0;
+    int baseXP = 1;
+    int belt = 0;
+};
+
+const NewGameRecord& NewGame();
 const std::vector<WeaponRecord>& WeaponCatalogue();
 const std::vector<ArmourRecord>& ArmourCatalogue(ArmourType slot);
 const std::vector<EquipClass>& EquipItemCatalogue();

@@ -1,0 +1,70 @@
+#include "scenes/panels/LanguagePanel.h"
+
+#include "core/InitialLanguageSetUp.h"
+#include "engine/platform/Yaml.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/splash/SplashScene.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+Languages& Bilingual(engine::Label& label, const engine::Yaml& texts)
+{
+    auto& script = label.Object().Add<Languages>();
+    script.textParent = label;
+    script.translations = {texts.Items().at(0).As<std::string>(), texts.Items().at(1).As<std::string>()};
+    return script;
+}
+
+Placement RowPlace(int row)
+{
+    return TopBand(170, 170 + static_cast<float>(row) * (170 + kGap), kMargin);
+}
+
+/// The whole row belongs to the toggle, so its name can be tapped too.
+engine::Toggle& AddChoice(SceneObject& list, std::string name, int row, const std::string& caption, InitialLanguageSetUp& panel)
+{
+    SceneObject& card = AddPanel(list, std::move(name), RowPlace(row), PanelLook::Raised);
+    AddLabel(card, "Caption", Fill({kMargin, 0, 170, 0}), caption, text::kBody.Size(kHeadingTextSize).Left());
+    SceneObject& mark = AddPanel(card, "Mark", Fill(), PanelLook::Outline);
+    mark.Get<engine::Image>().SetColor(color::kGo);
+    AddIcon(mark, "Tick", Right(Vec2(100), {kMargin, 0}), "icons/tick");
+    mark.SetActive(false);
+
+    auto& toggle = card.Add<engine::Toggle>();
+    toggle.mark = mark;
+    toggle.group = list.Get<engine::ToggleGroup>();
+    toggle.onChanged.Add([&panel](const engine::Toggle& changed) { panel.Languages(changed); });
+    return toggle;
+}
+
+} // namespace
+
+void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
+{
+    const engine::Yaml words = engine::Yaml::Load("text/language_panel.yaml");
+    SceneObject& screen = AddScreen(root, "LanguagePanel", order::kTutorial + 1);
+    auto& panel = screen.Add<InitialLanguageSetUp>();
+    panel.baseScript = base;
+    panel.bg = AddTitlePicture(screen);
+    SceneObject& choice = AddBox(screen, "Choice");
+    panel.languageToggle = choice;
+
+    SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 760}, {0, 340}));
+    list.Add<engine::ToggleGroup>();
+    AddLabel(list, "Title", TopBand(120, 32, kMargin), words.Get<std::string>("title"), text::kTitle);
+    panel.changeTxt = Bilingual(AddLabel(list, "More", BottomBand(150, 36, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
+    AddChoice(list, "English", 0, words.Get<std::string>("english"), panel).SetOnSilently(true);
+    AddChoice(list, "Russian", 1, words.Get<std::string>("russian"), panel);
+
+    const Button play = AddButton(choice, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 100}), Tone::Go, words["play"].Items().at(0).As<std::string>(), [&panel] { panel.ConfirmLanguage(); });
+    panel.playTxt = Bilingual(*play.caption, words["play"]);
+
+    panel.bg->SetActive(false);
+    choice.SetActive(false);
+}
+
+} // namespace game::scenes

@@ -1,0 +1,193 @@
+#include "core/SceneFader.h"
+#include "core/StartedGame.h"
+#include "core/storage/IntArrayPreference.h"
+#include "core/storage/RosterDbHeroScript.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Strings.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Save : public StartedGame {
+protected:
+    std::filesystem::path File() const { return Folder() / "Brindlemark_db"; }
+    SQLite::Database Open() const { return {File().string(), SQLite::OPEN_READWRITE}; }
+
+    std::string Bytes() const
+    {
+        std::ifstream file(File(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    std::string MemberNames(const std::string& query) const
+    {
+        SQLite::Database database = Open();
+        const auto row = nlohmann::ordered_json::parse(engine::DecodeBase64(database.execAndGet(query).getString()).value());
+        std::string names;
+        for (const auto& member : row.items()) {
+            names += member.key() + " ";
+        }
+        return names;
+    }
+
+    static std::string Put(std::string_view table, int key, std::string_view json)
+    {
+        return fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', '{}', '')", table, key, engine::EncodeBase64(json));
+    }
+
+    void ExpectRefusedUntouched()
+    {
+        const std::string before = Bytes();
+        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<engine::FatalError>(HasSubstr(File().string())));
+        EXPECT_TRUE(Bytes() == before);
+    }
+};
+
+TEST_F(Save, AFirstStartWritesFiveHeroesAndTwoRowsThatASecondOnlyReads)
+{
+    EXPECT_EQ(Open().execAndGet("SELECT group_concat(rosterID) FROM Heroes").getString(), "0,1,2,3,4");
+    EXPECT_EQ(MemberNames("SELECT hero FROM Heroes"), "inSquad squadMember classType heroName className prefab prefabNum head body legs equip pack weapon xp rank health stamina accuracy dexterity strength tall willpower skill uniform armourAcc armourDex medBay rosterID missions stars fatigues ");
+    EXPECT_EQ(MemberNames("SELECT goal FROM Goals WHERE goalsID = '0'"), "p1 p2 p3 p4 p5 p6 p7 p8 p9 p10 p11 p12 ");
+    EXPECT_THAT(MemberNames("SELECT stats FROM Stats WHERE statsID = '0'"), testing::MatchesRegex("p1 p2 (p[0-9]+ ){26}p29 p30 "));
+
+    std::vector<SquadHero> roster;
+    for (const HeroPtr& hero : Values().playerRoster) {
+        roster.push_back(*hero);
+    }
+    const std::string before = Bytes();
+    Start();
+    EXPECT_EQ(Values().rosterdbHeroScript->rosterDatabaseList, roster);
+    EXPECT_TRUE(Bytes() == before);
+}
+
+TEST_F(Save, RowsWrittenByHandLoad)
+{
+    Open().exec(Put("Stats", 0, R"({"p7": 40, "new": [1], "p3": 77, "p6": 2, "p14": [3], "p17": [1,2,3,4,5,6], "p19": [2], "p16": "123"})"));
+    Open().exec(Put("Goals", 0, R"({"p2": [2, 1]})"));
+    Open().exec(Put("Heroes", 1, R"({"weapon": 121, "classType": 2, "medBay": "diedAbove"})"));
+    Start();
+
+    const DefaultGameValues& values = Values();
+    EXPECT_EQ(values.gold, 77);
+    EXPECT_EQ(values.missionReached, 24) << "capped to the province";
+    EXPECT_THAT(values.buildingUpgraded, ElementsAre(3, 1, 1));
+    EXPECT_THAT(values.eiQty, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(values.eiSlots, ElementsAre(2));
+    EXPECT_EQ(values.weaponsQty.at(kDefaultWeapon), kOwned);
+    EXPECT_EQ(values.playedLastFromDB, "123");
+    EXPECT_EQ(values.goalStats.at(1).size(), 20U);
+    EXPECT_EQ(values.goalStats.at(1).at(0), 2);
+
+    const SquadHero& latest = *values.playerRoster.back();
+    EXPECT_EQ(latest.rosterID, 1) << "rows come in the order of insertion";
+    EXPECT_EQ(latest.className, "sniper");
+    EXPECT_EQ(latest.medBay, "") << "a battle that never ended leaves nobody stuck";
+}
+
+TEST_F(Save, DamageStopsTheStartAndLeavesTheFileAlone)
+{
+    const std::string sound = Bytes();
+    for (const std::string& damage : {
+             std::string("UPDATE Goals SET goal = '*not Base64*'"),
+             Put("Stats", 0, "{\"p1\": "),
+             Put("Stats", 0, R"({"p8": "text"})"),
+             Put("Stats", 0, R"({"p19": [5]})"),
+             Put("Heroes", 2, R"({"weapon": 122})"),
+             Put("Heroes", 2, R"({"classType": 0, "head": -1})"),
+             Put("Heroes", 4, R"({"classType": 4, "prefabNum": 7})"),
+             "DROP TABLE Heroes; " + Put("Stats", 0, "[]"),
+         }) {
+        SCOPED_TRACE(damage);
+        std::ofstream(File(), std::ios::binary) << sound;
+        Open().exec(damage);
+        ExpectRefusedUntouched();
+    }
+    for (const std::string& bytes : {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)}) {
+        std::ofstream(File(), std::ios::binary) << bytes;
+        ExpectRefusedUntouched();
+    }
+}
+
+TEST_F(Save, ClosingWritesEverythingButOnlyOnceALanguageIsConfirmed)
+{
+    Values().gold = 500;
+    Values().SaveEverything();
+    Start();
+    EXPECT_NE(Values().gold, 500);
+    EXPECT_EQ(engine::Service<engine::Preferences>().GetInt("gameLanguage"), kNoLanguage);
+
+    Values().gold = 500;
+    Values().gameMusic = 0.25f;
+    Values().goalStats.at(11).at(1) = 1;
+    Values().FindHero(3)->heroName = "O'Hara \"ยา\"";
+    Values().FindHero(3)->MarkChanged();
+    SaveAndRestart();
+    EXPECT_EQ(Values().gold, 500);
+    EXPECT_EQ(Values().gameMusic, 0.25f);
+    EXPECT_EQ(Values().goalStats.at(11).at(1), 1);
+    EXPECT_EQ(Values().FindHero(3)->heroName, "O'Hara \"ยา\"");
+}
+
+TEST_F(Save, AFailedWriteIsTriedAgain)
+{
+    DefaultGameValues& values = Values();
+    values.gold = 321;
+    values.statsChanges = values.goalsChanges = true;
+    values.FindHero(0)->xp = 9;
+    values.FindHero(0)->MarkChanged();
+    {
+        SQLite::Database lock = Open();
+        lock.exec("BEGIN EXCLUSIVE");
+        values.rosterdbHeroScript->AddRosterData({Squad().CreateNewHero(1, 0, 5, true, 1, SquadHero::kInRoster)});
+        SceneFader::UpdateHeroesChanged();
+        SceneFader::UpdatePlayerChanged();
+    }
+    EXPECT_EQ(engine::TakeErrorCount(), 4);
+    EXPECT_TRUE(values.statsChanges && values.goalsChanges && values.FindHero(0)->willpower == 1);
+
+    SceneFader::UpdateHeroesChanged();
+    SceneFader::UpdatePlayerChanged();
+    Start();
+    EXPECT_EQ(Values().gold, 321);
+    EXPECT_EQ(Values().FindHero(0)->xp, 9);
+    EXPECT_TRUE(Values().FindHero(5));
+}
+
+TEST_F(Save, AVeteranWithUnreadablePreferencesSkipsTheTutorial)
+{
+    Values().missionReached = 5;
+    SaveAndRestart();
+    ASSERT_TRUE(Values().InTutorial());
+    std::ofstream(Folder() / "preferences.json") << "{ broken";
+    Start();
+    EXPECT_FALSE(Values().InTutorial());
+    Start();
+    EXPECT_FALSE(Values().InTutorial());
+}
+
+TEST_F(Save, IntegerArraysHaveAFixedFormAndCorruptOnesReadAsEmpty)
+{
+    auto& store = engine::Service<engine::Preferences>();
+    EXPECT_THAT(GetIntArray("array", 7, 2), ElementsAre(7, 7));
+    SetIntArray("array", {1, 0, -1});
+    EXPECT_EQ(store.GetString("array"), "AQEAAAAAAAAA/////w==");
+    EXPECT_THAT(GetIntArray("array", 0, 0), ElementsAre(1, 0, -1));
+
+    for (const char* corrupt : {"", "*", "AQEAAAAA", "AAEAAAA="}) {
+        store.SetString("array", corrupt);
+        EXPECT_THAT(GetIntArray("array", 7, 2), testing::IsEmpty()) << corrupt;
+        EXPECT_EQ(engine::TakeErrorCount(), 1);
+    }
+}
+
+} // namespace
+} // namespace game

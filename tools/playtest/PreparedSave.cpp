@@ -1,0 +1,229 @@
+#include "playtest/PreparedSave.h"
+
+#include "core/Campaign.h"
+#include "core/Constants.h"
+#include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
+#include "core/SceneName.h"
+#include "base/GameGoals.h"
+#include "missions/GameMissions.h"
+#include "missions/layouts/MissionWaves.h"
+#include "scenes/catalogues/Catalogues.h"
+
+namespace playtest {
+
+namespace {
+
+using namespace game;
+
+constexpr int kHighestRank = 99;
+constexpr int kHighestStat = 99;
+constexpr int kHighestBayLevel = 30;
+
+bool IsLab(int mission)
+{
+    return mission >= kLabOffset && !IsIsland(mission);
+}
+
+/// The numbered mission that a player has come to when that one is next.
+int CampaignMission(int mission)
+{
+    if (IsIsland(mission)) {
+        return LastMissionOfProvince(ProvinceOfMission(mission));
+    }
+    return IsLab(mission) ? mission - kLabOffset : mission;
+}
+
+/// What one hero has earned by winning every earlier mission once.
+int ExperienceBefore(int mission)
+{
+    constexpr int kFromTheBoard = 300;
+    int experience = 0;
+    for (int won = 1; won < mission; ++won) {
+        experience += kFromTheBoard + won * (10 + won * won / 100);
+    }
+    return experience;
+}
+
+/// Whether the loot of that province or an earlier one has such stars.
+bool DropsBy(int province, const auto& gear)
+{
+    return province > 0 && std::pair(gear.starType, gear.rarity) <= std::pair(Constants::regionStarQuality.at(province - 1), Constants::regionStarRarity.at(province - 1));
+}
+
+/// Takes everything that can have dropped into stock, and gives the strongest of it or else `best`.
+int StockArmour(ArmourType slot, int province, int best)
+{
+    const auto& pieces = scenes::ArmourCatalogue(slot);
+    for (const scenes::ArmourRecord& piece : pieces) {
+        if (DropsBy(province, piece)) {
+            Values().ArmourQty(slot).at(piece.id) = kOwned;
+            best = best < 0 || piece.defense > pieces.at(best).defense ? piece.id : best;
+        }
+    }
+    return best;
+}
+
+int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
+{
+    const auto& weapons = scenes::WeaponCatalogue();
+    const auto& types = scenes::ClassCatalogue().at(hero.classType).weapons;
+    const auto worth = [](const scenes::WeaponRecord& weapon) {
+        return weapon.damage * static_cast<float>(weapon.burst * std::min(weapon.range, 4));
+    };
+    int best = hero.weapon;
+    for (const scenes::WeaponRecord& weapon : weapons) {
+        if (!DropsBy(province, weapon)) {
+            continue;
+        }
+        Values().weaponsQty.at(weapon.id % kBaseWeaponCount) = weapon.id < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade;
+        const bool allowed = pistolsOnly ? weapon.type == WeaponType::pistol : std::ranges::count(types, weapon.type) > 0;
+        if (allowed && worth(weapon) > worth(weapons.at(best))) {
+            best = weapon.id;
+        }
+    }
+    return best;
+}
+
+void RankUp(SquadHero& hero, int experience)
+{
+    hero.xp = std::max(hero.xp, experience);
+    while (hero.rank < kHighestRank && PlayerSquad::RankBound(hero.rank, hero.classType) <= hero.xp) {
+        ++hero.rank;
+    }
+    // Like a recruit of that rank, on average.
+    const auto stat = [&hero](const auto& caps) {
+        const int cap = caps.at(hero.classType);
+        return std::min(kHighestStat, cap + (hero.rank - 1) * cap / 2);
+    };
+    hero.health = static_cast<float>(stat(Constants::healthCaps));
+    hero.stamina = static_cast<float>(stat(Constants::staminaCaps));
+    hero.accuracy = stat(Constants::accuracyCaps);
+    hero.dexterity = stat(Constants::dexterityCaps);
+    hero.strength = stat(Constants::strengthCaps);
+    hero.skill = PlayerSquad::GetSkill(hero);
+}
+
+/// The gear is that of the provinces already won; halfway through one, of that one too.
+void Equip(SquadHero& hero, int reached, bool pistolsOnly)
+{
+    const int province = ProvinceOfMission(reached);
+    const int first = Constants::provinceWavesChange.at(province - 1).front();
+    const int looted = 2 * reached > first + LastMissionOfProvince(province) ? province : province - 1;
+    if (hero.IsFamiliar()) {
+        hero.prefabNum = looted / 3;
+        return;
+    }
+    hero.head = StockArmour(ArmourType::head, looted, hero.head);
+    hero.body = StockArmour(ArmourType::body, looted, hero.body);
+    hero.legs = StockArmour(ArmourType::legs, looted, hero.legs);
+    hero.equip = StockArmour(ArmourType::equip, looted, hero.equip);
+    hero.pack = StockArmour(ArmourType::pack, looted, hero.pack);
+    hero.weapon = StockWeapons(hero, looted, pistolsOnly);
+}
+
+void BuildUpBase(int squadCost)
+{
+    DefaultGameValues& values = Values();
+    values.UpdatePlayerLevel();
+    values.SetMaxValues();
+    while (values.squadCostMax < squadCost && values.buildingUpgraded.at(kAmmoBay) < kHighestBayLevel) {
+        ++values.buildingUpgraded.at(kAmmoBay);
+        values.SetMaxValues();
+    }
+    values.energy = static_cast<float>(values.energyMax);
+}
+
+/// So that no pop-up about old feats covers the first screen.
+void CollectReachedGoals()
+{
+    GameGoals& goals = *Values().gameGoals;
+    for (const GoalClass& list : goals.playerGoals) {
+        for (const GoalItem& goal : list.goals) {
+            goals.GoalCompletedCheck(list.goalType, goal);
+        }
+    }
+    for (std::vector<int>& codes : Values().goalStats) {
+        std::ranges::replace(codes, kGoalReached, kGoalCollected);
+    }
+}
+
+LanguageType LanguageNamed(std::string_view code)
+{
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (NameOf(static_cast<LanguageType>(language)) == code) {
+            return static_cast<LanguageType>(language);
+        }
+    }
+    throw std::invalid_argument("there is no language " + std::string(code));
+}
+
+/// As on leaving the briefing, each slot gets a copy of its hero that counts only the battle's experience.
+void SendSquadOut()
+{
+    for (const HeroPtr& hero : Values().playerRoster) {
+        if (hero->IsInSquad()) {
+            const HeroPtr copy = std::make_shared<SquadHero>(*hero);
+            copy->xp = 0;
+            Squad().playerSquad.at(hero->squadMember) = copy;
+            Squad().squadClasses.at(hero->squadMember) = hero->classType;
+        }
+    }
+}
+
+} // namespace
+
+void PrepareSave(int mission, std::string_view language)
+{
+    const int reached = CampaignMission(mission);
+    DefaultGameValues& values = Values();
+    values.languageConfirmed = true;
+    values.ApplyLanguage(LanguageNamed(language));
+    values.gameTutorials = 0;
+    std::ranges::fill(values.eventPopUps, 1);
+
+    values.missionReached = reached;
+    values.missionsAttempted = values.missionsCompleted = reached - 1;
+    values.provinceReached = values.currentProvinceNum = ProvinceOfMission(reached);
+    values.countryReached = values.currentCountryNum = CountryOfProvince(values.provinceReached);
+    values.currentProvince = Constants::provinceName.Text(values.currentProvinceNum - 1);
+    values.currentMission = IsIsland(mission) ? mission : reached;
+    values.playerXP = kSquadSize * ExperienceBefore(reached);
+
+    values.squadCost = 0;
+    for (const HeroPtr& hero : values.playerRoster) {
+        hero->inSquad = SquadHero::kInSquad;
+        hero->squadMember = hero->classType;
+        RankUp(*hero, ExperienceBefore(reached));
+        Equip(*hero, reached, IsIsland(mission));
+        values.squadCost += static_cast<int>(Squad().GetCost(*hero));
+        hero->MarkChanged();
+    }
+    BuildUpBase(values.squadCost);
+    CollectReachedGoals();
+    values.SaveEverything();
+}
+
+void PrepareScene(std::string_view scene, int mission)
+{
+    DefaultGameValues& values = Values();
+    if (scene == NameOf(SceneName::RosterScene)) {
+        values.goBack = NameOf(SceneName::MapScene);
+        values.selectedMission = true;
+    } else if (scene == NameOf(SceneName::MissionScene)) {
+        values.goBack = NameOf(SceneName::RosterScene);
+        values.inLab = IsLab(mission);
+        SendSquadOut();
+        GenerateMission(mission);
+        for (const Wave& wave : values.gameMissions->missionWaves) {
+            values.missionEnemies += static_cast<int>(wave.size());
+        }
+    } else if (scene == NameOf(SceneName::WinGameScene)) {
+        values.goBack = NameOf(SceneName::MissionScene);
+        SendSquadOut();
+    } else if (scene != NameOf(SceneName::BaseScene)) {
+        values.goBack = NameOf(SceneName::BaseScene);
+    }
+}
+
+} // namespace playtest
