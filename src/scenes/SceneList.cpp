@@ -7,6 +7,9 @@
 #include "scenes/roster/RosterScene.h"
 #include "scenes/victory/WinGameScene.h"
 
+#include "scenes/base/BaseScene.h"
+#include "scenes/splash/SplashScene.h"
+
 namespace game::scenes {
 namespace {
 
@@ -17,9 +20,9 @@ void BuildEmptyScene(engine::SceneObject& /*root*/) {}
 std::vector<engine::SceneDefinition> SceneList()
 {
     return {
-        {"SplashScene", BuildEmptyScene},
+        {"SplashScene", BuildSplashScene},
         //
-        {"BaseScene", BuildEmptyScene},
+        {"BaseScene", BuildBaseScene},
         //
         {"MapScene", BuildMapScene},
         //

@@ -1,5 +1,6 @@
 #include "playtest/Dump.h"
 
+#include "core/DefaultGameValues.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
@@ -10,6 +11,19 @@
 
 namespace playtest {
 namespace {
+
+void AddProgress(Report& dump)
+{
+    if (!game::DefaultGameValues::Instance) {
+        return;
+    }
+    const game::DefaultGameValues& values = game::Values();
+    dump["gold"] = values.gold;
+    dump["resources"] = values.resources;
+    dump["energy"] = engine::FloorToInt(values.energy);
+    dump["missionReached"] = values.missionReached;
+    dump["tutorialStep"] = values.InTutorial() ? values.currentTutorial : -1;
+}
 
 Report Buttons()
 {
@@ -44,6 +58,7 @@ Report Labels()
 Report Dump()
 {
     Report dump{{"scene", engine::ActiveSceneName()}};
+    AddProgress(dump);
     AddBoard(dump);
     dump["buttons"] = Buttons();
     dump["labels"] = Labels();

@@ -1,11 +1,11 @@
 #include "playtest/PreparedSave.h"
 
+#include "base/GameGoals.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/SceneName.h"
-#include "base/GameGoals.h"
 #include "missions/GameMissions.h"
 #include "missions/layouts/MissionWaves.h"
 #include "scenes/catalogues/Catalogues.h"
@@ -48,7 +48,9 @@ int ExperienceBefore(int mission)
 /// Whether the loot of that province or an earlier one has such stars.
 bool DropsBy(int province, const auto& gear)
 {
-    return province > 0 && std::pair(gear.starType, gear.rarity) <= std::pair(Constants::regionStarQuality.at(province - 1), Constants::regionStarRarity.at(province - 1));
+    return province > 0 &&
+           std::pair(gear.starType, gear.rarity) <=
+               std::pair(Constants::regionStarQuality.at(province - 1), Constants::regionStarRarity.at(province - 1));
 }
 
 /// Takes everything that can have dropped into stock, and gives the strongest of it or else `best`.
@@ -76,8 +78,10 @@ int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
         if (!DropsBy(province, weapon)) {
             continue;
         }
-        Values().weaponsQty.at(weapon.id % kBaseWeaponCount) = weapon.id < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade;
-        const bool allowed = pistolsOnly ? weapon.type == WeaponType::pistol : std::ranges::count(types, weapon.type) > 0;
+        Values().weaponsQty.at(weapon.id % kBaseWeaponCount) =
+            weapon.id < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade;
+        const bool allowed =
+            pistolsOnly ? weapon.type == WeaponType::pistol : std::ranges::count(types, weapon.type) > 0;
         if (allowed && worth(weapon) > worth(weapons.at(best))) {
             best = weapon.id;
         }
@@ -158,14 +162,12 @@ LanguageType LanguageNamed(std::string_view code)
     throw std::invalid_argument("there is no language " + std::string(code));
 }
 
-/// As on leaving the briefing, each slot gets a copy of its hero that counts only the battle's experience.
+/// Fills the slots as the briefing does.
 void SendSquadOut()
 {
     for (const HeroPtr& hero : Values().playerRoster) {
         if (hero->IsInSquad()) {
-            const HeroPtr copy = std::make_shared<SquadHero>(*hero);
-            copy->xp = 0;
-            Squad().playerSquad.at(hero->squadMember) = copy;
+            Squad().playerSquad.at(hero->squadMember) = hero;
             Squad().squadClasses.at(hero->squadMember) = hero->classType;
         }
     }
