@@ -1,14 +1,12 @@
 #include "scenes/SceneList.h"
 
-#include "scenes/mission/MissionScene.h"
-
+#include "scenes/base/BaseScene.h"
 #include "scenes/daily_bonus/DailyBonusScene.h"
 #include "scenes/map/MapScene.h"
+#include "scenes/mission/MissionScene.h"
 #include "scenes/roster/RosterScene.h"
-#include "scenes/victory/WinGameScene.h"
-
-#include "scenes/base/BaseScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/victory/WinGameScene.h"
 
 namespace game::scenes {
 namespace {

@@ -20,9 +20,6 @@ engine::Template SoldierPreviewTemplate();
 /// The soldier's preview, then that of each kind of familiar.
 std::vector<engine::Template> PreviewTemplates();
 
-engine::Template FamiliarTemplate(const FamiliarRecord& record);
-engine::Template WeaponTemplate(const WeaponRecord& record);
-
 /// The whirl of a revive, which rises along its object's +y and then switches itself off.
 engine::Template ReviveWindTemplate();
 
