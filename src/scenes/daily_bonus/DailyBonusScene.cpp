@@ -153,7 +153,7 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;
     bonus.goalPopUp = AddGoalPopUp(screen);
     bonus.optionButton = Hidden(
-        AddIconButton(screen, "OptionsButton", TopRight(Vec2(kTouchSize), Vec2(kMargin)), "icons/options").object);
+        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options").object);
 }
 
 } // namespace game::scenes
