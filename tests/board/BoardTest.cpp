@@ -341,7 +341,7 @@ class RandomMoves : public Board, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomMoves, AlwaysLeaveAWholeBoardAndHandTheTurnOn)
 {
-    constexpr int kMoves = 150;
+    constexpr int kMoves = 1500;
 
     Start({.fps = GetParam()});
     engine::Random random(GetParam());

@@ -23,7 +23,7 @@ constexpr Vec2 kWindowSize{0.76f, 1.6f};
 constexpr Vec2 kWindowTop{0, 0.6f};
 constexpr float kTankHeight = 1.85f;
 /// A full bar rises and grows about its origin. From this far above the tank, that leaves it large and in sight.
-constexpr float kOriginHeight = 8.2f;
+constexpr float kOriginHeight = 8.8f;
 
 /// The rules let the mask's scale run below 0 when a tank overflows.
 class HideWhenFlipped : public engine::Behaviour {
@@ -87,7 +87,8 @@ AttractorScript& AddBonusTank(SceneObject& parent, int bar)
     script.attractorIcon = icon;
     script.attractorMask = AddWindow(tank, TileColor(type));
     script.attractorTxt = AddCount(tank);
-    script.attractorEffect = icon.AddChild("Splash").Add<engine::ParticleSystem>(Splash(TileColor(type)), layer::kEffect);
+    script.attractorEffect =
+        icon.AddChild("Splash").Add<engine::ParticleSystem>(Splash(TileColor(type)), layer::kEffect);
     script.attractorAudio = object.Add<engine::AudioSource>();
     script.attractorBlinker = icon.AddDisabled<SizeBlinker>();
     script.attractorBlinker->scaleSize = 1.1f;

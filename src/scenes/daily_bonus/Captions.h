@@ -16,5 +16,6 @@ constexpr Line kComeBackDaily{586};
 /// By bar.
 inline constexpr std::array kBonusNames{Line{587}, Line{588}, Line{589}};
 constexpr Line kBonusTimeLeft{590};
+constexpr Line kBonusLasts{591};
 
 } // namespace game::scenes::caption

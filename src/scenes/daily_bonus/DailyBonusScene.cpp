@@ -1,13 +1,17 @@
 #include "scenes/daily_bonus/DailyBonusScene.h"
 
 #include "base/DailyBonusActionManager.h"
+#include "base/DailyBonusTowerPopUp.h"
 #include "base/MissionDailyBonusEnd.h"
 #include "battle/flow/EndMissionText.h"
 #include "board/PuzzleManager.h"
+#include "core/Constants.h"
+#include "core/Text.h"
 #include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "scenes/board/Board.h"
+#include "scenes/board/Captions.h"
 #include "scenes/board/Looks.h"
 #include "scenes/daily_bonus/BonusTanks.h"
 #include "scenes/daily_bonus/Captions.h"
@@ -79,7 +83,7 @@ SceneObject& AddBarPopUp(SceneObject& screen, Bonus& bonus)
 
     SceneObject& popUp = Hidden(AddPanel(screen, "BarPopUp", Center(kSize).WithPivot({0.5f, 1.16f})));
     AddLabel(popUp, "Explanation", Fill({36, 36, 36, kTouchSize + kMargin}), {}, text::kSmall.Size(46));
-    AddIconButton(popUp, "CloseButton", Bottom({220, kTouchSize}, {0, 32}), "icons/tick", Closer(bonus), Tone::Go);
+    AddButton(popUp, "CloseButton", Bottom({340, kTouchSize}, {0, 32}), Tone::Go, caption::kGotIt, Closer(bonus));
     return popUp;
 }
 
@@ -107,6 +111,14 @@ SceneObject& AddMedals(SceneObject& screen)
     return object;
 }
 
+void AddBonusLength(SceneObject& parent)
+{
+    SceneObject& panel = AddPanel(parent, "BonusLength", Center({880, 200}, {0, -310}));
+    const int minutes = Constants::timings.at(DailyBonusTowerPopUp::TodaysStep());
+    AddStat(panel, "Minutes", Fill(kMargin), "icons/clock", caption::kBonusLasts)
+        .value.SetText(fmt::format("{} {}", minutes, LineText(Line::Minutes)));
+}
+
 SceneObject& AddEndPanel(SceneObject& screen, Bonus& bonus)
 {
     SceneObject& object = Hidden(AddBox(screen, "EndPanel"));
@@ -117,6 +129,7 @@ SceneObject& AddEndPanel(SceneObject& screen, Bonus& bonus)
     end.gold = Hidden(gold.object);
     end.goldText = gold.value;
 
+    AddBonusLength(object);
     const Button retry = AddPriceButton(object, "RetryButton", Bottom(kMainButtonSize, {0, 560}), Tone::Neutral,
                                         caption::kPlayAgain, "icons/gold", [&end] { end.Retry(); });
     end.retryButton = Hidden(retry.object);
