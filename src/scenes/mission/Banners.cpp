@@ -19,7 +19,7 @@ SceneObject& AddResultGroup(SceneObject& banner, std::string name, std::string_v
     SceneObject& group = AddBox(banner, std::move(name));
     AddImage(group, "Burst", Center({860, 860}), burst);
     AddImage(group, "Plate", Center({800, 520}), plate);
-    AddLabel(group, "ResultText", Center({440, 210}, {0, -22}), {}, text::kBanner.OneLine());
+    AddLabel(group, "ResultText", Center({380, 185}, {0, -42}), {}, text::kBanner.OneLine());
     group.SetActive(false);
     return group;
 }

@@ -23,7 +23,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 /// The squad's feet show just above the stat bars.
-constexpr Vec3 kFieldPosition{0, 4.9f, 10};
+constexpr Vec3 kFieldPosition{0, 4.5f, 10};
 constexpr Vec3 kFieldTilt{50, 0, 0};
 constexpr float kFirstPanelY = 14;
 /// The sun stands behind the camera, so that it lights the enemies' faces.
@@ -74,7 +74,8 @@ SceneObject& AddPanel(SceneObject& parent, int index, const Surroundings& surrou
 }
 
 /// Bare ground that carries a panel on, for the run-in before the first and the camera's flight after the last.
-SceneObject& AddApron(SceneObject& panel, float direction, const SceneStats& neighbour, const engine::Material& material)
+SceneObject& AddApron(SceneObject& panel, float direction, const SceneStats& neighbour,
+                      const engine::Material& material)
 {
     SceneObject& apron = panel.AddChild("Apron", {0, direction * field::kPanelLength, 0});
     engine::MeshRenderer& ground = AddGround(apron);
@@ -85,7 +86,8 @@ SceneObject& AddApron(SceneObject& panel, float direction, const SceneStats& nei
     return apron;
 }
 
-void AddPanels(SceneObject& parent, ActionManager& battle, const LocationStats& layout, const Surroundings& surroundings)
+void AddPanels(SceneObject& parent, ActionManager& battle, const LocationStats& layout,
+               const Surroundings& surroundings)
 {
     const int count = static_cast<int>(layout.locationScene.size());
     for (int index = 0; index < count; ++index) {

@@ -12,12 +12,14 @@ using namespace kit;
 
 constexpr Vec2 kCardSize{1226, 1256};
 constexpr float kInset = 36;
+constexpr Vec2 kStatSize{372, 138};
 
 void AddHeader(SceneObject& window, SkillPopUpScript& card)
 {
     SceneObject& header = AddPanel(window, "Header", TopBand(150, 30, kInset), PanelLook::Tintable);
     card.headerColor = header.Get<engine::Image>();
-    card.heroName = AddLabel(header, "HeroName", Left({610, 110}, {kInset, 0}), {}, text::kHeading.Size(76).Left().OneLine());
+    card.heroName =
+        AddLabel(header, "HeroName", Left({610, 110}, {kInset, 0}), {}, text::kHeading.Size(76).Left().OneLine());
     card.stars = AddStars(header, "Stars", Right({340, 60}, {160, 0}), 54, 6, engine::Align::Right);
     AddCloseButton(header, SkillPopUpScript::Close, Right(Vec2(kTouchSize), {10, 0}));
 }
@@ -27,9 +29,11 @@ void AddSkill(SceneObject& window, SkillPopUpScript& card)
     SceneObject& skill = AddPanel(window, "Skill", TopBand(270, 196, kInset), PanelLook::Raised);
     card.skillColor = AddImage(skill, "Glow", Left({260, 260}), "kit/glow");
     card.skillSprite = AddIcon(skill, "ClassIcon", Left({180, 180}, {40, 0}));
-    card.skillHeader = AddLabel(skill, "SkillTitle", Fill({260, 14, kGap, 190}), {}, text::kBody.Left().OneLine().Tinted(color::kGold));
+    card.skillHeader = AddLabel(skill, "SkillTitle", Fill({260, 14, kGap, 190}), {},
+                                text::kBody.Left().OneLine().Tinted(color::kGold));
     // A description starts with a line break, which leaves room for the title.
-    card.skillDescription = AddLabel(skill, "SkillDescription", Fill({260, 24, kGap, 14}), {}, text::kSmall.Left().Top());
+    card.skillDescription =
+        AddLabel(skill, "SkillDescription", Fill({260, 24, kGap, 14}), {}, text::kSmall.Left().Top());
 }
 
 /// A tap on it explains the stat.
@@ -38,9 +42,10 @@ engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std:
 {
     const auto closeInfo = [&card] { card.ShowPopUp(*card.popupActive); };
     SceneObject& info = AddPopUp(card.Object(), name + "Info",
-                                 {.title = title, .body = explanation, .size = {1080, 640}, .onClose = closeInfo}).object;
+                                 {.title = title, .body = explanation, .size = {1080, 640}, .onClose = closeInfo})
+                            .object;
 
-    SceneObject& tile = AddPanel(grid, name, Sized(0, 0), PanelLook::Raised);
+    SceneObject& tile = AddPanel(grid, name, Center(kStatSize), PanelLook::Raised);
     MakeButton(tile, [&card, &info] { card.ShowPopUp(info); });
     AddIcon(tile, "Icon", Left({84, 84}, {18, 0}), icon);
     AddLabel(tile, "Caption", Fill({116, 10, 14, 78}), title, text::kQuiet.Left().OneLine());
@@ -50,7 +55,7 @@ engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std:
 void AddStats(SceneObject& window, SkillPopUpScript& card)
 {
     using namespace caption;
-    SceneObject& grid = AddGrid(window, "Stats", TopBand(292, 482, kInset), {374, 138}, 3, 16);
+    SceneObject& grid = AddGrid(window, "Stats", TopBand(292, 482, kInset), kStatSize, 3, 16);
     card.healthStat = AddStatTile(grid, card, "Health", "icons/health", kCardHealth, kAboutHealth);
     card.staminaStat = AddStatTile(grid, card, "Stamina", "icons/stamina", kCardStamina, kAboutStamina);
     card.staminaRefillStat = AddStatTile(grid, card, "Refill", "icons/skill", kCardRefill, kAboutRefill);
