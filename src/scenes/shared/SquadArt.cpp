@@ -19,12 +19,17 @@ void FillTiles(PlayerSquad& squad)
     for (const ClassRecord& record : ClassCatalogue()) {
         squad.heroColors.push_back(record.color);
         squad.heroSprites.emplace_back("tiles/" + record.className);
-        squad.grenadeBonusSprites.emplace_back("tiles/grenade_" + record.className);
-        squad.mortarBonusSprites.emplace_back("tiles/mortar_" + record.className);
-        squad.deadTileSprites.emplace_back("tiles/dead_" + record.className);
-        squad.specialTileSprites.emplace_back("tiles/special_" + record.className);
+        squad.grenadeBonusSprites.emplace_back("tiles/" + record.className + "_grenade");
+        squad.mortarBonusSprites.emplace_back("tiles/" + record.className + "_mortar");
+        squad.deadTileSprites.emplace_back("tiles/" + record.className + "_dead");
+        squad.specialTileSprites.emplace_back("tiles/" + record.className + "_special");
     }
-    squad.specialBonusSprites = {{}, {}, Sprite("tiles/revive"), Sprite("tiles/overheat"), Sprite("tiles/medikit"), Sprite("tiles/infection")};
+    squad.specialBonusSprites = {{},
+                                 {},
+                                 Sprite("tiles/badge_revive"),
+                                 Sprite("tiles/badge_overheat"),
+                                 Sprite("tiles/badge_medikit"),
+                                 Sprite("tiles/badge_infected")};
     for (int number = 1; number <= kHighestCounter; ++number) {
         squad.counterSprites.emplace_back(fmt::format("tiles/counter_{}", number));
     }
@@ -53,7 +58,8 @@ void FillArt(PlayerSquad& squad)
     for (int type = 0; type < kStarTypes; ++type) {
         squad.starSprites.emplace_back(fmt::format("icons/star{}", type));
     }
-    squad.hitTextColors = {{Color::FromHex(0xfff3b0), Color::FromHex(0xff6a2e)}, {Color::FromHex(0xe6ffd0), Color::FromHex(0x52d136)}};
+    squad.hitTextColors = {{Color::FromHex(0xfff3b0), Color::FromHex(0xff6a2e)},
+                           {Color::FromHex(0xe6ffd0), Color::FromHex(0x52d136)}};
 }
 
 } // namespace game::scenes
