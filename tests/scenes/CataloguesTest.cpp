@@ -28,7 +28,7 @@ TEST_F(Catalogues, EveryOneLoadsAndLaterLootOfATypeHitsHarder)
     }
 }
 
-TEST_F(Catalogues, TheAmmoBayCanCarryTheBestSquadOfEveryProvince)
+TEST_F(Catalogues, APreparedSquadFitsTheCostLimitInEveryProvince)
 {
     for (int province = 1; province <= kProvinceCount; ++province) {
         playtest::PrepareSave(LastMissionOfProvince(province), "en");

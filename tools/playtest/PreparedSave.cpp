@@ -73,13 +73,13 @@ int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
     const auto worth = [](const scenes::WeaponRecord& weapon) {
         return weapon.damage * static_cast<float>(weapon.burst * std::min(weapon.range, 4));
     };
-    int best = hero.weapon;
+    int best = kDefaultWeapon;
     for (const scenes::WeaponRecord& weapon : weapons) {
         if (!DropsBy(province, weapon)) {
             continue;
         }
-        Values().weaponsQty.at(weapon.id % kBaseWeaponCount) =
-            weapon.id < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade;
+        int& stock = Values().weaponsQty.at(weapon.id % kBaseWeaponCount);
+        stock = std::min(stock, weapon.id < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade);
         const bool allowed =
             pistolsOnly ? weapon.type == WeaponType::pistol : std::ranges::count(types, weapon.type) > 0;
         if (allowed && worth(weapon) > worth(weapons.at(best))) {
@@ -108,12 +108,16 @@ void RankUp(SquadHero& hero, int experience)
     hero.skill = PlayerSquad::GetSkill(hero);
 }
 
-/// The gear is that of the provinces already won; halfway through one, of that one too.
-void Equip(SquadHero& hero, int reached, bool pistolsOnly)
+/// The provinces whose loot the player has: those already won, and this one too from its middle on.
+int ProvincesLooted(int reached)
 {
     const int province = ProvinceOfMission(reached);
     const int first = Constants::provinceWavesChange.at(province - 1).front();
-    const int looted = 2 * reached > first + LastMissionOfProvince(province) ? province : province - 1;
+    return 2 * reached > first + LastMissionOfProvince(province) ? province : province - 1;
+}
+
+void Equip(SquadHero& hero, int looted, bool pistolsOnly)
+{
     if (hero.IsFamiliar()) {
         hero.prefabNum = looted / 3;
         return;
@@ -149,6 +153,21 @@ void CollectReachedGoals()
     }
     for (std::vector<int>& codes : Values().goalStats) {
         std::ranges::replace(codes, kGoalReached, kGoalCollected);
+    }
+}
+
+/// The best gear there is, but with older weapons if even the largest ammo bay cannot carry that.
+void EquipSquad(int looted, bool pistolsOnly)
+{
+    DefaultGameValues& values = Values();
+    values.squadCost = 0;
+    for (const HeroPtr& hero : values.playerRoster) {
+        Equip(*hero, looted, pistolsOnly);
+        values.squadCost += static_cast<int>(Squad().GetCost(*hero));
+    }
+    BuildUpBase(values.squadCost);
+    if (values.squadCost > values.squadCostMax && looted > 0) {
+        EquipSquad(looted - 1, pistolsOnly);
     }
 }
 
@@ -192,16 +211,13 @@ void PrepareSave(int mission, std::string_view language)
     values.currentMission = IsIsland(mission) ? mission : reached;
     values.playerXP = kSquadSize * ExperienceBefore(reached);
 
-    values.squadCost = 0;
     for (const HeroPtr& hero : values.playerRoster) {
         hero->inSquad = SquadHero::kInSquad;
         hero->squadMember = hero->classType;
         RankUp(*hero, ExperienceBefore(reached));
-        Equip(*hero, reached, IsIsland(mission));
-        values.squadCost += static_cast<int>(Squad().GetCost(*hero));
         hero->MarkChanged();
     }
-    BuildUpBase(values.squadCost);
+    EquipSquad(ProvincesLooted(reached), IsIsland(mission));
     CollectReachedGoals();
     values.SaveEverything();
 }

@@ -37,6 +37,13 @@ void RosterDbHeroScript::DeleteRosterData(const std::vector<HeroPtr>& heroes)
     WriteBatch(Write::Delete, heroes);
 }
 
+void RosterDbHeroScript::AddRosterData_old()
+{
+    const bool wasSaving = Values().heroesDataSaving;
+    AddRosterData(Values().playerRoster);
+    Values().heroesDataSaving = wasSaving;
+}
+
 void RosterDbHeroScript::WriteBatch(Write write, const std::vector<HeroPtr>& heroes)
 {
     for (const HeroPtr& hero : heroes) {

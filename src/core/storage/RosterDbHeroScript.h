@@ -21,6 +21,8 @@ public:
     /// Passes over heroes that have no row.
     void UpdateRosterData(const std::vector<HeroPtr>& heroes);
     void DeleteRosterData(const std::vector<HeroPtr>& heroes);
+    /// Writes the whole roster.
+    void AddRosterData_old();
     bool HasUnwrittenRows() const { return !unwritten_.empty(); }
 
 private:
