@@ -39,7 +39,8 @@ SceneObject& AddCamera(SceneObject& root)
 
 void AddSounds(SceneObject& root, ActionManager& battle)
 {
-    battle.propSoundSource = root.AddChild("PropSound").Add<engine::AudioSource>(engine::AudioClip("battle/mortar_volley"));
+    battle.propSoundSource =
+        root.AddChild("PropSound").Add<engine::AudioSource>(engine::AudioClip("battle/mortar_volley"));
     battle.locationSoundSource = root.AddChild("Ambience").Add<engine::AudioSource>();
     battle.locationSoundSource->loop = true;
     battle.locationSoundSource->level = "ambienceVol";
@@ -61,9 +62,10 @@ void AddCornerButtons(SceneObject& screen, ActionManager& battle)
 {
     battle.optionButton =
         AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options").object;
-    battle.inventoryButton = AddIconButton(screen, "InventoryButton", TopRight(kCornerButtonSize, Vec2(kMargin)),
-                                           "icons/inventory", [&battle] { battle.inventoryMenu->SetActive(true); })
-                                 .object;
+    battle.inventoryButton =
+        AddIconButton(screen, "InventoryButton", TopRight(kCornerButtonSize, Vec2(kMargin)), "icons/inventory",
+                      [&battle] { PuzzleManager::Instance->ButtonSelected(*battle.inventoryMenu); })
+            .object;
     battle.optionButton->SetActive(false);
     battle.inventoryButton->SetActive(false);
 }
