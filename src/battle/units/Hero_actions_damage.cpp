@@ -242,7 +242,6 @@ void Hero_actions::Revive()
 
     Object().SetParent(Battle().actionArea);
     Object().SetLocalPosition({field::LaneX(static_cast<float>(squadNumber)), kLineY, 0});
-    SetEnabled(true);
     Object().SetActive(true);
     animator->SetBool("isDead", false);
     ++Battle().squadAlive;

@@ -1,0 +1,163 @@
+#include "battle/units/Skirmish.h"
+#include "engine/animation/Animator.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using enum EnemyClassName;
+using S = Skirmish;
+
+void FiveSoldiers()
+{
+    SquadHero& fifth = *Values().playerRoster.at(S::kFamiliar);
+    const int id = fifth.rosterID;
+    fifth = *Values().playerRoster.at(S::kGunner);
+    fifth.rosterID = id;
+    fifth.squadMember = S::kFamiliar;
+}
+
+/// Every shot hits for the same damage, and no aim wavers.
+void MakeSure(int slot, int weapon, float damage)
+{
+    S::Arm(slot, weapon);
+    Hero_actions& member = S::Member(slot);
+    member.accuracy = 100;
+    member.weaponScript->damage = damage;
+    member.weaponScript->range = 4;
+    member.weaponScript->criticalShot = false;
+}
+
+/// The parameter is a weapon: one of each type, and those that are aimed in a way of their own.
+class ShotTest : public testing::TestWithParam<int> {};
+
+TEST_P(ShotTest, ReachesEveryKindOfEnemyInEveryCellFromEveryLane)
+{
+    constexpr float kDamage = 100;
+    Skirmish skirmish(30, FiveSoldiers);
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, GetParam(), kDamage);
+    }
+
+    // The extra round is for a zombie that has crawled in.
+    for (int kind = 0; kind <= kEnemyClassCount; ++kind) {
+        for (int cell = 0; cell < field::kLanes * field::kFrontRow; ++cell) {
+            skirmish.ClearField();
+            Zombie_actions& enemy = S::Place(static_cast<EnemyClassName>(kind % kEnemyClassCount),
+                                             field::LaneOfCell(cell), field::RowOfCell(cell));
+            enemy.aimPosGroup = kind == kEnemyClassCount ? 1 : enemy.aimPosGroup;
+            for (Hero_actions* member : units::LivingMembers()) {
+                member->fireTime = 1;
+            }
+            for (int frame = 0; frame < 45 && S::Lost(enemy) < field::kLanes * kDamage; ++frame) {
+                skirmish.player.Step();
+            }
+            EXPECT_EQ(S::Lost(enemy), field::kLanes * kDamage)
+                << "kind " << kind << " in lane " << enemy.sidewaysPos << ", row " << enemy.currentPos;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
+
+TEST(WeaponTest, EveryWeaponOfTheCatalogueFiresItsBurst)
+{
+    Skirmish skirmish;
+    for (int id = 0; id < std::ssize(Squad().heroWeapons); ++id) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(zombieOverlord, S::kRecon, 4);
+        S::Arm(S::kRecon, id);
+        Hero_actions& member = S::Member(S::kRecon);
+        const int rounds = member.currentAmmo - member.weaponScript->bulletBurst;
+        skirmish.Fire(S::kRecon, static_cast<float>(member.weaponScript->bulletBurst));
+        EXPECT_EQ(member.currentAmmo, rounds) << "weapon " << id;
+        EXPECT_GT(S::Lost(enemy), 0) << "weapon " << id;
+        EXPECT_FALSE(member.weaponScript->IsEnabled());
+    }
+}
+
+TEST(WeaponTest, DamageFollowsRangeDexterityStarsAndAmmunition)
+{
+    struct Case {
+        const char* what;
+        int weapon = 24;
+        float damage = 10;
+        float shots = 1;
+        int range = 4;
+        int row = 4;
+        int dexterity = 0;
+        int stars = 0;
+        bool piercing = false;
+        float expected;
+    };
+    const std::vector<Case> cases{{.what = "halves round to even", .damage = 6.5f, .shots = 2.5f, .expected = 12},
+                                  {.what = "and up", .damage = 7.5f, .shots = 3.5f, .expected = 32},
+                                  {.what = "pellets round one by one", .weapon = 41, .expected = 9},
+                                  {.what = "short range", .range = 2, .row = 1, .expected = 5},
+                                  {.what = "piercing", .range = 2, .row = 1, .piercing = true, .expected = 20},
+                                  {.what = "a nimble enemy", .dexterity = 160, .expected = 7},
+                                  {.what = "never nothing", .dexterity = 400, .expected = 1},
+                                  {.what = "stars", .stars = 3, .expected = 13}};
+    Skirmish skirmish;
+    for (const Case& test : cases) {
+        skirmish.ClearField();
+        Zombie_actions& enemy = S::Place(zombie, S::kRecon, test.row);
+        enemy.dexterity = test.dexterity;
+        MakeSure(S::kRecon, test.weapon, test.damage);
+        Hero_actions& member = S::Member(S::kRecon);
+        member.weaponScript->range = test.range;
+        member.stars = test.stars;
+        member.armourPiercing = test.piercing;
+        skirmish.Fire(S::kRecon, test.shots);
+        EXPECT_EQ(S::Lost(enemy), test.expected) << test.what;
+    }
+}
+
+TEST(WeaponTest, APenetratingShotHurtsAllInItsLine)
+{
+    Skirmish skirmish;
+    const Zombie_actions& ahead = S::Place(zombie, S::kSniper, 3);
+    const Zombie_actions& behind = S::Place(zombie, S::kSniper, 2);
+    MakeSure(S::kSniper, 23, 50);
+    skirmish.Fire(S::kSniper, 1);
+    EXPECT_EQ(S::Lost(ahead), 50);
+    EXPECT_EQ(S::Lost(behind), 50);
+}
+
+TEST(WeaponTest, AHighExplosiveRoundKillsAnythingButABoss)
+{
+    Skirmish skirmish;
+    MakeSure(S::kRecon, 13, 10);
+    Values().playerLevel = 10;
+    for (const auto& [kind, expected] : {std::pair(zombieTank, S::kTough), {zombieOverlord, 140}}) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(kind, S::kRecon, 2);
+        S::Member(S::kRecon).highExplosive = true;
+        skirmish.Fire(S::kRecon, 1);
+        EXPECT_EQ(S::Lost(enemy), expected);
+        EXPECT_FALSE(S::Member(S::kRecon).highExplosive);
+    }
+}
+
+TEST(WeaponTest, AntiviralDartsHealTheShooterOrTheSquad)
+{
+    Skirmish skirmish;
+    S::Place(zombie, S::kMedic, 4);
+    Hero_actions& medic = S::Member(S::kMedic);
+    Hero_actions& gunner = S::Member(S::kGunner);
+    medic.stars = 2;
+    medic.health = gunner.health = 10;
+
+    MakeSure(S::kMedic, 59, 50);
+    skirmish.Fire(S::kMedic, 1);
+    EXPECT_EQ(medic.health, 10 + 12);
+    EXPECT_EQ(gunner.health, 10);
+
+    MakeSure(S::kMedic, 120, 125);
+    skirmish.Fire(S::kMedic, 1);
+    EXPECT_EQ(gunner.health, 10 + 6);
+}
+
+} // namespace
+} // namespace game
