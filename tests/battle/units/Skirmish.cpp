@@ -75,6 +75,7 @@ void Skirmish::Arm(int slot, int weapon)
     member.weaponScript->Object().Destroy();
     member.weaponScript = Squad().heroWeapons.at(weapon).Copy(member.weaponContainerR).Get<ShootScript>();
     member.animator->SetController(member.weaponScript->animeController);
+    member.UpdateTarget();
 }
 
 void Skirmish::SquadTurn()
@@ -82,7 +83,7 @@ void Skirmish::SquadTurn()
     PuzzleManager::Instance->state = GameState::PlayerTurn;
     player.Step();
     const auto isDone = [](const Hero_actions* member) {
-        return member->isReady && !member->skillActivated && member->animator->IsInState("idle");
+        return member->isReady && !member->isThrowing && !member->skillActivated && member->animator->IsInState("idle");
     };
     player.Until([&] { return std::ranges::all_of(units::LivingMembers(), isDone); }, "a ready squad", kPatience);
     PuzzleManager::Instance->state = GameState::None;
