@@ -15,6 +15,7 @@ void Base::OnFirstFrame()
     }
     values.baseScript = this;
     values.sceneGoalPopUp = goalPopUp;
+    values.selectedMission = false;
     values.SetPlayerPreferences();
     CheckGoalsUncollected();
 }

@@ -37,7 +37,8 @@ void WinSceneScript::OnActivate()
     }
     Values().goBack = NameOf(SceneName::WinGameScene);
 
-    ShowText(*icon_winText, Constants::winStateTexts.Text(IsCampaignWon() ? kCampaignTitle : kCountryTitle), TextStyle::Title);
+    ShowText(*icon_winText, Constants::winStateTexts.Text(IsCampaignWon() ? kCampaignTitle : kCountryTitle),
+             TextStyle::Title);
     const std::string message = LineText(IsCampaignWon() ? Line::CampaignWon : Line::CountryCompleted);
     ShowText(*winText, "<size=110%>" + LineText(Line::Congratulations) + "</size><br>" + message, TextStyle::Outlined);
 }
@@ -49,7 +50,8 @@ void WinSceneScript::OnFrame()
     if (winTextGroup->IsSwitchedOn()) {
         winTextCanvas->SetAlpha(engine::MoveTowards(winTextCanvas->Alpha(), 1, kFadePerFrame));
     }
-    if (!chinookTakeOff_ && std::ranges::all_of(squadMemberScript_, [](const auto& member) { return member->isReady; })) {
+    if (!chinookTakeOff_ &&
+        std::ranges::all_of(squadMemberScript_, [](const auto& member) { return member->isReady; })) {
         TakeOff();
     }
 }
@@ -61,7 +63,10 @@ void WinSceneScript::TakeOff()
     constexpr float kRotorSpeed = 2000;
 
     chinookTakeOff_ = true;
-    engine::Tween(*chinookCargoDoor, kDoorSeconds).RotateLocal({0, 0, 0});
+    engine::Tween(*chinookCargoDoor, kDoorSeconds)
+        .Drive([door = chinookCargoDoor, open = chinookCargoDoor->LocalRotation()](float t) {
+            door->SetLocalRotation(engine::Slerp(open, engine::kNoRotation, t));
+        });
 
     // Up is -z on the landing ground.
     std::vector<engine::Vec3> path{{0, 0, 0}, {0, 0, -2.5f}, {0, 0, -5}, {-5, -20, -20}};

@@ -37,9 +37,11 @@ LootTray AddLootTray(SceneObject& parent, std::string name)
     engine::Label& header = AddRibbon(panel, "Header", Top({900, 150}, {0, -50}), {}).title;
 
     SceneObject& well = AddPanel(panel, "Well", MiddleBand(400, 90, kGap + 8), PanelLook::Well);
-    const ListView row = AddListView(
-        well, "Cards", Fill({8, 0, 8, 0}),
-        {.axis = engine::Axis::Horizontal, .spacing = 14 - kUnusedWidth, .padding = 10 - kUnusedWidth / 2});
+    const ListView row =
+        AddListView(well, "Cards", Fill({8, 0, 8, 0}),
+                    {.axis = engine::Axis::Horizontal, .spacing = 14 - kUnusedWidth, .padding = 10 - kUnusedWidth / 2});
+    // Neighbours must not move while a card bounces.
+    row.content.Get<engine::Layout>().countsScale = false;
     engine::Label& result = AddLabel(panel, "Text", BottomBand(250, kMargin, kMargin));
 
     // Cards fly in the coordinates of the screen.
