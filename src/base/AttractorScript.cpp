@@ -21,7 +21,8 @@ void AttractorScript::UpdateValue(int value)
 {
     --DailyBonusActionManager::Instance->particlesMoving;
     attractorValue += value;
-    attractorMask->SetLocalScale({1, 1 - static_cast<float>(attractorValue) / static_cast<float>(attractorMaxValue), 1});
+    attractorMask->SetLocalScale(
+        {1, 1 - static_cast<float>(attractorValue) / static_cast<float>(attractorMaxValue), 1});
     attractorBlinker->SetEnabled(true);
 
     if (!IsFull()) {

@@ -192,7 +192,8 @@ void DailyBonusActionManager::PlaceBarPopUp(int barNum) const
 {
     constexpr std::array kExplanations{Line::EnergyBarHelp, Line::AmmoBarHelp, Line::MedBayBarHelp};
 
-    const engine::Vec2 icon(engine::Camera::Main()->WorldToViewport(dailyBonusScript.at(barNum)->attractorIcon->Position()));
+    const engine::Vec2 icon(
+        engine::Camera::Main()->WorldToViewport(dailyBonusScript.at(barNum)->attractorIcon->Position()));
     const engine::Vec2 canvas = engine::UiRect::Of(*Board().Objects_UICanvas).Size();
     engine::UiRect::Of(*dailyBonusPopUp).SetAnchoredPosition((icon - 0.5f) * canvas);
     ShowText(dailyBonusPopUp->Child(0).Get<engine::Label>(), kExplanations.at(barNum));

@@ -6,8 +6,9 @@ namespace game {
 
 std::string_view PoolWord(BonusType kind)
 {
-    constexpr std::array kWords{"tile",    "DestroyWholeRowColumn", "DestroyWholeClass", "DestroyWholeAdjacent",
-                                "special", "special",               "special",           "specialMedikit"};
+    constexpr std::array kWords{
+        "tile",    "DestroyWholeRowColumn", "DestroyWholeClass", "DestroyWholeAdjacent", "special", "special",
+        "special", "specialMedikit"};
     return kWords.at(static_cast<std::size_t>(kind));
 }
 

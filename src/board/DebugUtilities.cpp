@@ -66,9 +66,9 @@ std::string GetArrayContents(const ShapesArray& shapes)
     for (int row = Constants::Rows - 1; row >= 0; --row) {
         for (int column = 0; column < Constants::Columns; ++column) {
             const Tile& tile = shapes.At(row, column);
-            text += tile ? fmt::format("{:02}-{:02}{:.2}{} | ", tile->Row, tile->Column, tile->Type,
-                                       BonusMark(tile->Bonus))
-                         : "NULL  |";
+            text +=
+                tile ? fmt::format("{:02}-{:02}{:.2}{} | ", tile->Row, tile->Column, tile->Type, BonusMark(tile->Bonus))
+                     : "NULL  |";
         }
         text += '\n';
     }

@@ -132,8 +132,7 @@ void PuzzleManager::FindTargets(const engine::SceneObject& mortar) const
     constexpr int kVolleyDamage = 50;
     constexpr float kReach = 3;
 
-    const auto full = static_cast<float>(Values().playerLevel +
-                                         (useMortarStrike ? kStrikeDamage : kVolleyDamage));
+    const auto full = static_cast<float>(Values().playerLevel + (useMortarStrike ? kStrikeDamage : kVolleyDamage));
     for (Zombie_actions* enemy : EnemiesOnField()) {
         const float distance = glm::length(engine::Vec2(enemy->Object().LocalPosition() - mortar.LocalPosition()));
         // One that this blast has already killed through an exploding neighbour is left in peace.

@@ -172,8 +172,7 @@ void PuzzleManager::TapStatBar(const engine::SceneObject& bar) const
 {
     ActionManager& battle = *ActionManager::Instance;
     Hero_actions& member = *bar.Get<heroOwner>().owner;
-    if (battle.inventoryMenu->IsSwitchedOn() || Values().UsingSkill ||
-        member.animator->IsInState("reload")) {
+    if (battle.inventoryMenu->IsSwitchedOn() || Values().UsingSkill || member.animator->IsInState("reload")) {
         return;
     }
     if (!member.isDead && member.skillReady && state != GameState::SkillPopUp) {

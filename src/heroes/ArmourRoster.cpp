@@ -1,9 +1,9 @@
 #include "heroes/ArmourRoster.h"
 
 #include "core/Constants.h"
+#include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
-#include "core/Line.h"
 #include "core/Text.h"
 #include "engine/platform/Strings.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "heroes/EditHero.h"
 
 #include "core/Constants.h"
+#include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
-#include "core/Line.h"
 #include "core/Text.h"
 #include "core/effects/ColorBlinker.h"
 #include "engine/platform/Strings.h"

@@ -34,7 +34,8 @@ public:
 
     void UpdateStats();
     /// Draws `value` experience on the way to the hero's next rank. A full bar offers rank-up in place of training.
-    void SetBarValue(int value, engine::SceneObject& bar, engine::Label& percentTxt, engine::Label& descriptionTxt) const;
+    void SetBarValue(int value, engine::SceneObject& bar, engine::Label& percentTxt,
+                     engine::Label& descriptionTxt) const;
 
     void SwitchHeroWeapon(engine::SceneObject& weaponPanel, int weaponID);
     /// The belt or backpack that is already worn comes off instead.

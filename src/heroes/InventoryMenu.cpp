@@ -4,9 +4,9 @@
 #include "base/Supplies.h"
 #include "core/DefaultGameValues.h"
 #include "core/EquipClass.h"
+#include "core/Line.h"
 #include "core/SceneName.h"
 #include "core/Sound.h"
-#include "core/Line.h"
 #include "core/Text.h"
 #include "core/effects/SizeBlinker.h"
 #include "engine/ui/Button.h"
@@ -202,7 +202,8 @@ void InventoryMenu::UnloadSlot(const Shelf& shelf, int slot) const
 void InventoryMenu::GetMoreInventory() const
 {
     PlaySound(Sound::Click);
-    suppliesMenu->Get<Supplies>().viewChoice = shownList_ == LootType::equipitem ? Supplies::kEquipmentView : Supplies::kPackView;
+    suppliesMenu->Get<Supplies>().viewChoice =
+        shownList_ == LootType::equipitem ? Supplies::kEquipmentView : Supplies::kPackView;
     if (InBase()) {
         Values().baseScript->ButtonSelected(*suppliesMenu);
     } else {

@@ -2,9 +2,9 @@
 
 #include "base/GameGoals.h"
 #include "core/DefaultGameValues.h"
+#include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
-#include "core/Line.h"
 #include "core/Text.h"
 #include "core/storage/RosterDbHeroScript.h"
 #include "engine/platform/Log.h"

@@ -45,7 +45,8 @@ bool CanWalkTo(const Hero_actions& member, int lane, int row)
 
 void AddTrap(std::vector<TrapLocation>& cells, int squadMember, int x, int y)
 {
-    const auto known = std::ranges::find_if(cells, [=](const TrapLocation& cell) { return cell.x == x && cell.y == y; });
+    const auto known =
+        std::ranges::find_if(cells, [=](const TrapLocation& cell) { return cell.x == x && cell.y == y; });
     if (known != cells.end()) {
         known->squadMembers.push_back(squadMember);
     } else {

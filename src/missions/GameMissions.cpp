@@ -204,9 +204,10 @@ void GameMissions::FindWavesEnemies(int enemyCount, int waveNum)
     locationsEnemyPositions_.resize(field::kEntryCells);
     std::iota(locationsEnemyPositions_.begin(), locationsEnemyPositions_.end(), 0);
 
-    const std::vector<EnemyClassName> classes = locationsType == LocationTypeName::island ? IslandClasses(enemyCount, waveNum)
-                         : locationsType == LocationTypeName::lab  ? LabClasses(enemyCount, waveNum)
-                                                                   : RegularClasses(enemyCount, waveNum);
+    const std::vector<EnemyClassName> classes =
+        locationsType == LocationTypeName::island ? IslandClasses(enemyCount, waveNum)
+        : locationsType == LocationTypeName::lab  ? LabClasses(enemyCount, waveNum)
+                                                  : RegularClasses(enemyCount, waveNum);
     for (const EnemyClassName enemy : classes) {
         AddEnemyToMission(WithOverlordRule(enemy));
     }
@@ -273,7 +274,8 @@ EnemyClassName GameMissions::Downgraded(EnemyClassName due, int waveNum) const
 
     const int mission = CurrentMission();
     const int value = static_cast<int>(due);
-    const bool eases = locationsLast < mission - 1 && mission % 2 == 0 && !Holds(Constants::enemyStartLocations, mission);
+    const bool eases =
+        locationsLast < mission - 1 && mission % 2 == 0 && !Holds(Constants::enemyStartLocations, mission);
     const bool lateEnough = waveNum >= (due == zombieCult ? kFirstWaveForCultists : value - 1);
     const bool isNative = Constants::enemyHome.at(value) == static_cast<int>(locationsType);
     if (!eases || due == zombie || !lateEnough || isNative) {

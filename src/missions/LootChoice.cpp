@@ -61,7 +61,8 @@ std::vector<int> ArmourPool(ArmourType slot, int region, int maxRegion)
             candidates.push_back(&piece);
         }
     }
-    std::ranges::stable_sort(candidates, {}, [](const ArmourScript* piece) { return std::pair(piece->defense, piece->accAdjustment); });
+    std::ranges::stable_sort(candidates, {},
+                             [](const ArmourScript* piece) { return std::pair(piece->defense, piece->accAdjustment); });
 
     std::vector<int> pool;
     for (const ArmourScript* piece : candidates) {

@@ -116,7 +116,8 @@ void Map::AdjustCamPos(int province, bool tappedProvince)
         return;
     }
     const int asked = tappedProvince ? province + 1 : values.currentProvinceNum;
-    const bool toCurrent = values.currentProvinceNum == kProvinceCount || ProvinceOfMission(values.currentMission) == asked;
+    const bool toCurrent =
+        values.currentProvinceNum == kProvinceCount || ProvinceOfMission(values.currentMission) == asked;
     FocusOn(toCurrent ? values.currentMission : Constants::provinceWavesChange.at(province).front());
 }
 
@@ -134,7 +135,8 @@ void Map::FocusOn(int mission)
 
     engine::SceneObject& camera = mapCamera->Object();
     mapCamera->SetZoom(kCloseView);
-    camera.SetPosition(place->Position() - kCameraDistance * (engine::Euler(0, camera.LocalEuler().y, 0) * engine::kForward));
+    camera.SetPosition(place->Position() -
+                       kCameraDistance * (engine::Euler(0, camera.LocalEuler().y, 0) * engine::kForward));
 }
 
 void Map::OnAfterFrame()

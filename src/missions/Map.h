@@ -8,7 +8,7 @@
 namespace engine {
 class Label;
 class PanZoomCamera;
-}
+} // namespace engine
 
 namespace game {
 

@@ -109,7 +109,8 @@ void MissionDetails::ShowTitles() const
         ShowText(*provinceText, Constants::islandName.Text(mission - kFirstIsland), TextStyle::Title);
         locationPicture->SetSprite(islandPicture);
     } else {
-        ShowText(*missionNumText, Constants::missionTypeName.Text(kMissionWord) + " " + std::to_string(mission), TextStyle::Title);
+        ShowText(*missionNumText, Constants::missionTypeName.Text(kMissionWord) + " " + std::to_string(mission),
+                 TextStyle::Title);
         ShowText(*provinceText, Constants::provinceName.Text(Values().currentProvinceNum - 1), TextStyle::Title);
         locationPicture->SetSprite(locationPictures.at(static_cast<std::size_t>(location)));
     }

@@ -33,7 +33,9 @@ void RosterPanel::Show(HeroPtr hero)
 
 void RosterPanel::ShowNameAndPower() const
 {
-    const auto show = [](engine::Label& label, int value) { ShowText(label, std::to_string(value), TextStyle::Outlined); };
+    const auto show = [](engine::Label& label, int value) {
+        ShowText(label, std::to_string(value), TextStyle::Outlined);
+    };
     ShowText(*panelName, engine::EscapeRichText(rosterHero->heroName), TextStyle::Title);
     show(*panelRank, rosterHero->rank);
     show(*panelPower, engine::TruncateToInt(Squad().GetPower(*rosterHero)));

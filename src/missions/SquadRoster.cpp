@@ -20,8 +20,9 @@ namespace {
 
 using squad_tutorial::IsAt;
 
-constexpr std::array<Line, SquadRoster::kOrders> kOrderLines{
-    Line::SortBySquad, Line::SortHeroesByClass, Line::SortHeroesByName, Line::SortHeroesByRank, Line::SortHeroesByPower};
+constexpr std::array<Line, SquadRoster::kOrders> kOrderLines{Line::SortBySquad, Line::SortHeroesByClass,
+                                                             Line::SortHeroesByName, Line::SortHeroesByRank,
+                                                             Line::SortHeroesByPower};
 
 bool GoesBefore(int order, SquadHero& a, SquadHero& b)
 {
@@ -160,9 +161,10 @@ void SquadRoster::SnapTo(engine::SceneObject& row) const
 
 void SquadRoster::SortChildren() const
 {
-    SortRows<RosterPanel>(*rosterList, [order = reorderButtonScript->Value()](const RosterPanel& a, const RosterPanel& b) {
-        return GoesBefore(order, *a.rosterHero, *b.rosterHero);
-    });
+    SortRows<RosterPanel>(*rosterList,
+                          [order = reorderButtonScript->Value()](const RosterPanel& a, const RosterPanel& b) {
+                              return GoesBefore(order, *a.rosterHero, *b.rosterHero);
+                          });
 }
 
 } // namespace game

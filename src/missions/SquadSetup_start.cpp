@@ -58,7 +58,8 @@ std::optional<Line> InventoryNotice()
     if (values.InTutorial() || values.invNotice != 1 || !(any(values.eiQty, 1) || any(values.piQty, 1))) {
         return {};
     }
-    if (std::ranges::none_of(Squad().playerSquad, [](const HeroPtr& hero) { return hero->equip >= 0 || hero->pack >= 0; })) {
+    if (std::ranges::none_of(Squad().playerSquad,
+                             [](const HeroPtr& hero) { return hero->equip >= 0 || hero->pack >= 0; })) {
         return Line::NoticeNoCarrier;
     }
     if (!any(values.eiSlots, 0) && !any(values.piSlots, 0)) {
@@ -77,8 +78,9 @@ void SquadSetup::UpdateSceneStats() const
     }
     bonusIconsGroup->SetActive(values.dailyBonusState == ActiveState::active);
 
-    const std::string stock = fmt::format(": <color={}>{} / {}</color>", values.resources == values.resourcesMax ? "red" : "green",
-                                          values.resources, values.resourcesMax);
+    const std::string stock =
+        fmt::format(": <color={}>{} / {}</color>", values.resources == values.resourcesMax ? "red" : "green",
+                    values.resources, values.resourcesMax);
     ShowText(*resourcesPopUpText, LineText(Line::ResourcesUse, stock) + "<br>" + LineText(Line::YouHave, stock));
 
     energyText->SetText(fmt::format("{}/{}", engine::FloorToInt(values.energy), values.energyMax));

@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         Start();
-        const engine::Template popUp("PopUps", [](engine::SceneObject& root) { Values().sceneGoalPopUp = scenes::AddGoalPopUp(root); });
+        const engine::Template popUp(
+            "PopUps", [](engine::SceneObject& root) { Values().sceneGoalPopUp = scenes::AddGoalPopUp(root); });
         popUp.Copy();
     }
 
@@ -52,7 +53,8 @@ TEST_F(GoalRules, AnEventMarksEveryReachedGoalOnceAndNamesTheFirstThree)
     Values().enemyKills = 25;
     Values().criticalHits = 10;
     Values().specialMissions.at(1) = 1;
-    EXPECT_THAT(NamesShownAfter(GoalTypes::any), ElementsAre("Reach the rank of LIEUTENANT", "Liberate PATTANI", "Put down 25 zombies"));
+    EXPECT_THAT(NamesShownAfter(GoalTypes::any),
+                ElementsAre("Reach the rank of LIEUTENANT", "Liberate PATTANI", "Put down 25 zombies"));
     EXPECT_EQ(GameGoals::UncollectedCount(), 5);
     EXPECT_EQ(Values().goalStats.at(kIslandGoals).at(1), kGoalReached);
     EXPECT_TRUE(Values().goalsChanges);

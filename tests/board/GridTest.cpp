@@ -29,10 +29,7 @@ struct Grid {
         }
     }
 
-    bool HasRun()
-    {
-        return !shapes.GetMatches(shapes.Tiles()).empty();
-    }
+    bool HasRun() { return !shapes.GetMatches(shapes.Tiles()).empty(); }
 
     bool AnySwapMatches()
     {

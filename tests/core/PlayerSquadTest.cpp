@@ -65,14 +65,22 @@ TEST_F(Heroes, ValuesFollowTheirFormulas)
     EXPECT_EQ(PlayerSquad::GetConstitution({.health = 3.5f}), 4);
 
     auto& weapon = Squad().heroWeapons.at(0).Get<ShootScript>();
-    std::tie(weapon.damage, weapon.bulletBurst, weapon.weight, weapon.range, weapon.rarity) = std::tuple(20, 5, 10, 3, 4);
+    std::tie(weapon.damage, weapon.bulletBurst, weapon.weight, weapon.range, weapon.rarity) =
+        std::tuple(20, 5, 10, 3, 4);
     weapon.redDot = weapon.laser = true;
     for (const ArmourType slot : kArmourTypes) {
         auto& armour = Squad().ArmourList(slot).at(0).Get<ArmourScript>();
         armour.defense = 4;
         armour.accAdjustment = 2;
     }
-    SquadHero hero{.classType = 0, .equip = 0, .rank = 8, .health = 10, .stamina = 20, .accuracy = 35, .dexterity = 7, .strength = 20};
+    SquadHero hero{.classType = 0,
+                   .equip = 0,
+                   .rank = 8,
+                   .health = 10,
+                   .stamina = 20,
+                   .accuracy = 35,
+                   .dexterity = 7,
+                   .strength = 20};
     EXPECT_EQ(Squad().GetAccuracy(hero), 8 + 10 - 3 + 35);
     EXPECT_EQ(Squad().GetDexterity(hero), 7 + 16);
     EXPECT_EQ(std::pair(hero.armourAcc, hero.armourDex), std::pair(8, 16));

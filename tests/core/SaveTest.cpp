@@ -31,7 +31,8 @@ protected:
     std::string MemberNames(const std::string& query) const
     {
         SQLite::Database database = Open();
-        const auto row = nlohmann::ordered_json::parse(engine::DecodeBase64(database.execAndGet(query).getString()).value());
+        const auto row =
+            nlohmann::ordered_json::parse(engine::DecodeBase64(database.execAndGet(query).getString()).value());
         std::string names;
         for (const auto& member : row.items()) {
             names += member.key() + " ";
@@ -55,9 +56,13 @@ protected:
 TEST_F(Save, AFirstStartWritesFiveHeroesAndTwoRowsThatASecondOnlyReads)
 {
     EXPECT_EQ(Open().execAndGet("SELECT group_concat(rosterID) FROM Heroes").getString(), "0,1,2,3,4");
-    EXPECT_EQ(MemberNames("SELECT hero FROM Heroes"), "inSquad squadMember classType heroName className prefab prefabNum head body legs equip pack weapon xp rank health stamina accuracy dexterity strength tall willpower skill uniform armourAcc armourDex medBay rosterID missions stars fatigues ");
+    EXPECT_EQ(MemberNames("SELECT hero FROM Heroes"),
+              "inSquad squadMember classType heroName className prefab prefabNum head body legs equip pack weapon xp "
+              "rank health stamina accuracy dexterity strength tall willpower skill uniform armourAcc armourDex medBay "
+              "rosterID missions stars fatigues ");
     EXPECT_EQ(MemberNames("SELECT goal FROM Goals WHERE goalsID = '0'"), "p1 p2 p3 p4 p5 p6 p7 p8 p9 p10 p11 p12 ");
-    EXPECT_THAT(MemberNames("SELECT stats FROM Stats WHERE statsID = '0'"), testing::MatchesRegex("p1 p2 (p[0-9]+ ){26}p29 p30 "));
+    EXPECT_THAT(MemberNames("SELECT stats FROM Stats WHERE statsID = '0'"),
+                testing::MatchesRegex("p1 p2 (p[0-9]+ ){26}p29 p30 "));
 
     std::vector<SquadHero> roster;
     for (const HeroPtr& hero : Values().playerRoster) {
@@ -71,7 +76,9 @@ TEST_F(Save, AFirstStartWritesFiveHeroesAndTwoRowsThatASecondOnlyReads)
 
 TEST_F(Save, RowsWrittenByHandLoad)
 {
-    Open().exec(Put("Stats", 0, R"({"p7": 40, "new": [1], "p3": 77, "p6": 2, "p14": [3], "p17": [1,2,3,4,5,6], "p19": [2], "p16": "123"})"));
+    Open().exec(Put(
+        "Stats", 0,
+        R"({"p7": 40, "new": [1], "p3": 77, "p6": 2, "p14": [3], "p17": [1,2,3,4,5,6], "p19": [2], "p16": "123"})"));
     Open().exec(Put("Goals", 0, R"({"p2": [2, 1]})"));
     Open().exec(Put("Heroes", 1, R"({"weapon": 121, "classType": 2, "medBay": "diedAbove"})"));
     Start();

@@ -16,7 +16,8 @@ protected:
         Start();
         std::vector<engine::SceneDefinition> bare;
         for (int scene = 0; scene <= static_cast<int>(SceneName::DailyBonusScene); ++scene) {
-            bare.push_back({std::string(NameOf(static_cast<SceneName>(scene))), [this](engine::SceneObject& root) { fader = scenes::AddSceneFader(root); }});
+            bare.push_back({std::string(NameOf(static_cast<SceneName>(scene))),
+                            [this](engine::SceneObject& root) { fader = scenes::AddSceneFader(root); }});
         }
         engine::Service<engine::Scenes>().Define(bare);
         engine::Service<engine::Scenes>().Load("MapScene");

@@ -81,7 +81,12 @@ TEST_F(StartUp, LevelsSkipTwoAndABoundBelongsToTheLowerLevel)
 {
     DefaultGameValues& values = Values();
     const int base = values.baseXP;
-    for (const auto& [experience, level] : {std::pair(3 * base, 1), {3 * base + 1, 3}, {7 * base, 3}, {7 * base + 1, 4}, {22 * base, 5}, {53 * base, 7}}) {
+    for (const auto& [experience, level] : {std::pair(3 * base, 1),
+                                            {3 * base + 1, 3},
+                                            {7 * base, 3},
+                                            {7 * base + 1, 4},
+                                            {22 * base, 5},
+                                            {53 * base, 7}}) {
         values.playerXP = experience;
         values.UpdatePlayerLevel();
         EXPECT_EQ(values.playerLevel, level) << experience;
@@ -110,12 +115,16 @@ TEST_F(StartUp, FindsThePlaceInTheCampaign)
     struct Case {
         int provinceReached, missionReached, stored, mission, province, country;
     };
-    for (const Case& each : {Case{20, 239, 230, 230, 20, 4}, {8, 110, 1005, 1005, 8, 2}, {2, 16, 1015, 16, 2, 1}, {6, 100, 100, 99, 6, 1}}) {
+    for (const Case& each : {Case{20, 239, 230, 230, 20, 4},
+                             {8, 110, 1005, 1005, 8, 2},
+                             {2, 16, 1015, 16, 2, 1},
+                             {6, 100, 100, 99, 6, 1}}) {
         Values().provinceReached = each.provinceReached;
         Values().missionReached = each.missionReached;
         Values().currentMission = each.stored;
         SaveAndRestart();
-        EXPECT_EQ(std::tuple(Values().currentMission, Values().currentProvinceNum, Values().currentCountryNum), std::tuple(each.mission, each.province, each.country));
+        EXPECT_EQ(std::tuple(Values().currentMission, Values().currentProvinceNum, Values().currentCountryNum),
+                  std::tuple(each.mission, each.province, each.country));
         EXPECT_EQ(Values().countryReached, each.country);
     }
 }
@@ -153,7 +162,8 @@ std::future<std::string> ServeOnce(std::string status)
     socklen_t size = sizeof address;
     const timeval patience{.tv_sec = 20};
     setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    EXPECT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 && getsockname(listener, generic, &size) == 0);
+    EXPECT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 &&
+                getsockname(listener, generic, &size) == 0);
     engine::Service<GameSettings>().probeHost = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 
     return std::async(std::launch::async, [listener, answer = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n"] {

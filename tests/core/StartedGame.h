@@ -18,7 +18,8 @@ namespace game {
 /// The shared objects over an empty data folder, without any scene: for tests of the rules.
 class StartedGame : public testing::Test {
 protected:
-    static constexpr engine::Instant kMondayNoon = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(12);
+    static constexpr engine::Instant kMondayNoon =
+        std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(12);
 
     void SetUp() override { Start(); }
 

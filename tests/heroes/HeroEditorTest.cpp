@@ -339,7 +339,8 @@ TEST_F(HeroEditor, NamesAreCapitalsAndSevenOfThemAreCheats)
     EXPECT_THAT(Values().weaponsQty, testing::Each(kOwnedWithUpgrade));
     Rename("palsunt");
     EXPECT_THAT(Values().weaponsQty, testing::Each(kOwned));
-    for (const auto& [name, mission] : {std::pair("nolqaby", 239), {"gespiro", 170}, {"tumward", 135}, {"brixole", 99}}) {
+    for (const auto& [name, mission] :
+         {std::pair("nolqaby", 239), {"gespiro", 170}, {"tumward", 135}, {"brixole", 99}}) {
         Rename(name);
         EXPECT_EQ(Values().missionReached, mission);
     }

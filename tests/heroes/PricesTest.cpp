@@ -25,7 +25,8 @@ TEST(HeroPrices, GrowWithStarsAndRank)
 
 TEST(HeroPrices, TrainingCostsAQuarterOfTheExperienceInWholeHundreds)
 {
-    ExpectPrices(TrainingPrice, {{0, 100}, {300, 100}, {1000, 200}, {2799, 600}, {399'999, 99'900}, {400'004, 100'001}});
+    ExpectPrices(TrainingPrice,
+                 {{0, 100}, {300, 100}, {1000, 200}, {2799, 600}, {399'999, 99'900}, {400'004, 100'001}});
 }
 
 TEST(HeroPrices, ALongerPriceStartsFurtherLeft)

@@ -17,10 +17,10 @@ using RewardsTest = CampaignTest;
 
 TEST(MissionAward, GrowsWithTheCubeOfTheMission)
 {
-    const std::map<int, MissionAward> awards{{1, {10, 0}},          {2, {20, 1}},         {10, {110, 5}},
-                                             {50, {1750, 87}},      {99, {10692, 534}},   {100, {11000, 550}},
-                                             {135, {25920, 1297}},  {170, {50830, 2541}}, {239, {138859, 6945}},
-                                             {1000, {11000, 550}},  {1011, {14763, 739}}};
+    const std::map<int, MissionAward> awards{{1, {10, 0}},         {2, {20, 1}},         {10, {110, 5}},
+                                             {50, {1750, 87}},     {99, {10692, 534}},   {100, {11000, 550}},
+                                             {135, {25920, 1297}}, {170, {50830, 2541}}, {239, {138859, 6945}},
+                                             {1000, {11000, 550}}, {1011, {14763, 739}}};
     for (const auto& [mission, award] : awards) {
         EXPECT_EQ(AwardForMission(mission), award) << mission;
     }

@@ -80,7 +80,8 @@ float WorthOfMatch(const BoardView& view, const std::vector<Cell>& match)
     // Tiles collapse upward, so a match high on the board stirs more of it.
     constexpr float kPerRow = 0.01f;
 
-    float worth = kTowardBonusTile * std::max(static_cast<float>(std::ssize(match) - game::Constants::MinimumMatches), 0.0f);
+    float worth =
+        kTowardBonusTile * std::max(static_cast<float>(std::ssize(match) - game::Constants::MinimumMatches), 0.0f);
     for (const Cell cell : match) {
         worth += WorthOfTile(view.At(cell)) + kPerRow * static_cast<float>(cell.row + 1);
     }

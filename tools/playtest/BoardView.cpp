@@ -53,7 +53,9 @@ std::vector<Cell> BoardView::MatchAt(Cell cell) const
     for (const Cell axis : {Cell{0, 1}, Cell{1, 0}}) {
         std::vector<Cell> others;
         for (const int sign : {-1, 1}) {
-            const auto step = [&](Cell from) { return Cell{from.row + sign * axis.row, from.column + sign * axis.column}; };
+            const auto step = [&](Cell from) {
+                return Cell{from.row + sign * axis.row, from.column + sign * axis.column};
+            };
             for (Cell next = step(cell); Has(next) && At(next).type == At(cell).type; next = step(next)) {
                 others.push_back(next);
             }

@@ -16,8 +16,8 @@ bool AnswersTo(const SceneObject& object, std::string_view target)
         return false;
     }
     target.remove_suffix(object.Name().size());
-    return target.empty() ||
-           (target.ends_with('/') && object.Parent() && AnswersTo(*object.Parent(), target.substr(0, target.size() - 1)));
+    return target.empty() || (target.ends_with('/') && object.Parent() &&
+                              AnswersTo(*object.Parent(), target.substr(0, target.size() - 1)));
 }
 
 void Collect(const SceneObject& parent, std::string_view target, std::vector<SceneObject*>& found)

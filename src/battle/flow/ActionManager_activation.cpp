@@ -138,8 +138,8 @@ void ActionManager::CheckTraps(Zombie_actions& enemyScript, bool checkForCharge)
 
 bool ActionManager::CheckForExistingTrap(int x, float y) const
 {
-    return std::ranges::any_of(Traps(),
-                               [&](const Trigger_trap* trap) { return trap->sidewaysPos == x && trap->currentPos == y; });
+    return std::ranges::any_of(
+        Traps(), [&](const Trigger_trap* trap) { return trap->sidewaysPos == x && trap->currentPos == y; });
 }
 
 void ActionManager::ClearEnemy() const

@@ -129,10 +129,11 @@ void EndMissionText::PopInMedal()
 
 void EndMissionText::FadeIn(engine::SceneObject& part, float pause)
 {
-    fade_ = engine::Tween(part, kFadeSeconds).Tint(part.Get<engine::Graphic>(), engine::kWhite).OnComplete([this, pause] {
-        ++childNum_;
-        StartRoutine(childNum_ < kPartCount ? Wait(pause) : Hide());
-    });
+    fade_ =
+        engine::Tween(part, kFadeSeconds).Tint(part.Get<engine::Graphic>(), engine::kWhite).OnComplete([this, pause] {
+            ++childNum_;
+            StartRoutine(childNum_ < kPartCount ? Wait(pause) : Hide());
+        });
 }
 
 engine::Routine EndMissionText::Wait(float pause)

@@ -33,12 +33,14 @@ std::vector<EnteringType> EntryStyles(EntryBuild build, const EntryPlace& place)
     const bool crawls = !place.inLab && atEdge && build != EntryBuild::OtherHuman;
     const bool emerges = !place.inLab && human;
     // A big animal jumps only where it has no other way in.
-    const bool jumps = build == EntryBuild::OtherAnimal ? !runs && !crawls
-                                                        : place.inLab || place.urban || (!human && !atEdge);
+    const bool jumps =
+        build == EntryBuild::OtherAnimal ? !runs && !crawls : place.inLab || place.urban || (!human && !atEdge);
 
     std::vector<EnteringType> styles;
-    for (const auto& [possible, style] : {std::pair{crawls, EnteringType::crawl}, {jumps, EnteringType::jump},
-                                          {emerges, EnteringType::emerge}, {runs, EnteringType::run}}) {
+    for (const auto& [possible, style] : {std::pair{crawls, EnteringType::crawl},
+                                          {jumps, EnteringType::jump},
+                                          {emerges, EnteringType::emerge},
+                                          {runs, EnteringType::run}}) {
         if (possible) {
             styles.push_back(style);
         }

@@ -87,7 +87,10 @@ void AssembleBuilding(const SceneObject& building)
 }
 
 PropPlacer::PropPlacer(SceneSetter& panel, const MissionProps& catalogue, LocationTypeName location, int sceneNumber)
-    : panel_(panel), catalogue_(catalogue), location_(location), sceneNumber_(sceneNumber),
+    : panel_(panel),
+      catalogue_(catalogue),
+      location_(location),
+      sceneNumber_(sceneNumber),
       sceneSide_(SideDistance(engine::Camera::Main()->Aspect()))
 {
 }

@@ -247,7 +247,8 @@ void PropPlacer::StreetSign(Copy& copy)
     constexpr int kBurningBarrel = 13;
 
     const bool atCrossing = std::abs(copy.entry.propYPos) <= 5;
-    const int drawn = atCrossing ? RandomInt(0, kTrafficSigns + 2) : RandomInt(Coin() ? 0 : kTrafficSigns, kVariants + 1);
+    const int drawn =
+        atCrossing ? RandomInt(0, kTrafficSigns + 2) : RandomInt(Coin() ? 0 : kTrafficSigns, kVariants + 1);
     const int variant = drawn < (atCrossing ? kTrafficSigns : kVariants) ? drawn : kNoVariant;
     const int yaw = SignYaw(variant, copy.side);
 

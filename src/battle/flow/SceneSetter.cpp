@@ -123,7 +123,8 @@ void SceneSetter::OnFirstFrame()
     const LocationStats& layout = *Battle().missionDetails;
     const SceneStats& record = layout.locationScene.at(backGroundPanel);
     const bool isFirst = backGroundPanel == 0;
-    const bool holdsBoss = backGroundPanel == std::ssize(layout.locationScene) - 1 && layout.bossProp != BossPropName::none;
+    const bool holdsBoss =
+        backGroundPanel == std::ssize(layout.locationScene) - 1 && layout.bossProp != BossPropName::none;
     const bool inSanctuary = layout.locationType == LocationTypeName::sanctuary;
 
     DressGround(record);

@@ -58,7 +58,8 @@ void CombineAll::OnActivate()
             }
             const engine::Mat4 placement = glm::inverse(combinedObj->WorldMatrix()) * part->Object().WorldMatrix();
             for (const engine::Mesh::Piece& piece : part->mesh.Pieces()) {
-                pieces.push_back({piece.geometry, placement * piece.placement, static_cast<int>(slot - kSlots.begin()), {}});
+                pieces.push_back(
+                    {piece.geometry, placement * piece.placement, static_cast<int>(slot - kSlots.begin()), {}});
             }
         }
     }

@@ -153,7 +153,8 @@ void SkillPopUpScript::SetBarValue(const SquadHero& rosterHero) const
     percent.SetLocalPosition({fraction * kXpBarWidth + kXpPercentStart, 0, 0});
 
     ShowText(*xpStat, LineText(Line::Experience, fmt::format("<color=white> {}</color>", rosterHero.xp)));
-    const std::string needed = fmt::format("<b><color=white>{}</color></b>", top - value) + LineText(Line::ExperienceUnit);
+    const std::string needed =
+        fmt::format("<b><color=white>{}</color></b>", top - value) + LineText(Line::ExperienceUnit);
     ShowText(StatsXpGroup->Child(kXpDescription).Get<engine::Label>(), LineText(Line::ExperienceNeeded, needed));
 }
 

@@ -37,9 +37,9 @@ engine::Vec3 Destination(const ActionManager& battle)
 
 void ZoomInCamera::OnActivate()
 {
-    engine::Tween(Object(), kFlightSeconds).Path({kHome, kBend, Destination(*ActionManager::Instance)}).OnComplete([this] {
-        Arrive();
-    });
+    engine::Tween(Object(), kFlightSeconds)
+        .Path({kHome, kBend, Destination(*ActionManager::Instance)})
+        .OnComplete([this] { Arrive(); });
 }
 
 void ZoomInCamera::Arrive()
@@ -55,7 +55,8 @@ void ZoomInCamera::Arrive()
 void ZoomInCamera::FlyThroughDoor()
 {
     PlaySound(Sound::LabDoor);
-    engine::Tween(ActionManager::Instance->bossProp->Child(SceneSetter::kBunkerDoor), kDoorSeconds).MoveLocalBy(kDoorSlide);
+    engine::Tween(ActionManager::Instance->bossProp->Child(SceneSetter::kBunkerDoor), kDoorSeconds)
+        .MoveLocalBy(kDoorSlide);
     engine::Tween(Object(), kEntrySeconds).Path({kAtBunker, kInDoorway}).OnComplete(EnterLab);
 }
 

@@ -225,7 +225,8 @@ const engine::Template& EnemySetup::GetRandomTemplate(int enemyType) const
 
     const std::vector<engine::Template>& templates = _enemyClass.at(enemyType).templates;
     int choices = static_cast<int>(templates.size());
-    if (enemyType == static_cast<int>(EnemyClassName::zombiePolice) && Values().currentCountryNum <= kLastEarlyCountry) {
+    if (enemyType == static_cast<int>(EnemyClassName::zombiePolice) &&
+        Values().currentCountryNum <= kLastEarlyCountry) {
         choices = std::min(choices, kEarlyPolice);
     }
     return templates.at(engine::RandomInt(0, choices));
@@ -246,7 +247,8 @@ void EnemySetup::AttachHealthBar(Zombie_actions& enemy) const
     }
     if (enemy.IsBoss()) {
         enemy.healthBar->SetColor(kBossOrange);
-        figure.SetLocalScale(figure.LocalScale() * (1 + static_cast<float>(Values().currentCountryNum - 1) * kGrowthPerCountry));
+        figure.SetLocalScale(figure.LocalScale() *
+                             (1 + static_cast<float>(Values().currentCountryNum - 1) * kGrowthPerCountry));
     }
 }
 

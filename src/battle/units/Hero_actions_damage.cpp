@@ -77,7 +77,8 @@ void Hero_actions::TakeDamage(float hitDamage, DamagedBy damagedBy, int zombieTy
 {
     float hit = DamageThroughDefences(hitDamage, damagedBy);
     if (hit == 0 && !IsFamiliar()) {
-        animator->SetTrigger(ComesLow(damagedBy, static_cast<EnemyClassName>(zombieType)) ? "jumpDodge" : "crouchDodge");
+        animator->SetTrigger(ComesLow(damagedBy, static_cast<EnemyClassName>(zombieType)) ? "jumpDodge"
+                                                                                          : "crouchDodge");
     }
     // An exploding enemy never kills.
     if (damagedBy == DamagedBy::Grenade && health - hit < 1) {

@@ -192,8 +192,9 @@ void Hero_actions::PlayHeroEffect(int sn, const std::string& effectName, engine:
 {
     effectOn = true;
     const engine::Vec3 feet = Battle().squadMemberScript.at(sn)->Object().LocalPosition();
-    engine::SceneObject& effect = PlaceEffect(effectName, engine::Vec3(feet.x, feet.y + WaveOffset(), 0) + engine::Vec3(offSet),
-                                              {offSet.w + kEffectTilt, 0, 0});
+    engine::SceneObject& effect =
+        PlaceEffect(effectName, engine::Vec3(feet.x, feet.y + WaveOffset(), 0) + engine::Vec3(offSet),
+                    {offSet.w + kEffectTilt, 0, 0});
     if (auto* despawner = effect.Find<Despawner>()) {
         despawner->squadHeroNumber = sn;
     }

@@ -164,7 +164,8 @@ void ShootScript::FireTracer()
 
 void ShootScript::FirePellets()
 {
-    SpendRound(criticalHit != 0 && CanBeCritical() && targetEnemyScript->currentPos == field::kFrontRow && ChanceRoll());
+    SpendRound(criticalHit != 0 && CanBeCritical() && targetEnemyScript->currentPos == field::kFrontRow &&
+               ChanceRoll());
     ShowMuzzleFlash(tracerSpawnPoint->Rotation());
     for (int lane = 0; const Pellet& pellet : kPellets) {
         Launch(LoadBullet(pellet.share), lane++, pellet.firstDirection, pellet.direction);

@@ -31,7 +31,8 @@ void Trigger_trap::Place(float trapX, float bite) const
     constexpr engine::Vec3 kBeforeTheFeet{0, -0.45f, -0.05f};
     constexpr float kFlat = 180;
 
-    const engine::Vec3 cell = field::CellPosition(static_cast<float>(sidewaysPos), currentPos, units::Battle().currentWave);
+    const engine::Vec3 cell =
+        field::CellPosition(static_cast<float>(sidewaysPos), currentPos, units::Battle().currentWave);
     Object().SetLocalPosition(cell + kBeforeTheFeet + engine::kRight * trapX);
     teeth.front()->SetLocalEuler({kFlat - bite, 0, 0});
     teeth.back()->SetLocalEuler({kFlat + bite, 0, 0});

@@ -146,7 +146,8 @@ bool Zombie_actions::Scream()
     if (Is(zombieJackal)) {
         sound = zombie_sound::kJackalCall;
         ++battle.jackalsSpawned;
-        setup.CreateNewEnemy(battle.EnemyHolder->ChildCount(), classType, EnemyStats::kWaiting, EnemyStats::kWaiting, true);
+        setup.CreateNewEnemy(battle.EnemyHolder->ChildCount(), classType, EnemyStats::kWaiting, EnemyStats::kWaiting,
+                             true);
     }
     engine::SceneObject& ring = TakeEffect("screamRing");
     ring.Get<engine::AudioSource>().clip = setup.zombieSounds.at(sound);

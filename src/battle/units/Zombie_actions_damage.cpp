@@ -201,8 +201,8 @@ void Zombie_actions::CheckDeadZombiePos() const
     constexpr float kBurySeconds = 2;
 
     for (Zombie_actions* other : ActiveEnemies()) {
-        const bool inTheWay = static_cast<float>(other->sidewaysPos) == futurePos.x &&
-                              other->currentPos > currentPos && other->currentPos <= futurePos.y;
+        const bool inTheWay = static_cast<float>(other->sidewaysPos) == futurePos.x && other->currentPos > currentPos &&
+                              other->currentPos <= futurePos.y;
         if (inTheWay && other->isDead && !other->isSinking) {
             other->StartRoutine(other->PartialSinkEnemy(other->currentPos - currentPos, kBurySeconds, dieDepth, false));
         }

@@ -24,7 +24,8 @@ std::filesystem::path DataFolder::Default(const char* program)
 {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", program), &SDL_free);
     if (!path) {
-        throw FatalError(fmt::format("There is no folder for saved games ({}). Name one with --data-dir.", SDL_GetError()));
+        throw FatalError(
+            fmt::format("There is no folder for saved games ({}). Name one with --data-dir.", SDL_GetError()));
     }
     return path.get();
 }

@@ -104,11 +104,12 @@ void ReadLook(const Yaml& node, ParticleSettings& settings)
 Layer ReadLayer(const Yaml& node, std::string_view file, int depth = 0)
 {
     constexpr int kDeepestLikeness = 8;
-    node.AllowOnly({"like",     "at",       "turn",    "duration", "loop",         "playOnActivation", "prewarm",
-                    "delay",    "burst",    "rate",    "shape",    "maxParticles", "radius",           "angle",
-                    "box",      "lifetime", "speed",   "rotation", "worldSpace",   "spin",             "velocity",
-                    "force",    "gravity",  "drag",    "wander",   "size",         "palette",          "colorOverLife",
-                    "facing",   "stretch",  "glow",    "color",    "sizeOverLife", "sprite"});
+    node.AllowOnly({"like",       "at",    "turn",         "duration",      "loop",    "playOnActivation",
+                    "prewarm",    "delay", "burst",        "rate",          "shape",   "maxParticles",
+                    "radius",     "angle", "box",          "lifetime",      "speed",   "rotation",
+                    "worldSpace", "spin",  "velocity",     "force",         "gravity", "drag",
+                    "wander",     "size",  "palette",      "colorOverLife", "facing",  "stretch",
+                    "glow",       "color", "sizeOverLife", "sprite"});
     Layer layer;
     if (const Yaml* like = node.Find("like")) {
         const auto given = like->As<std::string>();

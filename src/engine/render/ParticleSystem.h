@@ -130,8 +130,8 @@ private:
     bool burstDue_ = false;
 };
 
-/// Puts the named effect on `object` and returns its first system. Further layers, and one with a pose of its own, go on
-/// new children.
+/// Puts the named effect on `object` and returns its first system. Further layers, and one with a pose of its own, go
+/// on new children.
 ParticleSystem& AddEffect(SceneObject& object, std::string_view name, int drawOrder = draw_order::kScene);
 
 } // namespace engine

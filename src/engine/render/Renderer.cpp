@@ -47,7 +47,8 @@ Layers CollectLayers(const Camera* camera)
     std::vector<std::pair<std::pair<int, int>, Drawable*>> drawables;
     Service<Stage>().drawables.ForEach([&](Drawable& drawable) {
         const float depth = glm::dot(Vec3(glm::transpose(view)[2]), drawable.Object().Position());
-        drawables.push_back({{drawable.order, drawable.sortsByDepth ? RoundToInt(-depth * kDepthStepsPerUnit) : 0}, &drawable});
+        drawables.push_back(
+            {{drawable.order, drawable.sortsByDepth ? RoundToInt(-depth * kDepthStepsPerUnit) : 0}, &drawable});
     });
     std::ranges::stable_sort(drawables, {}, [](const auto& entry) { return entry.first; });
 
@@ -152,7 +153,8 @@ private:
         std::vector<Placed> placed;
         placed.reserve(batch.Entries().size());
         for (const QuadBatch::Entry& entry : batch.Entries()) {
-            placed.push_back({&entry, entry.showcase ? gl::SpriteAtlas::Place() : atlas_.Find(entry.sprite, entry.detail)});
+            placed.push_back(
+                {&entry, entry.showcase ? gl::SpriteAtlas::Place() : atlas_.Find(entry.sprite, entry.detail)});
         }
         return placed;
     }

@@ -7,7 +7,9 @@
 namespace engine {
 
 TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Rect& box)
-    : style_(style), box_(box), fontSize_(std::max(style.size, 0.001f)),
+    : style_(style),
+      box_(box),
+      fontSize_(std::max(style.size, 0.001f)),
       paragraph_(std::make_unique<Paragraph>(markup, style))
 {
     ShrinkToFit();

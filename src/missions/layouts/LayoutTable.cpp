@@ -59,8 +59,11 @@ private:
     {
         ClosePanel();
         Require(words.size() == 5, "expected: mission NUMBER LOCATION BOSS_PROP LOOT");
-        Mission mission{std::string(country_), Named<LocationTypeName>(kLocationNames, words.at(2)),
-                        Named<BossPropName>(kBossPropNames, words.at(3)), {}, {}};
+        Mission mission{std::string(country_),
+                        Named<LocationTypeName>(kLocationNames, words.at(2)),
+                        Named<BossPropName>(kBossPropNames, words.at(3)),
+                        {},
+                        {}};
         if (words.at(4) != "-") {
             for (const std::string& kind : engine::Split(words.at(4), ',')) {
                 mission.loot.push_back({Named<LootType>(kMissionLootNames, kind)});

@@ -77,7 +77,8 @@ SceneObject& AddDraggingHand(SceneObject& puzzleArea)
     constexpr Vec2 kFingertip{0.32f, 0.93f};
 
     const Vec2 taughtTile(PuzzleManager::CellCenter(3, 1));
-    engine::SpriteRenderer& hand = AddSprite(puzzleArea, "TutorialHand", "board/hand", layer::kHand, {0.84f, 1.02f}, taughtTile);
+    engine::SpriteRenderer& hand =
+        AddSprite(puzzleArea, "TutorialHand", "board/hand", layer::kHand, {0.84f, 1.02f}, taughtTile);
     hand.pivot = kFingertip;
     hand.Object().SetActive(false);
     auto& drag = hand.Object().Add<Mover>();

@@ -15,8 +15,9 @@ engine::Color TileColor(ClassType type)
     constexpr Color kHeart = Color::FromHex(0xf0506f);
     constexpr Color kStone = Color::FromHex(0x98a4ad);
     constexpr Color kCoconut = Color::FromHex(0xa67848);
-    constexpr std::array kColors{color::kGunner, color::kRecon,  color::kSniper, color::kMedic, color::kFamiliar,
-                                 engine::kWhite, kSlime, color::kEnergy, kBrass, kHeart, kStone, kCoconut};
+    constexpr std::array kColors{color::kGunner,   color::kRecon,  color::kSniper, color::kMedic,
+                                 color::kFamiliar, engine::kWhite, kSlime,         color::kEnergy,
+                                 kBrass,           kHeart,         kStone,         kCoconut};
     return kColors.at(static_cast<std::size_t>(type));
 }
 

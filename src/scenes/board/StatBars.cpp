@@ -26,7 +26,8 @@ class ClassBadge : public engine::Behaviour {
     void OnFirstFrame() override
     {
         const Hero_actions& hero = *Object().FindInParents<heroOwner>()->owner;
-        Object().Get<engine::SpriteRenderer>().sprite = engine::Sprite(TileImage(static_cast<ClassType>(hero.classType)));
+        Object().Get<engine::SpriteRenderer>().sprite =
+            engine::Sprite(TileImage(static_cast<ClassType>(hero.classType)));
     }
 };
 
@@ -55,7 +56,8 @@ void AddSkillMarker(SceneObject& look)
                                           .sprite = engine::Sprite("board/spark"),
                                           .glow = 0.7f};
     marker.Add<engine::ParticleSystem>(glints, layer::kEffect);
-    auto& pulse = AddSprite(marker, "Glow", "board/stat_ready", layer::kBar + 3, {1.08f, 0.72f}).Object().Add<SizeBlinker>();
+    auto& pulse =
+        AddSprite(marker, "Glow", "board/stat_ready", layer::kBar + 3, {1.08f, 0.72f}).Object().Add<SizeBlinker>();
     pulse.scaleSize = 1.06f;
     pulse.blinkSpeed = 0.4f;
 }

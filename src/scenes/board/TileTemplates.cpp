@@ -69,7 +69,8 @@ void BuildTile(SceneObject& root, ClassType type, BonusType kind)
     tile.originalSprite = Sprite(TileImage(type, WordsOf(kind).image));
     tile.tileSprite = root.Add<engine::SpriteRenderer>(tile.originalSprite, layer::kTile);
     tile.tileBlinker = AddPulse(root, Shape::kScale * 1.25f);
-    tile.bonusIcon = AddSprite(root, "Icon", "", layer::kTileIcon, {}, kind == BonusType::tile ? kFaceMiddle : engine::Vec2());
+    tile.bonusIcon =
+        AddSprite(root, "Icon", "", layer::kTileIcon, {}, kind == BonusType::tile ? kFaceMiddle : engine::Vec2());
     tile.bonusIcon->Object().SetActive(false);
     tile.counterSprite = AddSprite(root, "Counter", "", layer::kCounter, {}, kCorner);
     tile.counterSprite->Object().SetActive(false);
@@ -149,8 +150,8 @@ ParticleSettings Fireball()
             .size = {0.6f, 1},
             .drag = 4,
             .sizeOverLife = {0.5f, 1, 1.1f},
-            .colorOverLife = {Color::FromHex(0xfff6c8), Color::FromHex(0xffb02e), Color::FromHex(0xe0483a).WithAlpha(0.6f),
-                              Color::FromHex(0x30282a).WithAlpha(0)},
+            .colorOverLife = {Color::FromHex(0xfff6c8), Color::FromHex(0xffb02e),
+                              Color::FromHex(0xe0483a).WithAlpha(0.6f), Color::FromHex(0x30282a).WithAlpha(0)},
             .sprite = Sprite("board/orb"),
             .glow = 0.4f};
 }

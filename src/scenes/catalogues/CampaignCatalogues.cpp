@@ -10,7 +10,9 @@ namespace {
 
 using engine::Yaml;
 
-constexpr std::array kGoalTypeNames{"rank", "region", "build", "scavenge", "kills", "victory", "any", "heroRevive", "heroTrain", "heroLevelup", "heroPromote", "criticalHits", "specialMission"};
+constexpr std::array kGoalTypeNames{"rank",        "region",       "build",         "scavenge",  "kills",
+                                    "victory",     "any",          "heroRevive",    "heroTrain", "heroLevelup",
+                                    "heroPromote", "criticalHits", "specialMission"};
 
 /// How many goals of that kind the rules can measure; nothing where there is no limit.
 std::optional<std::size_t> GoalCount(GoalTypes type)
@@ -43,7 +45,10 @@ GoalClass ReadGoalList(const Yaml& entry, GoalTypes type)
         const float target = goal.Get("target", 1.0f);
         const bool mustRise = type == GoalTypes::rank && !list.goals.empty();
         Require(target > (mustRise ? list.goals.back().goalQuantity : 0), goal, "the target is too low");
-        list.goals.push_back({.goalNameNum = Line{(goal.Has("line") ? goal : entry).Get<int>("line")}, .goalID = static_cast<int>(list.goals.size()), .goalQuantity = target, .goalReward = Between(1, 999, goal["gold"])});
+        list.goals.push_back({.goalNameNum = Line{(goal.Has("line") ? goal : entry).Get<int>("line")},
+                              .goalID = static_cast<int>(list.goals.size()),
+                              .goalQuantity = target,
+                              .goalReward = Between(1, 999, goal["gold"])});
     }
     return list;
 }
@@ -65,7 +70,9 @@ std::vector<GameLocations> ReadLocations()
     for (const Yaml& entry : Exactly(Constants::locationTypeName.at(0).size(), file)) {
         entry.AllowOnly({"name", "ground", "ambience", "checker", "spores"});
         const std::vector<Yaml>& checker = Exactly(2, entry["checker"]);
-        locations.push_back({entry.Get<std::string>("name"), engine::Material(entry.Get<std::string>("ground")), engine::AudioClip(entry.Get<std::string>("ambience")), checker.front().As<engine::Color>(), checker.back().As<engine::Color>(), entry.Get("spores", false)});
+        locations.push_back({entry.Get<std::string>("name"), engine::Material(entry.Get<std::string>("ground")),
+                             engine::AudioClip(entry.Get<std::string>("ambience")), checker.front().As<engine::Color>(),
+                             checker.back().As<engine::Color>(), entry.Get("spores", false)});
     }
     return locations;
 }
@@ -75,7 +82,8 @@ NewGameRecord ReadNewGame()
     const Yaml file = Yaml::Load("catalogues/new_game.yaml");
     file.AllowOnly({"gold", "resources", "energy", "baseXP", "belt"});
     const auto belts = static_cast<int>(ArmourCatalogue(ArmourType::equip).size());
-    return {Between(0, 9999, file["gold"]), Between(0, 4000, file["resources"]), Between(2.0f, 24.0f, file["energy"]), Between(1, 10000, file["baseXP"]), Between(0, belts - 1, file["belt"])};
+    return {Between(0, 9999, file["gold"]), Between(0, 4000, file["resources"]), Between(2.0f, 24.0f, file["energy"]),
+            Between(1, 10000, file["baseXP"]), Between(0, belts - 1, file["belt"])};
 }
 
 } // namespace

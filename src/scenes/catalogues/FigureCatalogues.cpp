@@ -26,7 +26,8 @@ std::vector<ClassRecord> ReadClasses()
         for (const Yaml& weapon : entry["weapons"].Items()) {
             record.weapons.push_back(OneOf<WeaponType>(kWeaponTypeNames, weapon));
         }
-        Require(type == ClassType::familiar || std::ranges::count(record.weapons, WeaponType::pistol) > 0, entry, "every soldier must be able to carry a pistol");
+        Require(type == ClassType::familiar || std::ranges::count(record.weapons, WeaponType::pistol) > 0, entry,
+                "every soldier must be able to carry a pistol");
         classes.push_back(std::move(record));
     }
     return classes;
@@ -38,7 +39,8 @@ std::vector<FamiliarRecord> ReadFamiliars()
     std::vector<FamiliarRecord> familiars;
     for (const Yaml& entry : Exactly(Constants::familiarBaseHealth.size(), file["familiars"])) {
         entry.AllowOnly({"name", "model", "front"});
-        familiars.push_back({static_cast<int>(familiars.size()), entry.Get<std::string>("name"), entry.Get<std::string>("model"), entry.Get<float>("front")});
+        familiars.push_back({static_cast<int>(familiars.size()), entry.Get<std::string>("name"),
+                             entry.Get<std::string>("model"), entry.Get<float>("front")});
     }
     return familiars;
 }
@@ -66,11 +68,19 @@ EnemyRecord ReadEnemy(const Yaml& entry, EnemyClassName type)
     enemy.frontY = entry.Get<float>("front");
     enemy.trapX = entry.Get("trapX", enemy.trapX);
     enemy.walkSpeed = entry.Get("speed", enemy.walkSpeed);
-    ReadFlags(entry, {{"exploder", &enemy.isExploder}, {"stomper", &enemy.isStomper}, {"screamer", &enemy.isScreamer}, {"spitter", &enemy.isSpitter}, {"gasser", &enemy.isGasser}, {"charger", &enemy.isCharger}, {"hitsAfterCharge", &enemy.hitsAfterCharge}});
+    ReadFlags(entry, {{"exploder", &enemy.isExploder},
+                      {"stomper", &enemy.isStomper},
+                      {"screamer", &enemy.isScreamer},
+                      {"spitter", &enemy.isSpitter},
+                      {"gasser", &enemy.isGasser},
+                      {"charger", &enemy.isCharger},
+                      {"hitsAfterCharge", &enemy.hitsAfterCharge}});
 
     Require(enemy.walkSpeed > 0, entry, "an enemy that cannot walk never ends its turn");
-    Require(type != EnemyClassName::zombiePolice || enemy.models.size() != 2, entry, "the police have one look, or at least three");
-    Require(std::ranges::count(std::array{enemy.isStomper, enemy.isScreamer, enemy.isSpitter}, true) <= 1, entry, "an enemy has only one attack from afar");
+    Require(type != EnemyClassName::zombiePolice || enemy.models.size() != 2, entry,
+            "the police have one look, or at least three");
+    Require(std::ranges::count(std::array{enemy.isStomper, enemy.isScreamer, enemy.isSpitter}, true) <= 1, entry,
+            "an enemy has only one attack from afar");
     return enemy;
 }
 

@@ -23,13 +23,15 @@ using Stars = std::set<std::pair<int, int>>;
 
 WeaponRecord ReadWeapon(const Yaml& entry, int id, const Yaml& types)
 {
-    entry.AllowOnly({"id", "name", "model", "type", "rarity", "damage", "burst", "weight", "range", "is", "rate", "velocity", "ammo", "shot", "tail"});
+    entry.AllowOnly({"id", "name", "model", "type", "rarity", "damage", "burst", "weight", "range", "is", "rate",
+                     "velocity", "ammo", "shot", "tail"});
     WeaponRecord weapon;
     weapon.id = Between(id, id, entry["id"]);
     weapon.name = entry.Get<std::string>("name");
     weapon.model = entry.Get<std::string>("model");
     weapon.type = OneOf<WeaponType>(kWeaponTypeNames, entry["type"]);
-    weapon.starType = static_cast<int>(std::ranges::lower_bound(Constants::weaponAllocation, id) - Constants::weaponAllocation.begin());
+    weapon.starType = static_cast<int>(std::ranges::lower_bound(Constants::weaponAllocation, id) -
+                                       Constants::weaponAllocation.begin());
     weapon.rarity = Between(1, kMostStars.at(weapon.starType), entry["rarity"]);
     weapon.damage = Between(1.0f, 1000.0f, entry["damage"]);
     weapon.burst = Between(1, 20, entry["burst"]);
@@ -43,10 +45,18 @@ WeaponRecord ReadWeapon(const Yaml& entry, int id, const Yaml& types)
     weapon.maxAmmo = Between(weapon.burst, 1000, own("ammo"));
     weapon.shot = own("shot").As<std::string>();
     weapon.tail = own("tail").As<std::string>();
-    ReadFlags(entry, {{"shotgun", &weapon.shotgun}, {"singleshot", &weapon.singleshot}, {"flamethrower", &weapon.flamethrower}, {"antiviral", &weapon.antiviral}, {"silencer", &weapon.silencer}, {"redDot", &weapon.redDot}, {"laser", &weapon.laser}, {"criticalShot", &weapon.criticalShot}});
+    ReadFlags(entry, {{"shotgun", &weapon.shotgun},
+                      {"singleshot", &weapon.singleshot},
+                      {"flamethrower", &weapon.flamethrower},
+                      {"antiviral", &weapon.antiviral},
+                      {"silencer", &weapon.silencer},
+                      {"redDot", &weapon.redDot},
+                      {"laser", &weapon.laser},
+                      {"criticalShot", &weapon.criticalShot}});
 
     const int baseID = id % kBaseWeaponCount;
-    Require(weapon.antiviral == (baseID >= kBaseWeaponCount - 2), entry, "the last two of each half, and only they, are antiviral");
+    Require(weapon.antiviral == (baseID >= kBaseWeaponCount - 2), entry,
+            "the last two of each half, and only they, are antiviral");
     Require(baseID != kDefaultWeapon || weapon.type == WeaponType::pistol, entry, "a recruit's weapon is a pistol");
     return weapon;
 }
@@ -57,13 +67,15 @@ std::vector<WeaponRecord> ReadWeapons()
     std::vector<WeaponRecord> weapons;
     Stars findable;
     for (const Yaml& entry : Exactly(std::size_t{2} * kBaseWeaponCount, file["weapons"])) {
-        const WeaponRecord& weapon = weapons.emplace_back(ReadWeapon(entry, static_cast<int>(weapons.size()), file["types"]));
+        const WeaponRecord& weapon =
+            weapons.emplace_back(ReadWeapon(entry, static_cast<int>(weapons.size()), file["types"]));
         // Scavenging never finds weapon 0.
         if (weapon.id > 0) {
             findable.emplace(weapon.starType, weapon.rarity);
         }
     }
-    Require(findable.size() == Constants::regionStarRarity.size(), file["weapons"], "every province needs a weapon with its stars");
+    Require(findable.size() == Constants::regionStarRarity.size(), file["weapons"],
+            "every province needs a weapon with its stars");
     return weapons;
 }
 
@@ -74,7 +86,9 @@ ArmourRecord ReadArmour(const Yaml& entry, int id, ArmourType slot)
     } else {
         entry.AllowOnly({"id", "name", "key", "stars", "defense", "accuracy"});
     }
-    const auto percent = [&entry](std::string_view key) { return entry.Has(key) ? Between(0.0f, 100.0f, entry[key]) : 0; };
+    const auto percent = [&entry](std::string_view key) {
+        return entry.Has(key) ? Between(0.0f, 100.0f, entry[key]) : 0;
+    };
     ArmourRecord armour;
     armour.id = Between(id, id, entry["id"]);
     armour.type = slot;
@@ -121,7 +135,9 @@ std::vector<EquipClass> ReadItems(std::string_view list, std::size_t count, Loot
     std::vector<EquipClass> items;
     for (const Yaml& entry : Exactly(count, file[list])) {
         entry.AllowOnly({"name", "icon", "rarity", "quantity"});
-        items.push_back({entry.Get<std::string>("name"), static_cast<int>(items.size()), type, engine::Sprite(entry.Get<std::string>("icon")), Between(1, kMostStars.front(), entry["rarity"]), Between(1, 99, entry["quantity"])});
+        items.push_back({entry.Get<std::string>("name"), static_cast<int>(items.size()), type,
+                         engine::Sprite(entry.Get<std::string>("icon")),
+                         Between(1, kMostStars.front(), entry["rarity"]), Between(1, 99, entry["quantity"])});
     }
     Require(std::ranges::count(items, 1, &EquipClass::rarity) > 0, file[list], "one item must be of rarity 1");
     return items;

@@ -157,7 +157,8 @@ std::vector<engine::Template> ReadTemplates(const Yaml& section, std::span<const
 {
     std::vector<engine::Template> templates;
     for (const std::string_view name : names) {
-        templates.emplace_back(std::string(name), [prop = ReadProp(section[name])](SceneObject& root) { BuildProp(root, prop); });
+        templates.emplace_back(std::string(name),
+                               [prop = ReadProp(section[name])](SceneObject& root) { BuildProp(root, prop); });
     }
     return templates;
 }
@@ -185,7 +186,8 @@ Surroundings ReadSurroundings(const Yaml& node)
 PropCatalogue ReadCatalogue()
 {
     const Yaml file = Yaml::Load("catalogues/props.yaml");
-    PropCatalogue catalogue{ReadTemplates(file["scenery"], kScenePropNames), ReadTemplates(file["boss"], kBossPropNames), {}};
+    PropCatalogue catalogue{
+        ReadTemplates(file["scenery"], kScenePropNames), ReadTemplates(file["boss"], kBossPropNames), {}};
     for (const std::string_view location : kLocationNames) {
         catalogue.surroundings.push_back(ReadSurroundings(file["surroundings"][location]));
     }

@@ -29,7 +29,8 @@ template <class T>
 T Between(T lowest, T highest, const engine::Yaml& node)
 {
     const T value = node.As<T>();
-    Require(value >= lowest && value <= highest, node, fmt::format("{} is not between {} and {}", value, lowest, highest));
+    Require(value >= lowest && value <= highest, node,
+            fmt::format("{} is not between {} and {}", value, lowest, highest));
     return value;
 }
 

@@ -32,9 +32,9 @@ void AddStatGroup(SceneObject& column, RankUpScript& script, int index, const st
 {
     SceneObject& card = AddPanel(column, name, Sized(760, 190), PanelLook::Raised);
     RankUpScript::StatGroup& group = script.xpGroup.at(index);
-    group.minusButton = AddIconButton(card, "Minus", Left(Vec2(kTouchSize), {16, 0}), "icons/minus",
-                                      [&script, index] { script.MinusButton(index); })
-                            .button;
+    group.minusButton = AddIconButton(card, "Minus", Left(Vec2(kTouchSize), {16, 0}), "icons/minus", [&script, index] {
+                            script.MinusButton(index);
+                        }).button;
     group.plusButton = AddIconButton(
                            card, "Plus", Right(Vec2(kTouchSize), {16, 0}), "icons/plus",
                            [&script, index] { script.PlusButton(index); }, Tone::Go)
@@ -63,7 +63,8 @@ void AddBoostPoints(SceneObject& view, RankUpScript& script)
 SceneObject& AddReminder(SceneObject& popUps)
 {
     const auto close = [] { SquadSetup::Instance->CloseActivePopUp(); };
-    const PopUp popUp = AddPopUp(popUps, "ReminderPopUp", {.title = kBoostPoints, .body = kPointsLeft, .onClose = close});
+    const PopUp popUp =
+        AddPopUp(popUps, "ReminderPopUp", {.title = kBoostPoints, .body = kPointsLeft, .onClose = close});
     AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, kOk, close);
     return popUp.object;
 }

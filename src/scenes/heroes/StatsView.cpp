@@ -115,7 +115,8 @@ void AddPromotionPopUp(SceneObject& popUps, EditHero& editor)
     editor.promoteSpecial = AddBox(popUp.content, "ReviveTile");
     AddReviveTile(*editor.promoteSpecial, editor);
 
-    const Button pay = AddPayButton(popUp.buttons, "PromoteCostButton", Line::Promote, "icons/gold", [&editor] { editor.PromoteHero(); });
+    const Button pay = AddPayButton(popUp.buttons, "PromoteCostButton", Line::Promote, "icons/gold",
+                                    [&editor] { editor.PromoteHero(); });
     editor.promoteCostButton = pay.button;
     editor.promotionCostTxt = pay.price;
     editor.promoteUnlock = pay.price->Object().Parent();
@@ -144,8 +145,8 @@ void AddPopUps(SceneObject& popUps, EditHero& editor)
 
     const PopUp revive = AddEditorPopUp(popUps, "MedBayPopUp", {.title = kRevive, .body = kReviveNow});
     editor.medBayPopUp = revive.object;
-    editor.medBayReviveCostTxt = AddPriceButton(revive.buttons, "ReviveButton", Center(kPayButtonSize), Tone::Go, kRevive,
-                                                "icons/gold", [&editor] { editor.ReviveHero(); })
+    editor.medBayReviveCostTxt = AddPriceButton(revive.buttons, "ReviveButton", Center(kPayButtonSize), Tone::Go,
+                                                kRevive, "icons/gold", [&editor] { editor.ReviveHero(); })
                                      .price;
 }
 

@@ -13,7 +13,8 @@ constexpr TextLook kOptionText = text::kBody.Size(46).Left().OneLine();
 
 SceneObject& AddTappable(SceneObject& parent, std::string name, const Placement& place, std::string_view image)
 {
-    engine::Image& face = AddImage(parent, std::move(name), place, image, image.empty() ? engine::kClear : engine::kWhite);
+    engine::Image& face =
+        AddImage(parent, std::move(name), place, image, image.empty() ? engine::kClear : engine::kWhite);
     face.takesTaps = true;
     return face.Object();
 }
@@ -44,14 +45,16 @@ engine::UiRect& AddThumb(SceneObject& view)
 {
     constexpr float kWidth = 10;
 
-    const Placement rightEdge{.anchorMin = {1, 0}, .anchorMax = {1, 1}, .position = {-kWidth / 2, 0}, .size = {kWidth, -kGap}};
+    const Placement rightEdge{
+        .anchorMin = {1, 0}, .anchorMax = {1, 1}, .position = {-kWidth / 2, 0}, .size = {kWidth, -kGap}};
     return AddImage(AddBox(view, "Scrollbar", rightEdge), "Thumb", Fill(), "kit/thumb").GetRect();
 }
 
 void AddOption(SceneObject& sheet, engine::Dropdown& dropdown, int index, Vec2 size)
 {
     const bool chosen = index == dropdown.Value();
-    SceneObject& row = AddTappable(sheet, "Option" + std::to_string(index), Center(size), chosen ? "kit/tabLit" : "kit/raised");
+    SceneObject& row =
+        AddTappable(sheet, "Option" + std::to_string(index), Center(size), chosen ? "kit/tabLit" : "kit/raised");
     engine::Label& label = AddLabel(row, "Caption", Fill({32, 8, kGap, 16}), dropdown.OptionText(index));
     label.SetStyle(dropdown.itemLabel->Style());
     MakeButton(row, [&dropdown, index] {
@@ -179,7 +182,8 @@ engine::TextField& AddTextField(SceneObject& parent, std::string name, const Pla
     field.characterLimit = characterLimit;
     field.label = AddLabel(object, "Text", textPlace, {}, kTyped);
     field.placeholder =
-        AddLabel(object, "Placeholder", textPlace, placeholder, text::kBody.Tinted(color::kQuietText).OneLine()).Object();
+        AddLabel(object, "Placeholder", textPlace, placeholder, text::kBody.Tinted(color::kQuietText).OneLine())
+            .Object();
     field.caret = AddImage(field.label->Object(), "Caret", Center({6, kTyped.size}), {}, color::kGold).GetRect();
     AddIcon(object, "Pencil", Right(Vec2(60), {kGap, 0}), "icons/edit");
     field.SetTextSilently({});

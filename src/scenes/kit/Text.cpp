@@ -1,8 +1,8 @@
 #include "scenes/kit/Text.h"
 
 #include "core/DefaultGameValues.h"
-#include "core/GetTextScript.h"
 #include "core/Fonts.h"
+#include "core/GetTextScript.h"
 
 namespace game::kit {
 namespace {

@@ -44,7 +44,7 @@ struct TextLook {
 
 private:
     template <class T>
-    constexpr TextLook With(T TextLook::*field, T value) const
+    constexpr TextLook With(T TextLook::* field, T value) const
     {
         TextLook look = *this;
         look.*field = value;

@@ -57,7 +57,8 @@ Points Smoothed(const Points& points, float step)
         const int steps = std::max(1, engine::RoundToInt(glm::distance(b, c) / step));
         for (int done = 0; done < steps; ++done) {
             const float t = static_cast<float>(done) / static_cast<float>(steps);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());

@@ -1,13 +1,13 @@
 #include "scenes/map/MapScene.h"
 
+#include "core/Campaign.h"
 #include "core/Constants.h"
-#include "core/effects/Rotator.h"
 #include "core/SceneFader.h"
+#include "core/effects/Rotator.h"
 #include "core/effects/SizeBlinker.h"
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PanZoomCamera.h"
-#include "core/Campaign.h"
 #include "missions/Map.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/map/MapArt.h"
@@ -99,7 +99,8 @@ void AddIslands(Map& map, const engine::Yaml& islands)
         SceneObject& button = AddIcon(island, name, Fill(), "map/missions/island").Object();
         MakeButton(button).greys = false;
         AddPulse(button);
-        AddLabel(island, "Name", Center({420, 70}, {0, -185}), Constants::islandName.Text(index), text::kHeading.OneLine());
+        AddLabel(island, "Name", Center({420, 70}, {0, -185}), Constants::islandName.Text(index),
+                 text::kHeading.OneLine());
     }
 }
 
@@ -113,8 +114,8 @@ void AddSigns(SceneObject& canvas, Map& map, MapView& view, const engine::Yaml& 
         SceneObject& lock = AddIcon(canvas, "Lock" + number, At(heart, Vec2(170)), "map/lock").Object();
         map.locks.emplace_back(lock);
 
-        engine::Label& name = AddLabel(canvas, "ProvinceName" + number, At(heart, {420, 190}), Constants::provinceName.Text(index),
-                                       text::kTitle.Size(76).OneLine());
+        engine::Label& name = AddLabel(canvas, "ProvinceName" + number, At(heart, {420, 190}),
+                                       Constants::provinceName.Text(index), text::kTitle.Size(76).OneLine());
         MakeButton(name.Object(), [&map, index] { map.TapProvince(index); }).greys = false;
         map.province_names.emplace_back(name.Object());
 
@@ -166,11 +167,12 @@ void AddControls(SceneObject& root, Map& map)
     AddRibbon(screen, "Title", Top({760, 150}, {0, kMargin}), caption::kCampaignMap);
     AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
 
-    AddIconButton(screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
-                  [&map] { map.sceneFaderScript->GoToScene(SceneName::BaseScene); }, Tone::Neutral, caption::kToBase);
-    const Button goals =
-        AddIconButton(screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
-                      [&map] { map.sceneFaderScript->GoToScene(SceneName::ProfileScene); }, Tone::Neutral, caption::kToGoals);
+    AddIconButton(
+        screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
+        [&map] { map.sceneFaderScript->GoToScene(SceneName::BaseScene); }, Tone::Neutral, caption::kToBase);
+    const Button goals = AddIconButton(
+        screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
+        [&map] { map.sceneFaderScript->GoToScene(SceneName::ProfileScene); }, Tone::Neutral, caption::kToGoals);
     const Badge badge = AddBadge(goals.object, "UncollectedGoals");
     map.uncollectedGoals = badge.object;
     map.uncollectedGoalsTxt = badge.count;

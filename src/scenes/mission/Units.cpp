@@ -23,24 +23,13 @@ void AddEnemySetup(SceneObject& parent)
     auto& setup = parent.AddChild("EnemySetup").AddDisabled<EnemySetup>();
     setup._enemyClass = EnemyClasses();
     setup.enemyHealthBar = EnemyHealthBarTemplate();
-    setup.zombieSounds = {AudioClip("enemies/death_1"),
-                          AudioClip("enemies/death_2"),
-                          AudioClip("enemies/death_3"),
-                          AudioClip("enemies/snarl_1"),
-                          AudioClip("enemies/snarl_2"),
-                          AudioClip("enemies/snarl_3"),
-                          AudioClip("enemies/snarl_4"),
-                          AudioClip("enemies/bear_attack"),
-                          AudioClip("enemies/groan_1"),
-                          AudioClip("enemies/groan_2"),
-                          AudioClip("enemies/groan_3"),
-                          AudioClip("enemies/scream"),
-                          AudioClip("enemies/stomp"),
-                          AudioClip("enemies/jackal_call"),
-                          {},
-                          AudioClip("enemies/bear_scream"),
-                          AudioClip("squad/alert_1"),
-                          AudioClip("squad/alert_2")};
+    setup.zombieSounds = {
+        AudioClip("enemies/death_1"),     AudioClip("enemies/death_2"),     AudioClip("enemies/death_3"),
+        AudioClip("enemies/snarl_1"),     AudioClip("enemies/snarl_2"),     AudioClip("enemies/snarl_3"),
+        AudioClip("enemies/snarl_4"),     AudioClip("enemies/bear_attack"), AudioClip("enemies/groan_1"),
+        AudioClip("enemies/groan_2"),     AudioClip("enemies/groan_3"),     AudioClip("enemies/scream"),
+        AudioClip("enemies/stomp"),       AudioClip("enemies/jackal_call"), {},
+        AudioClip("enemies/bear_scream"), AudioClip("squad/alert_1"),       AudioClip("squad/alert_2")};
 }
 
 void AddPool(SceneObject& parent, const ActionManager& battle)

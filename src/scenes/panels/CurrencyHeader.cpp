@@ -34,8 +34,9 @@ ShortagePopUp AddShortagePopUp(SceneObject& popUps, Shortage shortage, const Pop
     const ShortageLook& look = kShortages.at(static_cast<std::size_t>(shortage));
     const PopUp popUp = AddIllustratedPopUp(popUps, look.name, look.icon, look.title,
                                             look.text ? Words(*look.text) : Words(), actions.toggle);
-    AddButton(popUp.buttons, "ShopButton", Center(kButtonSize), Tone::Go, caption::kToShop,
-              [shop = actions.shop, &object = popUp.object] { shop(object); }, "icons/shop");
+    AddButton(
+        popUp.buttons, "ShopButton", Center(kButtonSize), Tone::Go, caption::kToShop,
+        [shop = actions.shop, &object = popUp.object] { shop(object); }, "icons/shop");
     return {popUp.object, popUp.body};
 }
 

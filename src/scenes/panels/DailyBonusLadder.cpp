@@ -25,7 +25,8 @@ void AddStep(SceneObject& ladder, DailyBonusTowerPopUp& script, int step)
 
     const float height = kLowest + kRise * static_cast<float>(step);
     const float x = (kWidth + 12) * static_cast<float>(step - DailyBonusTowerPopUp::kSteps / 2);
-    SceneObject& pillar = AddPanel(ladder, fmt::format("Day{}", step + 1), Bottom({kWidth, height}, {x, 0}), PanelLook::Raised);
+    SceneObject& pillar =
+        AddPanel(ladder, fmt::format("Day{}", step + 1), Bottom({kWidth, height}, {x, 0}), PanelLook::Raised);
     const TextLook quiet = text::kQuiet.OneLine();
     script.dayTxt.at(step) = AddLabel(pillar, "Day", TopBand(70, kGap, 12), {}, quiet.Size(48));
     script.dayMinsTxt.at(step) = AddLabel(pillar, "Minutes", TopBand(64, kGap + 72, 12), {}, quiet);
@@ -53,8 +54,9 @@ void AddBonuses(SceneObject& content, DailyBonusTowerPopUp& script)
 
 DailyBonusLadder AddDailyBonusLadder(SceneObject& parent, SceneFader& fader, std::function<void()> onClose)
 {
-    const PopUp popUp = AddPopUp(parent, "DailyBonusPopUp",
-                                 {.title = caption::kDailyBonus, .size = {kSafeWidth, 1620}, .onClose = std::move(onClose)});
+    const PopUp popUp =
+        AddPopUp(parent, "DailyBonusPopUp",
+                 {.title = caption::kDailyBonus, .size = {kSafeWidth, 1620}, .onClose = std::move(onClose)});
     popUp.object.Add<engine::AudioSource>(engine::AudioClip("daily/ladder"));
     auto& script = popUp.object.Add<DailyBonusTowerPopUp>();
 
@@ -65,10 +67,12 @@ DailyBonusLadder AddDailyBonusLadder(SceneObject& parent, SceneFader& fader, std
     }
     AddBonuses(popUp.content, script);
 
-    script.playbonus = AddButton(popUp.buttons, "PlayBonusButton", Center(kMainButtonSize), Tone::Go, caption::kPlayBonus,
-                                 [&fader] { fader.GoToScene(SceneName::DailyBonusScene); })
-                           .object;
-    const Readout time = AddStat(popUp.buttons, "RemainingTime", Center({720, 110}), "icons/clock", caption::kBonusTimeLeft);
+    script.playbonus =
+        AddButton(popUp.buttons, "PlayBonusButton", Center(kMainButtonSize), Tone::Go, caption::kPlayBonus, [&fader] {
+            fader.GoToScene(SceneName::DailyBonusScene);
+        }).object;
+    const Readout time =
+        AddStat(popUp.buttons, "RemainingTime", Center({720, 110}), "icons/clock", caption::kBonusTimeLeft);
     script.remainingTime = time.object;
     return {popUp.object, time.value};
 }

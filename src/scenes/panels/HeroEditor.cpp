@@ -33,8 +33,8 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
     editor.classSprite = AddIcon(bar, "ClassIcon", Left(Vec2(110)));
     editor.classStat = AddLabel(bar, "Class", Left({230, 100}, {122, 0}), {}, text::kBody.Left().OneLine());
 
-    engine::TextField& name = AddTextField(bar, "HeroName", Fill({366, 0, 2 * (kTouchSize + kGap), 0}), kNameLength,
-                                           kHeroName);
+    engine::TextField& name =
+        AddTextField(bar, "HeroName", Fill({366, 0, 2 * (kTouchSize + kGap), 0}), kNameLength, kHeroName);
     name.onSelect.Add([&editor] { editor.ClearName(); });
     name.onChanged.Add([&editor](const std::string&) { editor.OnValueChangeName(); });
     name.onEndEdit.Add([&editor](const std::string&) { editor.ChangeName(); });
@@ -51,15 +51,15 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
 
 void AddViewTabs(SceneObject& body, EditHero& editor)
 {
-    const Tabs tabs = AddTabs(body, "Views", BottomBand(kTabHeight),
-                              {{"WeaponsTab", kWeapons, "icons/weapon"},
-                               {"StatsTab", kStats, "icons/profile"},
-                               {"ArmourTab", kArmour, "icons/vest"}},
-                              [&editor](int tab) {
-                                  constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats,
-                                                             &EditHero::EditArmour};
-                                  (editor.*kShow.at(tab))();
-                              });
+    const Tabs tabs =
+        AddTabs(body, "Views", BottomBand(kTabHeight),
+                {{"WeaponsTab", kWeapons, "icons/weapon"},
+                 {"StatsTab", kStats, "icons/profile"},
+                 {"ArmourTab", kArmour, "icons/vest"}},
+                [&editor](int tab) {
+                    constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats, &EditHero::EditArmour};
+                    (editor.*kShow.at(tab))();
+                });
     editor.weaponButton = tabs.buttons.at(0).button;
     editor.statsButton = tabs.buttons.at(1).button;
     editor.armourButton = tabs.buttons.at(2).button;

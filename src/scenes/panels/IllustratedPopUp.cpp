@@ -13,9 +13,11 @@ PopUp AddIllustratedPopUp(SceneObject& parent, std::string name, std::string_vie
 {
     // The kit wants the handler before there is an object to give it.
     const auto self = std::make_shared<engine::Ref<SceneObject>>();
-    const PopUp popUp = AddPopUp(
-        parent, std::move(name),
-        {.title = title, .body = text, .size = {1080, 1040}, .onClose = [self, close = std::move(close)] { close(**self); }});
+    const PopUp popUp =
+        AddPopUp(parent, std::move(name),
+                 {.title = title, .body = text, .size = {1080, 1040}, .onClose = [self, close = std::move(close)] {
+                      close(**self);
+                  }});
     *self = popUp.object;
 
     AddImage(popUp.window, "Glow", Center(Vec2(420), {0, 220}), "kit/glow", color::kEdge);

@@ -40,7 +40,8 @@ void AddSlot(SceneObject& row, int index, Action onTap)
     face.takesTaps = true;
     MakeButton(face.Object(), std::move(onTap));
     SceneObject& icon = AddIcon(face.Object(), "Item", Fill(18)).Object();
-    SceneObject& mark = AddImage(icon, "RemoveMark", TopRight(Vec2(60), Vec2(-28)), "kit/disc", color::kRefuse).Object();
+    SceneObject& mark =
+        AddImage(icon, "RemoveMark", TopRight(Vec2(60), Vec2(-28)), "kit/disc", color::kRefuse).Object();
     AddIcon(mark, "Minus", Fill(12), "icons/minus");
     mark.SetActive(false);
     AddIcon(face.Object(), "Empty", Center(Vec2(70)), "icons/plus").SetAlpha(0.45f);
@@ -82,12 +83,13 @@ void AddStock(SceneObject& window, float top, InventoryMenu& menu)
     SceneObject& stock =
         AddBox(window, "Stock", TopBand(kTouchSize + 12 + kListHeight + kHintHeight + 6, top, kPadding));
     SceneObject& bar = AddBox(stock, "Bar", TopBand(kTouchSize));
-    const Tabs tabs = AddTabs(bar, "Kinds", Fill({0, 0, kShopWidth + kGap, 0}),
-                              {{"EquipTab", Line::EquipTab, "icons/belt"},
-                               {"PackTab", Line::PackTab, "icons/backpack"}},
-                              [&menu](int tab) { tab == 0 ? menu.EquipButton() : menu.PackButton(); });
-    AddButton(bar, "GetMoreButton", Right({kShopWidth, kTouchSize}), Tone::Gold, kGetMore,
-              [&menu] { menu.GetMoreInventory(); }, "icons/shop");
+    const Tabs tabs =
+        AddTabs(bar, "Kinds", Fill({0, 0, kShopWidth + kGap, 0}),
+                {{"EquipTab", Line::EquipTab, "icons/belt"}, {"PackTab", Line::PackTab, "icons/backpack"}},
+                [&menu](int tab) { tab == 0 ? menu.EquipButton() : menu.PackButton(); });
+    AddButton(
+        bar, "GetMoreButton", Right({kShopWidth, kTouchSize}), Tone::Gold, kGetMore,
+        [&menu] { menu.GetMoreInventory(); }, "icons/shop");
 
     SceneObject& well = AddPanel(stock, "Shelf", TopBand(kListHeight, kTouchSize + 12), PanelLook::Well);
     const auto addList = [&](std::string name, InventoryMenu::Shelf& shelf, const Button& tab) {
@@ -161,9 +163,10 @@ InventoryMenu& AddRosterInventory(SceneObject& canvas)
     window.SetActive(false);
     auto& menu = window.Add<InventoryMenu>();
     AddHeader(window, menu, kInventory);
-    menu.missionDetails = AddIconButton(window, "BriefingButton", TopLeft(Vec2(kTouchSize), {kPadding, kGap}),
-                                        "icons/briefing", [] { SquadSetup::Instance->ShowMissionDetails(); })
-                              .object;
+    menu.missionDetails =
+        AddIconButton(window, "BriefingButton", TopLeft(Vec2(kTouchSize), {kPadding, kGap}), "icons/briefing", [] {
+            SquadSetup::Instance->ShowMissionDetails();
+        }).object;
     AddSlotRows(window, 140, menu);
     menu.slotText = AddLabel(window, "SlotHint", TopBand(64, 640, kMargin), Line::HintWearGear, text::kQuiet);
     AddStock(window, 708, menu);

@@ -25,7 +25,8 @@ Placement RowPlace(int row)
 }
 
 /// The whole row belongs to the toggle, so its name can be tapped too.
-engine::Toggle& AddChoice(SceneObject& list, std::string name, int row, const std::string& caption, InitialLanguageSetUp& panel)
+engine::Toggle& AddChoice(SceneObject& list, std::string name, int row, const std::string& caption,
+                          InitialLanguageSetUp& panel)
 {
     SceneObject& card = AddPanel(list, std::move(name), RowPlace(row), PanelLook::Raised);
     AddLabel(card, "Caption", Fill({kMargin, 0, 170, 0}), caption, text::kBody.Size(kHeadingTextSize).Left());
@@ -56,11 +57,13 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
     SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 760}, {0, 340}));
     list.Add<engine::ToggleGroup>();
     AddLabel(list, "Title", TopBand(120, 32, kMargin), words.Get<std::string>("title"), text::kTitle);
-    panel.changeTxt = Bilingual(AddLabel(list, "More", BottomBand(150, 36, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
+    panel.changeTxt = Bilingual(
+        AddLabel(list, "More", BottomBand(150, 36, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
     AddChoice(list, "English", 0, words.Get<std::string>("english"), panel).SetOnSilently(true);
     AddChoice(list, "Russian", 1, words.Get<std::string>("russian"), panel);
 
-    const Button play = AddButton(choice, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 100}), Tone::Go, words["play"].Items().at(0).As<std::string>(), [&panel] { panel.ConfirmLanguage(); });
+    const Button play = AddButton(choice, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 100}), Tone::Go,
+                                  words["play"].Items().at(0).As<std::string>(), [&panel] { panel.ConfirmLanguage(); });
     panel.playTxt = Bilingual(*play.caption, words["play"]);
 
     panel.bg->SetActive(false);

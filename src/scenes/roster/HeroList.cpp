@@ -22,12 +22,13 @@ void AddHeroList(SceneObject& area, SquadSetup& setup)
     roster.reorderButtonScript =
         AddDropdown(panel, "SortDropdown", TopLeft(kToolSize, kToolInset), SquadRoster::kOrders, caption::kSortHeroes);
     roster.reorderButtonScript->onChanged.Add([&roster](int) { roster.SortChildren(); });
-    roster.missionDetailsButton =
-        AddButton(panel, "BriefingButton", TopRight(kToolSize, kToolInset), Tone::Neutral, caption::kBriefing,
-                  [&setup] { setup.ShowMissionDetails(); }, "icons/briefing")
-            .object;
+    roster.missionDetailsButton = AddButton(
+                                      panel, "BriefingButton", TopRight(kToolSize, kToolInset), Tone::Neutral,
+                                      caption::kBriefing, [&setup] { setup.ShowMissionDetails(); }, "icons/briefing")
+                                      .object;
 
-    const ListView list = AddListView(panel, "Heroes", Fill({kGap, 182, kGap, 32}), {.spacing = 12, .stretchesRows = true});
+    const ListView list =
+        AddListView(panel, "Heroes", Fill({kGap, 182, kGap, 32}), {.spacing = 12, .stretchesRows = true});
     roster.scrollPanelRectScript = list.scroll;
     roster.rosterList = list.content;
     roster.rosterPanel = RosterRowTemplate();

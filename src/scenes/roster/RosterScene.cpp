@@ -7,11 +7,11 @@
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
 #include "scenes/panels/HeroEditor.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/InventoryScreen.h"
-#include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/MissionCaptions.h"
 #include "scenes/roster/RosterPanels.h"
 #include "scenes/templates/Figures.h"
@@ -41,8 +41,10 @@ void AddMenu(SceneObject& screen, SquadSetup& setup)
     const auto add = [&row](std::string name, std::string_view icon, Action action) -> SceneObject& {
         return AddIconButton(row, std::move(name), Sized(146, 156), icon, std::move(action)).object;
     };
-    setup.baseButton = add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::BaseScene); });
-    setup.mapButton = add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
+    setup.baseButton =
+        add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::BaseScene); });
+    setup.mapButton =
+        add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
     setup.optionsButton = add("OptionsButton", "icons/options", {});
     AddStartButton(menu, setup);
@@ -50,7 +52,8 @@ void AddMenu(SceneObject& screen, SquadSetup& setup)
 
 void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& actions)
 {
-    const auto add = [&](std::string name, std::string_view icon, Line title, const Words& body, Tone tone, Line leave) {
+    const auto add = [&](std::string name, std::string_view icon, Line title, const Words& body, Tone tone,
+                         Line leave) {
         const PopUp popUp = AddIllustratedPopUp(popUps, std::move(name), icon, title, body, actions.toggle);
         AddButton(popUp.buttons, "OkButton", Center(kButtonSize), tone, leave,
                   [&setup, &object = popUp.object] { setup.ShowPopUp(object); });
@@ -58,9 +61,11 @@ void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& act
     };
     setup.refillPopUp = AddShortagePopUp(popUps, Shortage::EnergyEmpty, actions).popUp;
     setup.squadCostPopUp = add("SquadCostPopUp", "icons/cost", caption::kSquadCostTitle, caption::kAboutSquadCost,
-                               Tone::Go, caption::kUnderstood).object;
+                               Tone::Go, caption::kUnderstood)
+                               .object;
     setup.handgunPopUp = add("HandgunPopUp", "icons/weapon", caption::kHandgunTitle, caption::kAboutHandguns, Tone::Go,
-                             caption::kUnderstood).object;
+                             caption::kUnderstood)
+                             .object;
 
     const PopUp notice =
         add("InventoryNotice", "icons/backpack", caption::kInventoryNoticeTitle, {}, Tone::Neutral, caption::kNotYet);

@@ -139,7 +139,8 @@ void AddLoadingScreen(SceneObject& parent)
     kit::AddBackdrop(screen);
     auto& overlay = screen.Add<LoadingScreen>();
     overlay.barFill = kit::AddStatBar(screen, "Bar", kit::Center({kit::kSafeWidth, 60})).fill.Object();
-    overlay.percentLoadedText = kit::AddLabel(screen, "Percent", kit::Center({400, 100}, {0, -110}), {}, kit::text::kNumber);
+    overlay.percentLoadedText =
+        kit::AddLabel(screen, "Percent", kit::Center({400, 100}, {0, -110}), {}, kit::text::kNumber);
 }
 
 } // namespace
@@ -147,11 +148,11 @@ void AddLoadingScreen(SceneObject& parent)
 engine::Template SharedObjects()
 {
     return {"Shared", [](SceneObject& root) {
-        AddGameValues(root.AddChild("GameValues"));
-        AddPlayerSquad(root.AddChild("PlayerSquad"));
-        AddSoundManager(root.AddChild("SoundManager"));
-        AddLoadingScreen(root);
-    }};
+                AddGameValues(root.AddChild("GameValues"));
+                AddPlayerSquad(root.AddChild("PlayerSquad"));
+                AddSoundManager(root.AddChild("SoundManager"));
+                AddLoadingScreen(root);
+            }};
 }
 
 } // namespace game::scenes

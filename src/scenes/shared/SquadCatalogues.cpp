@@ -12,21 +12,21 @@ namespace {
 engine::Template ArmourTemplate(const ArmourRecord& record)
 {
     return {record.key, [&record](engine::SceneObject& root) {
-        auto& armour = root.Add<ArmourScript>();
-        armour.armourName = record.name;
-        armour.armourLangName = {record.name};
-        armour.armourID = record.id;
-        armour.sprite = engine::Sprite::OfModel(record.model);
-        armour.defense = record.defense;
-        armour.accAdjustment = record.accAdjustment;
-        armour.armourType = record.type;
-        armour.rarity = record.rarity;
-        armour.starType = record.starType;
-        armour.scream = record.scream;
-        armour.gas = record.gas;
-        armour.stomp = record.stomp;
-        armour.classBonus = record.classBonus;
-    }};
+                auto& armour = root.Add<ArmourScript>();
+                armour.armourName = record.name;
+                armour.armourLangName = {record.name};
+                armour.armourID = record.id;
+                armour.sprite = engine::Sprite::OfModel(record.model);
+                armour.defense = record.defense;
+                armour.accAdjustment = record.accAdjustment;
+                armour.armourType = record.type;
+                armour.rarity = record.rarity;
+                armour.starType = record.starType;
+                armour.scream = record.scream;
+                armour.gas = record.gas;
+                armour.stomp = record.stomp;
+                armour.classBonus = record.classBonus;
+            }};
 }
 
 template <class Record>
@@ -39,7 +39,8 @@ std::vector<engine::Template> TemplatesOf(const std::vector<Record>& records, en
 
 HeroClass SoldierClass(const ClassRecord& record, const engine::Template& soldier, const PlayerSquad& squad)
 {
-    HeroClass heroClass{record.className, {soldier}, squad.heroHeads, squad.heroBodies, squad.heroLegs, squad.heroEquip, squad.heroPack};
+    HeroClass heroClass{record.className, {soldier},       squad.heroHeads, squad.heroBodies,
+                        squad.heroLegs,   squad.heroEquip, squad.heroPack};
     for (const WeaponRecord& weapon : WeaponCatalogue()) {
         if (std::ranges::count(record.weapons, weapon.type) > 0) {
             heroClass.weapon.push_back(squad.heroWeapons.at(weapon.id));
@@ -63,7 +64,9 @@ void FillCatalogues(PlayerSquad& squad)
 
     const engine::Template soldier = SoldierTemplate();
     for (const ClassRecord& record : ClassCatalogue()) {
-        squad._heroClass.push_back(record.type == ClassType::familiar ? HeroClass{record.className, TemplatesOf(FamiliarCatalogue(), FamiliarTemplate)} : SoldierClass(record, soldier, squad));
+        squad._heroClass.push_back(record.type == ClassType::familiar
+                                       ? HeroClass{record.className, TemplatesOf(FamiliarCatalogue(), FamiliarTemplate)}
+                                       : SoldierClass(record, soldier, squad));
     }
 }
 

@@ -187,7 +187,8 @@ void BuildTrap(SceneObject& root)
     engine::AddModel(root, "battle/trapPlate").SetLocalEuler({-90, 0, 0});
     for (float side = 0; auto& hinge : root.Add<Trigger_trap>().teeth) {
         hinge = root.AddChild("Hinge");
-        engine::AddModel(*hinge, "battle/trapJaw").SetLocalRotation(engine::Euler(90, 0, 0) * engine::Euler(0, side, 0));
+        engine::AddModel(*hinge, "battle/trapJaw")
+            .SetLocalRotation(engine::Euler(90, 0, 0) * engine::Euler(0, side, 0));
         side += 180;
     }
 }

@@ -15,5 +15,4 @@ engine::SceneObject& PartOf(const engine::SceneObject& figure, std::string_view 
     return *part;
 }
 
-
 } // namespace game::scenes

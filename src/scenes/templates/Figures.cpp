@@ -23,38 +23,21 @@ constexpr engine::Vec3 kFacingTheEnemy{-90, 0, 0};
 
 std::vector<AudioClip> SoldierSounds()
 {
-    return {AudioClip("steps/run_sand"),
-            AudioClip("steps/run_stone"),
-            AudioClip("steps/run_tiles"),
-            AudioClip("steps/walk_sand"),
-            AudioClip("steps/walk_stone"),
-            AudioClip("steps/walk_tiles"),
-            AudioClip("squad/grenade_call"),
-            AudioClip("squad/mortar_call"),
-            AudioClip("squad/hurt_1"),
-            AudioClip("squad/hurt_2"),
-            AudioClip("squad/hurt_3"),
-            {},
-            AudioClip("steps/run_leaves"),
-            AudioClip("steps/walk_leaves"),
-            AudioClip("squad/death_man"),
+    return {AudioClip("steps/run_sand"),     AudioClip("steps/run_stone"),   AudioClip("steps/run_tiles"),
+            AudioClip("steps/walk_sand"),    AudioClip("steps/walk_stone"),  AudioClip("steps/walk_tiles"),
+            AudioClip("squad/grenade_call"), AudioClip("squad/mortar_call"), AudioClip("squad/hurt_1"),
+            AudioClip("squad/hurt_2"),       AudioClip("squad/hurt_3"),      {},
+            AudioClip("steps/run_leaves"),   AudioClip("steps/walk_leaves"), AudioClip("squad/death_man"),
             AudioClip("squad/death_woman")};
 }
 
 // Whoever sets off first is heard for the whole squad, so a familiar has the squad's footsteps too.
 std::vector<AudioClip> FamiliarSounds()
 {
-    return {AudioClip("steps/run_sand"),
-            AudioClip("steps/run_stone"),
-            AudioClip("steps/run_tiles"),
-            AudioClip("steps/walk_sand"),
-            AudioClip("steps/walk_stone"),
-            AudioClip("steps/walk_tiles"),
-            AudioClip("familiar/bark"),
-            AudioClip("familiar/yelp"),
-            {},
-            AudioClip("steps/run_leaves"),
-            AudioClip("steps/walk_leaves")};
+    return {AudioClip("steps/run_sand"),   AudioClip("steps/run_stone"),  AudioClip("steps/run_tiles"),
+            AudioClip("steps/walk_sand"),  AudioClip("steps/walk_stone"), AudioClip("steps/walk_tiles"),
+            AudioClip("familiar/bark"),    AudioClip("familiar/yelp"),    {},
+            AudioClip("steps/run_leaves"), AudioClip("steps/walk_leaves")};
 }
 
 /// Builds the soldier's model, and returns what holds its weapon.

@@ -2,6 +2,7 @@
 #include "battle/flow/EntryStyles.h"
 #include "battle/flow/Floater.h"
 #include "battle/flow/HealthBar.h"
+#include "battle/flow/MissionProps.h"
 #include "battle/flow/PropPlacer.h"
 #include "battle/flow/SceneSetter.h"
 #include "battle/flow/SkillPopUpScript.h"
@@ -10,7 +11,6 @@
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Trigger_trap.h"
 #include "battle/units/Zombie_actions.h"
-#include "battle/flow/MissionProps.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "core/EnemyClassName.h"
@@ -57,7 +57,8 @@ protected:
 
     Zombie_actions& Enemy(float lane, float row, EnemyClassName kind = EnemyClassName::zombie)
     {
-        Zombie_actions& enemy = EnemySetup::Instance->CreateNewEnemy(nextId++, static_cast<int>(kind), lane, row, false);
+        Zombie_actions& enemy =
+            EnemySetup::Instance->CreateNewEnemy(nextId++, static_cast<int>(kind), lane, row, false);
         enemy.StayInCell();
         return enemy;
     }

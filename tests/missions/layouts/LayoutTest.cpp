@@ -98,7 +98,8 @@ TEST_F(Generation, AtMostNineEnemiesStartEachInACellOfItsOwn)
         for (const Wave& wave : Generate(number).missionWaves) {
             std::set<std::pair<float, float>> cells;
             for (int slot = 0; const EnemyStats& enemy : wave) {
-                EXPECT_TRUE(enemy.IsWaiting() || (slot < 9 && cells.emplace(enemy.xStart, enemy.yStart).second)) << number;
+                EXPECT_TRUE(enemy.IsWaiting() || (slot < 9 && cells.emplace(enemy.xStart, enemy.yStart).second))
+                    << number;
                 ++slot;
             }
         }

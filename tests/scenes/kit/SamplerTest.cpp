@@ -6,9 +6,9 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Picking.h"
 #include "playtest/Display.h"
-#include "engine/scene/World.h"
 #include "scenes/kit/Kit.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +39,8 @@ void AddStock(SceneObject& screen)
     const ListView list = AddListView(well, "List", Fill(8), {.spacing = 10, .padding = 14, .stretchesRows = true});
     for (int i = 0; i < 4; ++i) {
         SceneObject& row = AddPanel(list.content, "Row", Sized(0, 230), PanelLook::Raised);
-        AddIcon(AddImage(row, "Slot", Left(Vec2(170), {kGap, 6}), "kit/slot").Object(), "Icon", Fill(22), "icons/weapon");
+        AddIcon(AddImage(row, "Slot", Left(Vec2(170), {kGap, 6}), "kit/slot").Object(), "Icon", Fill(22),
+                "icons/weapon");
         AddLabel(row, "Name", TopLeft({400, 70}, {220, 22}), "Scout pistol", text::kHeading.Left());
         for (SceneObject* star : AddStars(row, "Stars", TopLeft({300, 48}, {640, 32}), 48, i + 2).Children()) {
             star->Get<engine::Image>().SetSprite(engine::Sprite("icons/star" + std::to_string(i)));
@@ -56,7 +57,8 @@ void AddSettings(SceneObject& screen)
     SceneObject& panel = AddPanel(screen, "Settings", TopBand(720, 1330, kMargin));
     AddRibbon(panel, "Ribbon", Top({760, 150}, {0, -70}), "Settings");
     AddTextField(panel, "Name", TopLeft({640, kTouchSize}, {56, 110}), 12).SetText("Sgt. <b>");
-    AddDropdown(panel, "Sort", TopRight({480, kTouchSize}, {56, 110}), 3, "Sort by").SetOptions({"Name", "Rank", "Power"});
+    AddDropdown(panel, "Sort", TopRight({480, kTouchSize}, {56, 110}), 3, "Sort by")
+        .SetOptions({"Name", "Rank", "Power"});
     AddSlider(panel, "Volume", TopLeft({700, kTouchSize}, {56, 270})).SetValue(0.6f);
     SceneObject& switches = AddRow(panel, "Switches", TopRight({460, kTouchSize}, {56, 270}), 0);
     auto& group = switches.Add<engine::ToggleGroup>();
@@ -77,10 +79,12 @@ void AddActions(SceneObject& screen)
     AddButton(row, "Locked", Center(kButtonSize), Tone::Go, "Promote").button.SetInteractable(false);
 
     const Vec2 corner(kMargin, 120);
-    const Button goals = AddIconButton(screen, "Goals", BottomLeft(Vec2(220), corner), "icons/goals", {}, Tone::Neutral, "Goals");
+    const Button goals =
+        AddIconButton(screen, "Goals", BottomLeft(Vec2(220), corner), "icons/goals", {}, Tone::Neutral, "Goals");
     AddBadge(goals.object, "Badge").count.SetText("3");
     AddIconButton(screen, "Shop", BottomRight(Vec2(220), corner), "icons/shop", {}, Tone::Gold, "Shop");
-    AddTutorialHand(AddButton(screen, "Start", Bottom(kMainButtonSize, {0, 130}), Tone::Go, "Move out").object, "Hand", {220, -20});
+    AddTutorialHand(AddButton(screen, "Start", Bottom(kMainButtonSize, {0, 130}), Tone::Go, "Move out").object, "Hand",
+                    {220, -20});
 }
 
 void AddScripts(SceneObject& screen)
@@ -91,7 +95,8 @@ void AddScripts(SceneObject& screen)
         const char* body;
     };
     constexpr Sample kSamples[] = {
-        {engine::Script::LatinCyrillic, "Victory<br>Победа", "Wähle deinen Trupp für die nächste Mission. Выберите отряд."},
+        {engine::Script::LatinCyrillic, "Victory<br>Победа",
+         "Wähle deinen Trupp für die nächste Mission. Выберите отряд."},
         {engine::Script::Thai, "ชัยชนะ<br>ที่ยิ่งใหญ่", "เลือกทหารผู้กล้าที่ดีที่สุดของคุณแล้วเริ่มภารกิจต่อไปได้ทันที"},
         {engine::Script::Chinese, "任务<br>完成", "选择你的小队，直接开始下一个任务。骨头 12"},
         {engine::Script::Japanese, "任務<br>完了", "部隊を選んで、直ちに次の任務を始めよう。骨 12"},
@@ -104,7 +109,8 @@ void AddScripts(SceneObject& screen)
         engine::Label& title = AddLabel(card, "Title", Left({640, 440}, {kGap, 0}), sample.title, text::kBanner);
         title.SetFont({sample.script, engine::FontRole::Title});
         title.SetLineSpacing(-80);
-        AddLabel(card, "Body", Right({660, 440}, {kMargin, 0}), sample.body, text::kBody.Left()).SetFont({sample.script});
+        AddLabel(card, "Body", Right({660, 440}, {kMargin, 0}), sample.body, text::kBody.Left())
+            .SetFont({sample.script});
     }
 }
 
@@ -122,10 +128,17 @@ SceneObject& AddClearing(SceneObject& root)
     SceneObject& ground = root.AddChild("Ground");
     ground.SetLocalEuler({90, 0, 0});
     ground.SetLocalScale(200);
-    ground.Add<engine::MeshRenderer>(engine::Mesh::Plane(), engine::Material("sand", {.tint = engine::Color::FromHex(0xe2c98a)}));
+    ground.Add<engine::MeshRenderer>(engine::Mesh::Plane(),
+                                     engine::Material("sand", {.tint = engine::Color::FromHex(0xe2c98a)}));
     engine::AddModel(root, "samples/palm", {-2.2f, 0, 3});
-    root.AddChild("Embers", {1.6f, 0.3f, 1}).Add<engine::ParticleSystem>(engine::ParticleSettings{
-        .loop = true, .prewarm = true, .rate = 60, .speed = 0.5f, .size = 0.4f, .color = color::kRefuse, .velocity = {0, 2, 0}});
+    root.AddChild("Embers", {1.6f, 0.3f, 1})
+        .Add<engine::ParticleSystem>(engine::ParticleSettings{.loop = true,
+                                                              .prewarm = true,
+                                                              .rate = 60,
+                                                              .speed = 0.5f,
+                                                              .size = 0.4f,
+                                                              .color = color::kRefuse,
+                                                              .velocity = {0, 2, 0}});
 
     SceneObject& figure = engine::AddModel(root, "samples/figure");
     figure.SetLocalEuler({0, 140, 0});
@@ -175,7 +188,10 @@ TEST_F(Sampler, ShowsEveryWidgetGreysWhatIsLockedAndDimsUnderAPopUp)
     EXPECT_GT(go.g, go.r + 50);
     EXPECT_NEAR(locked.g, locked.r, 15);
 
-    const PopUp popUp = AddPopUp(screen, "PopUp", {.title = "Out of energy", .body = "Your squad is tired. Rest a while, or refill in the shop.", .onClose = [] {}});
+    const PopUp popUp = AddPopUp(screen, "PopUp",
+                                 {.title = "Out of energy",
+                                  .body = "Your squad is tired. Rest a while, or refill in the shop.",
+                                  .onClose = [] {}});
     AddButton(popUp.buttons, "Wait", Center(kButtonSize), Tone::Grey, "Wait");
     AddButton(popUp.buttons, "Refill", Center(kButtonSize), Tone::Go, "Shop", {}, "icons/shop");
     popUp.object.SetActive(true);

@@ -53,8 +53,8 @@ void QuadPainter::Load(std::span<const Placed> quads, Depth depth)
             }
             const Color color = entry->colors[i];
             const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-            corners_.push_back({position, place.uvs.At(entry->uvs[i]),
-                                Vec4(color.r, color.g, color.b, 1 - entry->glow) * alpha});
+            corners_.push_back(
+                {position, place.uvs.At(entry->uvs[i]), Vec4(color.r, color.g, color.b, 1 - entry->glow) * alpha});
         }
     }
     glBindVertexArray(layout_.Id());
@@ -101,9 +101,8 @@ void QuadPainter::Draw(std::span<const Placed> quads, const PixelBox& picture, D
 
 void QuadPainter::Overlay(const Texture& texture, const PixelBox& picture, const Rect& part)
 {
-    const QuadBatch::Entry entry{.corners = {{{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}}},
-                                 .uvs = Quad().uvs,
-                                 .clip = part};
+    const QuadBatch::Entry entry{
+        .corners = {{{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}}}, .uvs = Quad().uvs, .clip = part};
     Draw(std::array{Placed{&entry, {texture.Id(), kUnitRect}}}, picture, Depth::Ignored);
 }
 

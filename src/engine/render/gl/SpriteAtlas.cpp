@@ -62,7 +62,8 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.next.x + size.x <= kPageSize;
+        return candidate.height >= height && candidate.height <= height * 3 / 2 &&
+               candidate.next.x + size.x <= kPageSize;
     });
     if (shelf == shelves.end()) {
         if (top + height > kPageSize) {
@@ -82,9 +83,8 @@ void SpriteAtlas::BeginFrame()
         pages_.clear();
     }
     for (auto& [source, copies] : copies_) {
-        std::erase_if(copies.sizes, [&](const Copy& copy) {
-            return copy.own ? frame_ - copy.lastFrame > kFramesKept : isFull;
-        });
+        std::erase_if(copies.sizes,
+                      [&](const Copy& copy) { return copy.own ? frame_ - copy.lastFrame > kFramesKept : isFull; });
     }
     std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 }
@@ -132,7 +132,8 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
     Upload(padded, corner);
 
     const Vec2 topLeft = corner + 1;
-    copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize, (topLeft + Vec2(picture.size.x, 0)) / textureSize};
+    copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize,
+                      (topLeft + Vec2(picture.size.x, 0)) / textureSize};
     return copy;
 }
 

@@ -55,14 +55,14 @@ std::uint64_t SeedOf(std::string_view name)
 
 void CheckKeys(const Yaml& part)
 {
-    part.AllowOnly({"box",    "cylinder", "cone",    "ball",     "dome",  "torus",  "lathe",    "loft",   "limb",
-                    "extrude", "leaf",    "face",    "plane",    "axis",  "sides",  "segments", "bevel",  "round",
-                    "taper",  "lean",     "depth",   "radius",   "flat",  "square", "arc",      "bend",   "fold",
-                    "notch",  "open",     "at",      "on",       "turn",  "scale",  "color",    "tip",    "colors",
-                    "glow",   "sway",     "jitter",  "mottle",   "bone",  "mirror", "repeat",   "step",   "around",
-                    "about",  "spread",   "if",      "let",      "parts", "use",    "with",     "object", "marker",
-                    "off",    "variants", "tag",     "material", "shadow", "opacity", "effect", "light",  "params",
-                    "palette", "bones",   "icon",    "grounded", "seed"});
+    part.AllowOnly({"box",     "cylinder", "cone",   "ball",     "dome",   "torus",   "lathe",    "loft",   "limb",
+                    "extrude", "leaf",     "face",   "plane",    "axis",   "sides",   "segments", "bevel",  "round",
+                    "taper",   "lean",     "depth",  "radius",   "flat",   "square",  "arc",      "bend",   "fold",
+                    "notch",   "open",     "at",     "on",       "turn",   "scale",   "color",    "tip",    "colors",
+                    "glow",    "sway",     "jitter", "mottle",   "bone",   "mirror",  "repeat",   "step",   "around",
+                    "about",   "spread",   "if",     "let",      "parts",  "use",     "with",     "object", "marker",
+                    "off",     "variants", "tag",    "material", "shadow", "opacity", "effect",   "light",  "params",
+                    "palette", "bones",    "icon",   "grounded", "seed"});
 }
 
 class BlueprintReader {
@@ -147,8 +147,9 @@ private:
             const auto index = static_cast<float>(i);
             copy.pose = glm::translate(copy.pose, step * index);
             if (part.Has("around")) {
-                const float degrees = spread == 0 || count == 1 ? 360 * index / static_cast<float>(count)
-                                                                : spread * (index / static_cast<float>(count - 1) - 0.5f);
+                const float degrees = spread == 0 || count == 1
+                                          ? 360 * index / static_cast<float>(count)
+                                          : spread * (index / static_cast<float>(count - 1) - 0.5f);
                 copy.pose *= glm::mat4_cast(AngleAxis(degrees, axis));
             }
             ReadOnce(part, std::move(copy), variantName);
@@ -252,9 +253,11 @@ private:
         rest = glm::translate(Mat4(1), Vec3(rest[3])) * glm::mat4_cast(rotation);
 
         const int parent = bone.Has("parent") ? Bone(sided(bone.Get<std::string>("parent")), bone) : context.owner;
-        blueprint_.nodes.push_back(
-            {.name = sided(bone.Key()), .parent = parent, .rest = rest, .isBone = true,
-             .tag = bone.Get<std::string>("tag", "")});
+        blueprint_.nodes.push_back({.name = sided(bone.Key()),
+                                    .parent = parent,
+                                    .rest = rest,
+                                    .isBone = true,
+                                    .tag = bone.Get<std::string>("tag", "")});
     }
 
     /// An object is a child of the object round it. A marker hangs on its bone instead, when it has one.
@@ -267,11 +270,12 @@ private:
         const Yaml* name = part.Has("marker") ? part.Find("marker") : part.Find("object");
         if (name || !variantName.empty()) {
             const bool isMarker = part.Has("marker");
-            blueprint_.nodes.push_back({.name = name ? ReadName(*name, context) : variantName,
-                                        .parent = isMarker ? context.carrier : context.owner,
-                                        .rest = context.pose,
-                                        .switchedOn = context.scope.Number(part, "off", variantName.empty() ? 0 : 1) == 0,
-                                        .material = blueprint_.nodes[context.owner].material});
+            blueprint_.nodes.push_back(
+                {.name = name ? ReadName(*name, context) : variantName,
+                 .parent = isMarker ? context.carrier : context.owner,
+                 .rest = context.pose,
+                 .switchedOn = context.scope.Number(part, "off", variantName.empty() ? 0 : 1) == 0,
+                 .material = blueprint_.nodes[context.owner].material});
             context.owner = static_cast<int>(blueprint_.nodes.size()) - 1;
             if (isMarker || !(hadBone || part.Has("bone"))) {
                 context.carrier = context.owner;

@@ -27,8 +27,8 @@ void SetLocalMatrix(SceneObject& object, const Mat4& matrix)
         scale.x = -scale.x;
     }
     object.SetLocalPosition(matrix[3]);
-    object.SetLocalRotation(glm::quat_cast(
-        glm::mat3(Vec3(matrix[0]) / scale.x, Vec3(matrix[1]) / scale.y, Vec3(matrix[2]) / scale.z)));
+    object.SetLocalRotation(
+        glm::quat_cast(glm::mat3(Vec3(matrix[0]) / scale.x, Vec3(matrix[1]) / scale.y, Vec3(matrix[2]) / scale.z)));
     object.SetLocalScale(scale);
 }
 
@@ -119,8 +119,8 @@ std::vector<std::string> ListModels(std::string_view prefix)
             names.push_back(file);
         }
     }
-    std::erase_if(names,
-                  [&](const std::string& name) { return !name.starts_with(prefix) || LastWordOf(name).starts_with('_'); });
+    std::erase_if(
+        names, [&](const std::string& name) { return !name.starts_with(prefix) || LastWordOf(name).starts_with('_'); });
     return names;
 }
 
