@@ -40,7 +40,9 @@ void ShowAgainstBase(engine::Label& label, int value, int base)
 void Offer(engine::Button& button, bool offered)
 {
     button.SetInteractable(offered);
-    button.Object().Child(0).Get<engine::Label>().SetColor(offered ? engine::kWhite : engine::kBlack);
+    auto& caption = button.Object().Child(0).Get<engine::Label>();
+    caption.SetColor(offered ? engine::kWhite : engine::kBlack);
+    caption.SetMaterial(offered ? engine::FontMaterial::Title : engine::FontMaterial::Plain);
 }
 
 void Blink(const engine::Button& button, bool on)

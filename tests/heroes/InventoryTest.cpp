@@ -151,7 +151,7 @@ TEST_F(Inventory, ATapOnAnEmptySlotKeepsTheSelectionAndOptionsWaitForTheItem)
     player.Tap("EquipSlots/Slot1");
     player.Tap("UseButton2");
     EXPECT_TRUE(Member(2).useGum);
-    PuzzleManager::Instance->ButtonSelected(*ActionManager::Instance->suppliesMenu);
+    PuzzleManager::Instance->ButtonSelected(engine::World::Current().Top().AddChild("AnotherMenu"));
     EXPECT_TRUE(IsShown("Inventory"));
     EXPECT_FALSE(player.CanTap("CloseInventory"));
     AwaitItem();

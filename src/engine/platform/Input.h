@@ -42,7 +42,8 @@ public:
     void PostPointer(Vec2 position, bool down);
     void PostWheel(float notches) { next_.wheel += notches; }
     void PostPinch(float factor) { next_.pinch *= factor; }
-    void PostKeystroke(Keystroke keystroke) { next_.keystrokes.push_back(std::move(keystroke)); }
+    void PostKeystroke(Key key) { next_.keystrokes.emplace_back(key); }
+    void PostKeystroke(const std::string& text) { next_.keystrokes.emplace_back(text); }
     void PostComposition(std::string text) { composition_ = std::move(text); }
 
 private:

@@ -12,8 +12,8 @@ using namespace hero_caption;
 
 namespace {
 
-constexpr float kListShare = 0.54f;
-constexpr float kInfoShare = 0.44f;
+constexpr float kListShare = 0.52f;
+constexpr float kInfoShare = 0.465f;
 constexpr int kWeaponOrders = 6;
 constexpr int kArmourOrders = 3;
 
@@ -33,6 +33,12 @@ InfoColumn AddInfoColumn(SceneObject& view, float left, int orders)
             AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy)};
 }
 
+SceneObject& AddCatalogueColumn(SceneObject& view, float left)
+{
+    SceneObject& well = AddPanel(view, "Catalogue", Pillar(left, left + kListShare, 0, kTabRoom), PanelLook::Well);
+    return AddBox(well, "Inside", Fill(10));
+}
+
 SceneObject& AddGearList(SceneObject& column, std::string name)
 {
     return AddListView(column, std::move(name), Fill({0, kTouchSize + 16, 0, 0}),
@@ -50,7 +56,7 @@ void AddWeaponsView(SceneObject& body, EditHero& editor)
     roster.editHeroScript = editor;
     roster.weaponPanel = WeaponRowTemplate();
 
-    SceneObject& column = AddBox(view, "Catalogue", Pillar(1 - kListShare, 1, 0, kTabRoom));
+    SceneObject& column = AddCatalogueColumn(view, 1 - kListShare);
     const Tabs tabs = AddTabs(column, "Categories", TopBand(kTouchSize),
                               {{"PistolTab", {}, "heroes/pistol"},
                                {"ShotgunTab", {}, "heroes/shotgun"},
@@ -84,7 +90,7 @@ void AddArmourView(SceneObject& body, EditHero& editor)
     roster.editHeroScript = editor;
     roster.armourPanel = ArmourRowTemplate();
 
-    SceneObject& column = AddBox(view, "Catalogue", Pillar(0, kListShare, 0, kTabRoom));
+    SceneObject& column = AddCatalogueColumn(view, 0);
     const Tabs tabs = AddTabs(column, "Slots", TopBand(kTouchSize),
                               {{"HelmetTab", {}, "icons/helmet"},
                                {"VestTab", {}, "icons/vest"},

@@ -13,7 +13,7 @@ using namespace hero_caption;
 namespace {
 
 constexpr float kColumnShare = 0.31f;
-constexpr float kActionHeight = 136;
+constexpr float kActionHeight = 130;
 constexpr float kExperienceHeight = 130;
 
 void AddStatColumns(SceneObject& view, EditHero& editor)
@@ -37,11 +37,11 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
 
 void AddDescriptions(SceneObject& view, EditHero& editor)
 {
-    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + kGap;
+    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + 20;
     SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kFigureZoneHeight + 16, bottom), PanelLook::Well);
     SceneObject& inside = AddBox(well, "Text", Fill({kGap, 12, kGap, 12}));
-    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.57f, 0, 0), {}, text::kQuiet.Left());
-    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.6f, 1, 0, 0), {}, text::kQuiet.Left());
+    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.6f, 0, 0), {}, text::kQuiet.Left());
+    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.62f, 1, 0, 0), {}, text::kQuiet.Left());
 }
 
 void AddExperience(SceneObject& view, EditHero& editor)

@@ -51,6 +51,7 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
 
 void AddViewTabs(SceneObject& body, EditHero& editor)
 {
+<<<<<<< HEAD
     const Tabs tabs =
         AddTabs(body, "Views", BottomBand(kTabHeight),
                 {{"WeaponsTab", kWeapons, "icons/weapon"},
@@ -60,6 +61,14 @@ void AddViewTabs(SceneObject& body, EditHero& editor)
                     constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats, &EditHero::EditArmour};
                     (editor.*kShow.at(tab))();
                 });
+=======
+    const Tabs tabs = AddTabs(
+        body, "Views", BottomBand(kTabHeight),
+        {{"WeaponsTab", kWeapons, {}}, {"StatsTab", kStats, {}}, {"ArmourTab", kArmour, {}}}, [&editor](int tab) {
+            constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats, &EditHero::EditArmour};
+            (editor.*kShow.at(tab))();
+        });
+>>>>>>> c723d33 (Make the hero editor's lists, tabs and locked buttons easier to read)
     editor.weaponButton = tabs.buttons.at(0).button;
     editor.statsButton = tabs.buttons.at(1).button;
     editor.armourButton = tabs.buttons.at(2).button;
@@ -69,8 +78,8 @@ void AddViewTabs(SceneObject& body, EditHero& editor)
 void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
 {
     constexpr float kArmLength = 12;
-    constexpr float kCanvasUnitsPerUnit = 130;
-    constexpr float kStandScale = 1.15f;
+    constexpr float kCanvasUnitsPerUnit = 138;
+    constexpr float kStandScale = 0.98f;
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
     const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));

@@ -83,10 +83,9 @@ void AddStock(SceneObject& window, float top, InventoryMenu& menu)
     SceneObject& stock =
         AddBox(window, "Stock", TopBand(kTouchSize + 12 + kListHeight + kHintHeight + 6, top, kPadding));
     SceneObject& bar = AddBox(stock, "Bar", TopBand(kTouchSize));
-    const Tabs tabs =
-        AddTabs(bar, "Kinds", Fill({0, 0, kShopWidth + kGap, 0}),
-                {{"EquipTab", Line::EquipTab, "icons/belt"}, {"PackTab", Line::PackTab, "icons/backpack"}},
-                [&menu](int tab) { tab == 0 ? menu.EquipButton() : menu.PackButton(); });
+    const Tabs tabs = AddTabs(bar, "Kinds", Fill({0, 0, kShopWidth + kGap, 0}),
+                              {{"EquipTab", Line::EquipTab, {}}, {"PackTab", Line::PackTab, {}}},
+                              [&menu](int tab) { tab == 0 ? menu.EquipButton() : menu.PackButton(); });
     AddButton(
         bar, "GetMoreButton", Right({kShopWidth, kTouchSize}), Tone::Gold, kGetMore,
         [&menu] { menu.GetMoreInventory(); }, "icons/shop");

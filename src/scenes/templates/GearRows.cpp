@@ -25,7 +25,7 @@ void AddFace(SceneObject& root, Vec2 size)
 
 SceneObject& AddShade(SceneObject& root)
 {
-    SceneObject& shade = AddImage(root, "TintBar", Fill(), "heroes/card", color::kBackdrop.WithAlpha(0.62f)).Object();
+    SceneObject& shade = AddImage(root, "TintBar", Fill(), "heroes/card", color::kBackdrop.WithAlpha(0.5f)).Object();
     AddIcon(shade, "Lock", TopRight(Vec2(56), Vec2(14)), "icons/lock");
     shade.SetActive(false);
     return shade;
@@ -53,12 +53,13 @@ void AddMarks(SceneObject& root, GearPanel& panel)
 /// Returns the box for the figures.
 SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
 {
-    constexpr float kPictureWidth = 236;
+    constexpr float kPictureWidth = 220;
     root.SetActive(false);
     AddFace(root, kRowSize);
     panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
-    panel.spriteRend = AddIcon(root, "Picture", BottomLeft({kPictureWidth, 156}, {kPadding, 18}));
-    panel.stars = AddStars(root, "Stars", BottomLeft({kPictureWidth, 40}, {kPadding, 14}), 36);
+    panel.spriteRend = AddIcon(root, "Picture", BottomLeft({kPictureWidth, 130}, {kPadding, 46}));
+    panel.stars =
+        AddStars(root, "Stars", BottomLeft({kPictureWidth, 40}, {kPadding, 14}), 34, 6, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
     AddMarks(root, panel);
     return figures;
