@@ -51,24 +51,12 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
 
 void AddViewTabs(SceneObject& body, EditHero& editor)
 {
-<<<<<<< HEAD
-    const Tabs tabs =
-        AddTabs(body, "Views", BottomBand(kTabHeight),
-                {{"WeaponsTab", kWeapons, "icons/weapon"},
-                 {"StatsTab", kStats, "icons/profile"},
-                 {"ArmourTab", kArmour, "icons/vest"}},
-                [&editor](int tab) {
-                    constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats, &EditHero::EditArmour};
-                    (editor.*kShow.at(tab))();
-                });
-=======
     const Tabs tabs = AddTabs(
         body, "Views", BottomBand(kTabHeight),
         {{"WeaponsTab", kWeapons, {}}, {"StatsTab", kStats, {}}, {"ArmourTab", kArmour, {}}}, [&editor](int tab) {
             constexpr std::array kShow{&EditHero::EditWeapon, &EditHero::EditStats, &EditHero::EditArmour};
             (editor.*kShow.at(tab))();
         });
->>>>>>> c723d33 (Make the hero editor's lists, tabs and locked buttons easier to read)
     editor.weaponButton = tabs.buttons.at(0).button;
     editor.statsButton = tabs.buttons.at(1).button;
     editor.armourButton = tabs.buttons.at(2).button;
