@@ -49,7 +49,7 @@ protected:
     void Type(std::initializer_list<engine::Keystroke> keystrokes)
     {
         for (const engine::Keystroke& keystroke : keystrokes) {
-            input.PostKeystroke(keystroke);
+            std::visit([&](const auto& typed) { input.PostKeystroke(typed); }, keystroke);
         }
         Step();
     }
