@@ -4,6 +4,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/SceneList.h"
+#include "scenes/shop/LocalVideos.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ Game::Game(const std::filesystem::path& dataFolder, const GameSettings& settings
 {
     world_.Get<engine::DataFolder>().Open(dataFolder);
     world_.Get<GameSettings>() = settings;
+    world_.Get<engine::RewardedVideos>().SetProvider(std::make_unique<scenes::LocalVideos>());
     auto& scenes = world_.Get<engine::Scenes>();
     scenes.Define(scenes::SceneList());
     scenes.Load("SplashScene");

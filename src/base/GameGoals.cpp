@@ -1,8 +1,11 @@
 #include "base/GameGoals.h"
 
 #include "base/Base.h"
+#include "base/GoalPanel.h"
 #include "base/GoalPopUpScript.h"
+#include "base/Goals.h"
 #include "core/Campaign.h"
+#include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
 #include "core/Text.h"
@@ -45,6 +48,16 @@ int HighestInRoster(int SquadHero::* value, bool withCandidates)
     return highest;
 }
 
+/// Provinces and islands are listed only once their country is reached.
+bool IsListed(int list, const GoalItem& goal)
+{
+    const int provincesKnown = Constants::countryRegions.at(Values().countryReached) - 1;
+    if (list == kIslandGoals) {
+        return Constants::islandRegions.at(goal.goalID) < provincesKnown;
+    }
+    return list != kRegionGoals || goal.goalID < provincesKnown;
+}
+
 } // namespace
 
 void GameGoals::GoalCompletedPopUp(GoalTypes event, int /*eventID*/)
@@ -83,6 +96,37 @@ void GameGoals::Announce(const std::vector<std::string>& names)
     } else if (InScene(SceneName::MapScene)) {
         values.mapScript->CheckGoalsUncollected();
     }
+}
+
+void GameGoals::ShowGoals(int goalGroup, Goals& screen)
+{
+    for (int list = 0; list < kGoalListCount; ++list) {
+        const GoalClass& goals = playerGoals.at(list);
+        if (goals.goalGroupID != goalGroup) {
+            continue;
+        }
+        for (const GoalItem& goal : goals.goals) {
+            GoalCompletedCheck(goals.goalType, goal);
+            if (ProgressCode(goals.goalType, goal) == kGoalReached) {
+                Values().goalsChanges = true;
+            }
+            if (IsListed(list, goal)) {
+                AddRow(screen, list, goal);
+            }
+        }
+    }
+}
+
+void GameGoals::AddRow(Goals& screen, int list, const GoalItem& goal) const
+{
+    auto& row = goalPanel.Copy(screen.goalsContent).Get<GoalPanel>();
+    row.goalsScript = screen;
+    row.goalType = list;
+    row.goalID = goal.goalID;
+    row.goldReward = goal.goalReward;
+    row.currentPercent = percentage;
+    ShowText(*row.panelName, goal.goalName);
+    row.Object().SetActive(true);
 }
 
 void GameGoals::GoalCompletedCheck(GoalTypes goalType, const GoalItem& goalItem)

@@ -4,6 +4,7 @@
 #include "scenes/daily_bonus/DailyBonusScene.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/mission/MissionScene.h"
+#include "scenes/profile/ProfileScene.h"
 #include "scenes/roster/RosterScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/victory/WinGameScene.h"
@@ -30,7 +31,7 @@ std::vector<engine::SceneDefinition> SceneList()
         //
         {"MissionScene", BuildMissionScene},
         //
-        {"ProfileScene", BuildEmptyScene},
+        {"ProfileScene", BuildProfileScene},
         //
         {"WinGameScene", BuildWinGameScene},
         //

@@ -21,6 +21,8 @@
 #include "scenes/panels/DailyBonusLadder.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
+#include "scenes/panels/OptionsScreen.h"
+#include "scenes/panels/ShopScreen.h"
 
 #include <fmt/format.h>
 
@@ -165,8 +167,9 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.introPopUp = AddIntro(root, bonus);
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;
     bonus.goalPopUp = AddGoalPopUp(screen);
+    bonus.suppliesMenu = AddShop(root);
     bonus.optionButton = Hidden(
-        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options").object);
+        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options", [&board, &options = AddOptions(root)] { board.ButtonSelected(options); }).object);
 }
 
 } // namespace game::scenes

@@ -48,6 +48,8 @@ namespace order {
 constexpr int kScreen = 0;
 constexpr int kMenu = 20;
 constexpr int kPopUp = 40;
+/// The shop and the options, which cover everything.
+constexpr int kFullMenu = 50;
 constexpr int kDropdown = 60;
 constexpr int kTutorial = 80;
 constexpr int kFader = 100;

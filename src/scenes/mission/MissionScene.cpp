@@ -17,6 +17,8 @@
 #include "scenes/mission/Units.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
+#include "scenes/panels/OptionsScreen.h"
+#include "scenes/panels/ShopScreen.h"
 #include "scenes/panels/InventoryScreen.h"
 #include "scenes/panels/ResultPanel.h"
 
@@ -58,10 +60,10 @@ void AddFieldLayers(SceneObject& screen, PuzzleManager& board)
 }
 
 /// Both appear when the squad has run in.
-void AddCornerButtons(SceneObject& screen, ActionManager& battle)
+void AddCornerButtons(SceneObject& screen, SceneObject& options, ActionManager& battle)
 {
     battle.optionButton =
-        AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options").object;
+        AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options", [&options] { PuzzleManager::Instance->ButtonSelected(options); }).object;
     battle.inventoryButton =
         AddIconButton(screen, "InventoryButton", TopRight(kCornerButtonSize, Vec2(kMargin)), "icons/inventory",
                       [&battle] { PuzzleManager::Instance->ButtonSelected(*battle.inventoryMenu); })
@@ -97,7 +99,8 @@ void BuildMissionScene(SceneObject& root)
     SceneObject& screen = AddScreen(root, "BattleScreen");
     AddFieldLayers(screen, board);
     AddUnits(root, battle, camera, *board.Objects_UICanvas);
-    AddCornerButtons(screen, battle);
+    AddCornerButtons(screen, AddOptions(root), battle);
+    battle.suppliesMenu = AddShop(root);
     AddInventory(screen, battle);
     AddSkillCard(screen, battle);
     battle.missionState = AddResultBanner(screen);

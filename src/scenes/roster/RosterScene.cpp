@@ -9,6 +9,8 @@
 #include "scenes/panels/CurrencyHeader.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
+#include "scenes/panels/OptionsScreen.h"
+#include "scenes/panels/ShopScreen.h"
 #include "scenes/panels/HeroEditor.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/InventoryScreen.h"
@@ -34,7 +36,7 @@ void AddStartButton(SceneObject& menu, SquadSetup& setup)
     setup.energyCostText = start.price;
 }
 
-void AddMenu(SceneObject& screen, SquadSetup& setup)
+void AddMenu(SceneObject& screen, SceneObject& options, SquadSetup& setup)
 {
     SceneObject& menu = AddBox(screen, "Menu", BottomBand(kMenuHeight - kGap, 12, kMargin));
     SceneObject& row = AddRow(menu, "Places", Left({640, 160}), 14, engine::Align::Left);
@@ -46,7 +48,7 @@ void AddMenu(SceneObject& screen, SquadSetup& setup)
     setup.mapButton =
         add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
-    setup.optionsButton = add("OptionsButton", "icons/options", {});
+    setup.optionsButton = add("OptionsButton", "icons/options", [&options] { options.SetActive(true); });
     AddStartButton(menu, setup);
 }
 
@@ -102,12 +104,14 @@ void BuildRosterScene(SceneObject& root)
     setup.goalPopUp = AddGoalPopUp(popUps);
 
     AddSquadSlots(screen, setup);
-    AddMenu(screen, setup);
+    AddMenu(screen, AddOptions(root), setup);
     SceneObject& area = AddBox(screen, "Panels", Fill({kMargin, kPanelsTop, kMargin, kMenuHeight}));
     AddHeroList(area, setup);
     AddBriefing(area, setup);
     AddHeroEditor(screen, popUps, camera, setup).goldPopUp = header.gold.popUp;
-    setup.inventoryDetails = AddRosterInventory(screen).Object();
+    InventoryMenu& inventory = AddRosterInventory(screen);
+    setup.inventoryDetails = inventory.Object();
+    setup.suppliesMenu = inventory.suppliesMenu = AddShop(root);
 
     setup.tutorialGroup = AddScreen(root, "Tutorial", order::kTutorial);
     setup.tutorialGroup->SetActive(false);

@@ -13,6 +13,7 @@
 #include "missions/layouts/MissionWaves.h"
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/profile/GoalsView.h"
 #include "scenes/shared/SquadContent.h"
 
 namespace game::scenes {
@@ -112,6 +113,7 @@ void AddGameValues(SceneObject& object)
     values.goalsdbScript = object.Add<GoalsDbScript>();
     values.gameGoals = object.Add<GameGoals>();
     values.gameGoals->playerGoals = GoalCatalogue();
+    values.gameGoals->goalPanel = GoalRowTemplate();
     values.backButtonSprites = {{}, {}, {}, kit::ButtonSprite(kit::Tone::Gold), kit::ButtonSprite(kit::Tone::Neutral)};
     AddMissions(object, values);
     AddMusic(object, values);

@@ -3,6 +3,7 @@
 #include "battle/units/HeroAimScript.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/ShootScript.h"
+#include "core/PlayerSquad.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
@@ -112,6 +113,16 @@ engine::Template SoldierPreviewTemplate()
                 SceneObject& holder = BuildSoldier(root);
                 root.Add<ToonSoldierStencil>().weaponContainer = holder;
             }};
+}
+
+engine::Template AvatarTemplate()
+{
+    return {"Soldier", [](SceneObject& root) {
+        constexpr float kThreeQuarterView = 150;
+        const auto& weapon = Squad().heroWeapons.at(kDefaultWeapon).Copy(BuildSoldier(root)).Get<ShootScript>();
+        root.Get<engine::Animator>().SetController(weapon.animeController);
+        root.SetLocalEuler({0, kThreeQuarterView, 0});
+    }};
 }
 
 std::vector<engine::Template> PreviewTemplates()

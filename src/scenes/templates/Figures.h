@@ -15,8 +15,10 @@ engine::Template SoldierTemplate();
 /// The records of these two must outlive the templates.
 engine::Template FamiliarTemplate(const FamiliarRecord& record);
 engine::Template WeaponTemplate(const WeaponRecord& record);
-/// The soldier upright and facing +z, with only an animator and a ToonSoldierStencil: for slots and the avatar.
+/// The soldier upright and facing +z, with only an animator and a ToonSoldierStencil: for the slots.
 engine::Template SoldierPreviewTemplate();
+/// The soldier with a recruit's weapon, turned toward a camera that looks along +z.
+engine::Template AvatarTemplate();
 /// The soldier's preview, then that of each kind of familiar.
 std::vector<engine::Template> PreviewTemplates();
 

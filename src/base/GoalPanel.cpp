@@ -1,0 +1,77 @@
+#include "base/GoalPanel.h"
+
+#include "base/Goals.h"
+#include "core/DefaultGameValues.h"
+#include "core/Sound.h"
+#include "core/Text.h"
+#include "core/effects/SizeBlinker.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kCollectedBackground{0.255f, 0.514f, 0.58f, 0.5f};
+constexpr engine::Color kCollectCaption{0, 0, 0, 1};
+constexpr engine::Color kRewardCaption{0.219f, 0.698f, 0.07f, 1};
+
+} // namespace
+
+void GoalPanel::OnActivate()
+{
+    constexpr float kRewardY = -20;
+
+    rewardTxt->SetText(std::to_string(goldReward));
+    reward->SetLocalPosition({goldReward < 10 ? -30 : goldReward < 100 ? -40 : -50, kRewardY, 0});
+    GoalPercentValue();
+    Dress();
+}
+
+int& GoalPanel::Progress() const
+{
+    return Values().goalStats.at(goalType).at(goalID);
+}
+
+void GoalPanel::GoalPercentValue() const
+{
+    const float share = Progress() == kGoalOpen ? std::min(currentPercent, 1.0f) : 1;
+    percentBar->SetLocalScale({share, 1, 0});
+    ShowText(*percentTxt, fmt::format("{}%", engine::FloorToInt(share * 100)), TextStyle::Outlined);
+    percentTxt->Object().SetLocalPosition({kBarStart + share * kBarWidth, 0, 0});
+}
+
+void GoalPanel::Dress() const
+{
+    const bool collected = Progress() == kGoalCollected;
+    collectButton->SetActive(!collected);
+    completed->SetActive(collected);
+    if (collected) {
+        panelBG->SetColor(kCollectedBackground);
+        return;
+    }
+    const bool reached = Progress() == kGoalReached;
+    collectButton->Get<engine::Button>().SetInteractable(reached);
+    collectButton->Get<engine::Image>().SetAlpha(reached ? 1 : 0);
+    ShowText(*collectButtonTxt, reached ? Line::Collect : Line::Reward);
+    collectButtonTxt->SetColor(reached ? kCollectCaption : kRewardCaption);
+}
+
+void GoalPanel::ButtonSelected() const
+{
+    DefaultGameValues& values = Values();
+    PlaySound(Sound::GoalCollected);
+    Progress() = kGoalCollected;
+    values.gold += goldReward;
+    values.statsChanges = values.goalsChanges = true;
+
+    ShowText(*goalsScript->goldTxt, std::to_string(values.gold), TextStyle::Outlined);
+    goalsScript->goldTxt->Object().Parent()->Get<SizeBlinker>().SetEnabled(true);
+    Dress();
+    goalsScript->CheckUncollectGoalsGroups();
+}
+
+} // namespace game

@@ -1,0 +1,182 @@
+#include "scenes/panels/OptionsScreen.h"
+
+#include "base/OptionsMenu.h"
+#include "core/DefaultGameValues.h"
+#include "core/Fonts.h"
+#include "engine/platform/Yaml.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/OptionCaptions.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kRowWidth = kSafeWidth - 2 * 36;
+constexpr float kRowHeight = 140;
+constexpr float kControlsWidth = 650;
+constexpr float kNormalSpeed = 1;
+constexpr float kFastSpeed = 1.25f;
+
+/// Shows its mark while a setting has the value that its control stands for.
+class Lamp final : public engine::Behaviour {
+public:
+    Lamp(SceneObject& mark, std::function<bool()> isLit) : mark_(mark), isLit_(std::move(isLit)) {}
+
+private:
+    void OnAfterFrame() override { mark_->SetActive(isLit_()); }
+
+    engine::Ref<SceneObject> mark_;
+    std::function<bool()> isLit_;
+};
+
+struct Choice {
+    SceneObject& object;
+    SceneObject& mark;
+    engine::Label& caption;
+};
+
+/// A plate that turns green while its mark is on.
+Choice AddChoice(SceneObject& parent, std::string name, const Words& words)
+{
+    SceneObject& plate = AddImage(parent, std::move(name), Sized(200, kTouchSize - 14), "kit/tab").Object();
+    plate.Get<engine::Image>().takesTaps = true;
+    SceneObject& mark = AddImage(plate, "Mark", Fill(), "kit/buttonGo").Object();
+    mark.SetActive(false);
+    return {plate, mark, AddLabel(plate, "Caption", Fill({16, 8, 16, 22}), words, text::kBody.Size(46).Outlined().OneLine())};
+}
+
+Choice AddChoiceButton(SceneObject& parent, std::string name, const Words& words, Action choose, std::function<bool()> isChosen)
+{
+    const Choice choice = AddChoice(parent, std::move(name), words);
+    MakeButton(choice.object, std::move(choose)).greys = false;
+    choice.object.Add<Lamp>(choice.mark, std::move(isChosen));
+    return choice;
+}
+
+SceneObject& AddOptionRow(SceneObject& list, const std::string& name, std::string_view icon, Line words)
+{
+    SceneObject& row = AddBox(list, name + "Option", Sized(kRowWidth, kRowHeight));
+    AddIcon(row, "Icon", Left(Vec2(84)), icon);
+    AddLabel(row, "Caption", Left({kRowWidth - kControlsWidth - 120, kRowHeight}, {104, 0}), words, text::kBody.Size(46).Left());
+    return row;
+}
+
+SceneObject& AddChoices(SceneObject& row)
+{
+    return AddEvenRow(row, "Choices", Right({kControlsWidth, kTouchSize - 6}), 10);
+}
+
+void AddVolumes(SceneObject& list, OptionsMenu& menu)
+{
+    const auto add = [&list](const std::string& name, std::string_view icon, Line words, void (*set)(float)) -> engine::Slider& {
+        engine::Slider& slider = AddSlider(AddOptionRow(list, name, icon, words), name + "Slider", Right({kControlsWidth, kTouchSize}));
+        slider.onChanged.Add(set);
+        return slider;
+    };
+    menu.soundSlider = add("Sound", "icons/sound", caption::kSoundOption, OptionsMenu::Sound);
+    menu.musicSlider = add("Music", "icons/music", caption::kMusicOption, OptionsMenu::Music);
+    menu.ambienceSlider = add("Ambience", "icons/ambience", caption::kAmbienceOption, OptionsMenu::Ambience);
+}
+
+/// The toggles are named after the row and their level: "Scenery0" and so on.
+template <std::size_t kLevels>
+SceneObject& AddLevels(SceneObject& list, const std::string& name, std::string_view icon, Line words,
+                       const std::array<Line, kLevels>& captions, std::array<engine::Ref<engine::Toggle>, kLevels>& toggles,
+                       const std::function<void(engine::Toggle&)>& onChanged)
+{
+    SceneObject& row = AddOptionRow(list, name, icon, words);
+    SceneObject& choices = AddChoices(row);
+    auto& group = choices.Add<engine::ToggleGroup>();
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        const Choice choice = AddChoice(choices, name + std::to_string(level), captions.at(level));
+        auto& toggle = choice.object.Add<engine::Toggle>();
+        toggle.mark = choice.mark;
+        toggle.group = group;
+        toggle.onChanged.Add(onChanged);
+        toggles.at(level) = toggle;
+    }
+    return row;
+}
+
+SceneObject& AddCheckBox(SceneObject& row, std::string name, Action onClick)
+{
+    row.FindChild("Caption")->Get<engine::UiRect>().Place(Fill({104, 0, kTouchSize + kGap, 0}));
+    return AddCheckButton(row, std::move(name), Right(Vec2(kTouchSize)), std::move(onClick)).mark;
+}
+
+void AddPicture(SceneObject& list, OptionsMenu& menu)
+{
+    AddLevels(list, "Shadows", "icons/shadows", caption::kShadowsOption, std::array{caption::kOptionOff, caption::kOptionOn},
+              menu.shadowLevels, [&menu](const engine::Toggle& toggle) { menu.Shadows(toggle); });
+    menu.sceneryToggle = AddLevels(list, "Scenery", "icons/map", caption::kSceneryOption,
+                                   std::array{caption::kOptionLow, caption::kOptionMedium, caption::kOptionHigh},
+                                   menu.sceneryLevels, [&menu](const engine::Toggle& toggle) { menu.Scenery(toggle); });
+    menu.cameraFXToggle = AddOptionRow(list, "CameraEffects", "icons/video", caption::kCameraEffectsOption);
+    menu.cameraFXCheckmark = AddCheckBox(*menu.cameraFXToggle, "CameraEffectsBox", [&menu] { menu.CameraFX(); });
+}
+
+void AddPlay(SceneObject& list, OptionsMenu& menu)
+{
+    menu.inventoryToggle = AddOptionRow(list, "Reminder", "icons/backpack", caption::kReminderOption);
+    menu.inventoryCheckmark = AddCheckBox(*menu.inventoryToggle, "ReminderBox", [&menu] { menu.InventoryNotification(); });
+
+    SceneObject& speeds = AddChoices(AddOptionRow(list, "Speed", "icons/clock", caption::kSpeedOption));
+    const auto addSpeed = [&speeds](const char* name, Line words, float speed) {
+        AddChoiceButton(speeds, name, words, [speed] { OptionsMenu::Speed(speed); }, [speed] { return Values().gameSpeed == speed; });
+    };
+    addSpeed("NormalSpeed", caption::kOptionNormal, kNormalSpeed);
+    addSpeed("FastSpeed", caption::kOptionFast, kFastSpeed);
+
+    menu.tutorialToggle = AddOptionRow(list, "Tutorial", "icons/hand", caption::kTutorialOption);
+    SceneObject& tutorial = AddChoices(*menu.tutorialToggle);
+    const auto addTutorial = [&tutorial](const char* name, Line words, bool on) {
+        AddChoiceButton(tutorial, name, words, [on] { OptionsMenu::Tutorials(on); }, [on] { return Values().InTutorial() == on; });
+    };
+    addTutorial("TutorialOff", caption::kOptionOff, false);
+    addTutorial("TutorialOn", caption::kOptionOn, true);
+}
+
+void AddLanguages(SceneObject& list, OptionsMenu& menu)
+{
+    constexpr int kColumns = 3;
+    constexpr float kSpacing = 10;
+    constexpr Vec2 kCell{(kRowWidth - (kColumns - 1) * kSpacing) / kColumns, kTouchSize};
+
+    AddLabel(list, "Languages", Sized(kRowWidth, 110), caption::kLanguageOption, text::kHeading.Tinted(color::kGold));
+    SceneObject& grid = AddGrid(list, "LanguageButtons", Sized(kRowWidth, 4 * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
+    const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
+    for (int number = 0; number < kLanguageCount; ++number) {
+        const auto language = static_cast<LanguageType>(number);
+        const Choice choice = AddChoiceButton(grid, "Language_" + std::string(NameOf(language)), names.at(number),
+                                              [&menu, number] { menu.ChangeLanguage(number); },
+                                              [language] { return Values().Language() == language; });
+        choice.caption.SetFont({.script = ScriptOf(language)});
+        menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
+    }
+}
+
+} // namespace
+
+SceneObject& AddOptions(SceneObject& root)
+{
+    SceneObject& screen = AddScreen(root, "OptionsMenu", order::kFullMenu);
+    screen.SetActive(false);
+    auto& menu = screen.Add<OptionsMenu>();
+    AddBackdrop(screen);
+    AddTitleBar(screen, caption::kOptions);
+
+    SceneObject& window = AddPanel(screen, "Settings", Top({kSafeWidth + kGap, 2130}, {0, kTitleBarHeight + kGap}));
+    SceneObject& list = AddColumn(window, "Rows", Fill(kGap), 12, engine::VerticalAlign::Middle);
+    AddVolumes(list, menu);
+    AddPicture(list, menu);
+    AddPlay(list, menu);
+    AddLanguages(list, menu);
+
+    AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue, [&menu] { menu.Continue(); });
+    menu.screenRes = AddLabel(screen, "ScreenSize", BottomBand(60, 30, kMargin), {}, text::kQuiet);
+    return screen;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,126 @@
+#include "scenes/profile/ProfileScene.h"
+
+#include "base/Profile.h"
+#include "engine/render/Camera.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/Avatar.h"
+#include "scenes/panels/FaderPanel.h"
+#include "scenes/profile/Captions.h"
+#include "scenes/profile/GoalsView.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr int kLongestName = 14;
+constexpr float kWindowWidth = kSafeWidth + kGap;
+// Places from the middle of the screen.
+constexpr float kColumnX = Profile::kBarStart + Profile::kBarWidth / 2;
+constexpr Vec2 kPortraitAt{-395, 1010};
+constexpr Vec2 kNameAt{kColumnX + 16, 1226};
+constexpr Vec2 kSkinButtonAt{kColumnX + 16, 815};
+constexpr Vec2 kBaseButtonAt{0, -1220};
+
+struct CareerLine {
+    const char* name;
+    const char* icon;
+    Line caption;
+    Profile::LabelRef Profile::* label;
+};
+
+constexpr std::array<CareerLine, 11> kCareer{{
+    {"TotalXP", "icons/xp", caption::kCareerXP, &Profile::totalXPText},
+    {"Province", "icons/flag", caption::kCareerProvince, &Profile::provinceText},
+    {"Mission", "icons/map", caption::kCareerMission, &Profile::missionText},
+    {"Victories", "icons/star1", caption::kCareerVictories, &Profile::victoryText},
+    {"Defeats", "icons/cross", caption::kCareerDefeats, &Profile::defeatText},
+    {"Kills", "icons/skull", caption::kCareerKills, &Profile::killsText},
+    {"Fallen", "icons/medBay", caption::kCareerLost, &Profile::DNFText},
+    {"Strongest", "icons/power", caption::kCareerStrongest, &Profile::strongestText},
+    {"MostUsed", "icons/squad", caption::kCareerMostUsed, &Profile::mostUsedText},
+    {"Combo", "icons/burst", caption::kCareerCombo, &Profile::comboText},
+    {"Match", "icons/skill", caption::kCareerMatch, &Profile::matchesText},
+}};
+
+void AddPortrait(SceneObject& screen, SceneObject& camera, Profile& profile)
+{
+    SceneObject& frame = AddPanel(screen, "Portrait", Center({320, 550}, kPortraitAt), PanelLook::Well);
+    AddImage(frame, "Glow", Center({320, 500}), "kit/glow", color::kEnergy.WithAlpha(0.45f));
+    AddImage(frame, "Shadow", Bottom({260, 70}, {0, 16}), "kit/glow", color::kDim);
+    profile.playerStencilScript = AddAvatar(camera, kPortraitAt - Vec2(0, 225), 420, order::kScreen);
+}
+
+void AddName(SceneObject& screen, Profile& profile)
+{
+    engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt), kLongestName, caption::kYourName);
+    AddIcon(field.Object(), "Edit", Right(Vec2(64), {kGap, 0}), "icons/edit");
+    field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
+    field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
+    profile.editPlayerName = field;
+}
+
+void AddLevel(SceneObject& screen, Profile& profile)
+{
+    SceneObject& titles = AddBox(screen, "Titles", Center({Profile::kBarWidth, 80}, {kColumnX, 1116}));
+    profile.levelText = AddLabel(titles, "Level", Left({200, 80}), {}, text::kHeading.Left().OneLine());
+    profile.rankText = AddLabel(titles, "Rank", Right({460, 80}), {}, text::kHeading.Size(54).Right().OneLine().Tinted(color::kGold));
+
+    const StatBar bar = AddStatBar(screen, "Experience", Center({Profile::kBarWidth, 56}, {kColumnX, Profile::kBarY}), color::kEnergy);
+    profile.xpBar = bar.fill.Object();
+    profile.levelPercentText = AddLabel(screen, "LevelPercent", Center({130, 66}), {}, text::kNumber.Size(kSmallTextSize));
+    profile.levelUpDescription = AddLabel(screen, "ToNextLevel", Center({Profile::kBarWidth, 100}, {kColumnX, 956}), {}, text::kQuiet);
+
+    const auto toggle = [&profile](SceneObject& popUp) { profile.ShowPopUp(popUp); };
+    SceneObject& about = AddExplanation(screen, "LevelPopUp", "icons/xp", caption::kLevelTitle, caption::kAboutLevel, toggle);
+    MakeButton(AddBox(screen, "AboutLevel", Center({Profile::kBarWidth, 240}, {kColumnX, Profile::kBarY})),
+               [toggle, &about] { toggle(about); });
+}
+
+SceneObject& AddCareer(SceneObject& area, Profile& profile)
+{
+    SceneObject& list = AddColumn(area, "Career", Fill(kGap), 12, engine::VerticalAlign::Middle);
+    for (const CareerLine& line : kCareer) {
+        SceneObject& row = AddPanel(list, line.name, Sized(1090, 124), PanelLook::Raised);
+        AddIcon(row, "Icon", Left(Vec2(80), {kGap, 4}), line.icon);
+        AddLabel(row, "Caption", Left({500, 100}, {128, 4}), line.caption, text::kBody.Left().OneLine());
+        profile.*line.label = AddLabel(row, "Value", Right({420, 100}, {36, 4}), {}, text::kHeading.Right().OneLine().Tinted(color::kGold));
+    }
+    return list;
+}
+
+void AddViews(SceneObject& screen, Profile& profile)
+{
+    AddTabs(screen, "Views", Center({kWindowWidth, 140}, {0, 600}),
+            {{"CareerTab", caption::kCareerView}, {"GoalsTab", caption::kGoalsView}},
+            [&profile](int view) { view == 0 ? profile.StatsButton() : profile.GoalsButton(); });
+    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, 1620}, {0, -290}));
+    profile.statsGroup = AddCareer(area, profile);
+    profile.goalsGroup = AddGoalsView(area);
+}
+
+} // namespace
+
+void BuildProfileScene(SceneObject& root)
+{
+    SceneObject& camera = root.AddChild("Camera");
+    camera.Add<engine::Camera>();
+    auto& profile = root.AddChild("Profile").Add<Profile>();
+    profile.sceneFaderScript = AddSceneFader(root);
+
+    SceneObject& screen = AddScreen(root, "ProfileScreen");
+    AddBackdrop(screen);
+    AddPanel(screen, "Card", Center({kWindowWidth, 630}, {0, kPortraitAt.y}));
+    AddPortrait(screen, camera, profile);
+    AddName(screen, profile);
+    AddLevel(screen, profile);
+    const Button skin = AddButton(screen, "SkinButton", Center({520, 140}, kSkinButtonAt), Tone::Neutral,
+                                  caption::kChangeUniform, [&profile] { profile.ChangeSkin(); }, "icons/vest");
+    AddViews(screen, profile);
+    const Button base = AddButton(screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go,
+                                  caption::kBackToBase, [&profile] { profile.GoBase(); }, "icons/base");
+    //TUT
+}
+
+} // namespace game::scenes
