@@ -48,9 +48,9 @@ void RefreshBase()
 {
     Base& base = *Values().baseScript;
     if (!base.groupOpen) {
-        base.ShowHubButtons();
+        base.RestoreHubButtons();
     }
-    base.UpdateSceneStats();
+    base.UpdateBaseStats();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/GameLocations.h"
 #include "core/SceneName.h"
 #include "core/Sound.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
 #include "engine/render/Light.h"
@@ -30,17 +31,20 @@ void Flip(int& setting, engine::SceneObject& checkmark)
 
 int LevelOf(const auto& toggles, const engine::Toggle& chosen)
 {
-    return static_cast<int>(std::ranges::find_if(toggles, [&](const auto& toggle) { return toggle == &chosen; }) - toggles.begin());
+    return static_cast<int>(std::ranges::find_if(toggles, [&](const auto& toggle) { return toggle == &chosen; }) -
+                            toggles.begin());
 }
 
-void ShowAnimatedProps(const ActionManager& battle, bool shown)
+void FlipAnimatedProps(const ActionManager& battle)
 {
     for (const auto& panel : battle.sceneBoards) {
         for (const auto& prop : panel->Child(SceneSetter::kGround).Get<SceneSetter>().animatedProps) {
-            prop->SetActive(shown);
+            prop->SetActive(!prop->IsSwitchedOn());
         }
     }
-    battle.flyingSpores->SetActive(shown && battle.Location().addSpores);
+    if (battle.Location().addSpores) {
+        battle.flyingSpores->SetActive(!battle.flyingSpores->IsSwitchedOn());
+    }
 }
 
 } // namespace
@@ -49,6 +53,7 @@ void OptionsMenu::OnActivate()
 {
     const glm::ivec2 pixels = engine::Service<engine::Screen>().PictureSize();
     screenRes->SetText(fmt::format("{} / {}x{}", engine::FloatText(Values().missionFontSize), pixels.x, pixels.y));
+    oldLanguage_ = Values().gameLanguage;
     cover_.Cover(Object());
     engine::SetTimeScale(0);
     ShowRows();
@@ -61,6 +66,10 @@ void OptionsMenu::OnDeactivate()
         return;
     }
     Values().SetPlayerPreferences();
+    if (Values().gameLanguage != oldLanguage_) {
+        engine::LogInfo("different lang, so update goals texts");
+        Values().UpdateGoalDetails();
+    }
     engine::SetQualityLevel(Values().gameShadows);
     cover_.Release();
 }
@@ -136,9 +145,14 @@ void OptionsMenu::Shadows(const engine::Toggle& toggle) const
 
 void OptionsMenu::Scenery(const engine::Toggle& toggle) const
 {
-    if (toggle.IsOn()) {
-        PlaySound(game::Sound::Click);
-        Values().gameScenery = static_cast<float>(LevelOf(sceneryLevels, toggle));
+    if (!toggle.IsOn()) {
+        return;
+    }
+    PlaySound(game::Sound::Click);
+    Values().gameScenery = static_cast<float>(LevelOf(sceneryLevels, toggle));
+    if (InScene(SceneName::MissionScene)) {
+        ActionManager::Instance->currentSideProps->SetActive(true);
+        ActionManager::Instance->currentMiddleProps->SetActive(Values().gameScenery != 0);
     }
 }
 
@@ -146,7 +160,7 @@ void OptionsMenu::CameraFX() const
 {
     Flip(Values().gameWeather, *cameraFXCheckmark);
     if (InScene(SceneName::MissionScene)) {
-        ShowAnimatedProps(*ActionManager::Instance, Values().gameWeather == 1);
+        FlipAnimatedProps(*ActionManager::Instance);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void LockCurrentLanguage() const;
 
     MenuCover cover_;
+    int oldLanguage_ = 0;
 };
 
 } // namespace game

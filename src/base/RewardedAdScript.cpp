@@ -10,7 +10,7 @@ namespace game {
 void RewardedAdScript::OnActivate()
 {
     auto& videos = engine::Service<engine::RewardedVideos>();
-    SetReady(videos.IsReady(Supplies::myPlacementId));
+    SetReady(videos.IsReady(myPlacementId));
     videos.AddListener(*this);
 }
 
@@ -21,12 +21,26 @@ void RewardedAdScript::OnDeactivate()
     }
 }
 
+void RewardedAdScript::ShowRewardedVideo() const
+{
+    engine::LogInfo("should now show ad");
+    offerPanelScript->suppliesMenuScript->closeButton->SetActive(true);
+    engine::Service<engine::RewardedVideos>().Show(myPlacementId);
+}
+
 void RewardedAdScript::OnVideoReady(const std::string& placement)
 {
-    if (placement == Supplies::myPlacementId) {
+    engine::LogInfo("ad placementId:{}, myPlacementId:{}", placement, myPlacementId);
+    if (placement == myPlacementId) {
+        engine::LogInfo("set video button interactable");
         offerPanelScript->suppliesMenuScript->videoReady = true;
         SetReady(true);
     }
+}
+
+void RewardedAdScript::OnVideoStarted(const std::string& /*placement*/)
+{
+    engine::LogInfo("Should now show ad so switch off close button");
 }
 
 void RewardedAdScript::OnVideoFailed(const std::string& /*message*/)
@@ -37,6 +51,7 @@ void RewardedAdScript::OnVideoFailed(const std::string& /*message*/)
 void RewardedAdScript::OnVideoFinished(const std::string& /*placement*/, engine::VideoResult result)
 {
     Supplies& shop = *offerPanelScript->suppliesMenuScript;
+    engine::LogInfo("ad should be finished");
     switch (result) {
     case engine::VideoResult::Failed:
         engine::LogWarning("The ad did not finish due to an error.");

@@ -168,7 +168,16 @@ void SquadSetup::RefreshPreviews() const
 void SquadSetup::ButtonSelected(engine::SceneObject& group)
 {
     PlayQuietClick();
-    ToggleOpenOne(groupOpen, group);
+    if (groupOpen == &group) {
+        CloseOpenOne(groupOpen);
+        return;
+    }
+    // The shop and the options look at `groupOpen` as they open, to know what to return to.
+    if (groupOpen) {
+        groupOpen->SetActive(false);
+    }
+    group.SetActive(true);
+    groupOpen = group;
 }
 
 void SquadSetup::EditRosterHero(HeroPtr rosterHero)
@@ -202,6 +211,7 @@ void SquadSetup::CloseEditHero()
     CloseActivePopUp();
     squadRoster->SetActive(true);
     editHero->SetActive(false);
+    groupOpen = squadRoster;
 
     // These come back after the list has applied the tutorial's lock, so they escape it.
     startMissionButton->SetActive(Values().selectedMission);

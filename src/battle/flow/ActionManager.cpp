@@ -69,7 +69,7 @@ void ActionManager::OnFirstFrame()
     HeroSetup::Instance->SetEnabled(true);
     EnemySetup::Instance->SetEnabled(true);
     MakePanelCurrent(0);
-    flyingSpores->SetActive(Location().addSpores && Values().gameWeather == 1);
+    flyingSpores->SetActive(Location().addSpores);
 }
 
 void ActionManager::JoinGame()

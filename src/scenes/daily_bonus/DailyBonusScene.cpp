@@ -168,8 +168,10 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;
     bonus.goalPopUp = AddGoalPopUp(screen);
     bonus.suppliesMenu = AddShop(root);
+    const Action openOptions = [&board, &options = AddOptions(root)] { board.ButtonSelected(options); };
     bonus.optionButton = Hidden(
-        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options", [&board, &options = AddOptions(root)] { board.ButtonSelected(options); }).object);
+        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options", openOptions)
+            .object);
 }
 
 } // namespace game::scenes

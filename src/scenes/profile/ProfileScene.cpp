@@ -54,7 +54,8 @@ void AddPortrait(SceneObject& screen, SceneObject& camera, Profile& profile)
 
 void AddName(SceneObject& screen, Profile& profile)
 {
-    engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt), kLongestName, caption::kYourName);
+    engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt),
+                                            kLongestName, caption::kYourName);
     AddIcon(field.Object(), "Edit", Right(Vec2(64), {kGap, 0}), "icons/edit");
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
@@ -65,15 +66,20 @@ void AddLevel(SceneObject& screen, Profile& profile)
 {
     SceneObject& titles = AddBox(screen, "Titles", Center({Profile::kBarWidth, 80}, {kColumnX, 1116}));
     profile.levelText = AddLabel(titles, "Level", Left({200, 80}), {}, text::kHeading.Left().OneLine());
-    profile.rankText = AddLabel(titles, "Rank", Right({460, 80}), {}, text::kHeading.Size(54).Right().OneLine().Tinted(color::kGold));
+    profile.rankText =
+        AddLabel(titles, "Rank", Right({460, 80}), {}, text::kHeading.Size(54).Right().OneLine().Tinted(color::kGold));
 
-    const StatBar bar = AddStatBar(screen, "Experience", Center({Profile::kBarWidth, 56}, {kColumnX, Profile::kBarY}), color::kEnergy);
+    const StatBar bar =
+        AddStatBar(screen, "Experience", Center({Profile::kBarWidth, 56}, {kColumnX, Profile::kBarY}), color::kEnergy);
     profile.xpBar = bar.fill.Object();
-    profile.levelPercentText = AddLabel(screen, "LevelPercent", Center({130, 66}), {}, text::kNumber.Size(kSmallTextSize));
-    profile.levelUpDescription = AddLabel(screen, "ToNextLevel", Center({Profile::kBarWidth, 100}, {kColumnX, 956}), {}, text::kQuiet);
+    profile.levelPercentText =
+        AddLabel(screen, "LevelPercent", Center({130, 66}), {}, text::kNumber.Size(kSmallTextSize));
+    profile.levelUpDescription =
+        AddLabel(screen, "ToNextLevel", Center({Profile::kBarWidth, 100}, {kColumnX, 956}), {}, text::kQuiet);
 
     const auto toggle = [&profile](SceneObject& popUp) { profile.ShowPopUp(popUp); };
-    SceneObject& about = AddExplanation(screen, "LevelPopUp", "icons/xp", caption::kLevelTitle, caption::kAboutLevel, toggle);
+    SceneObject& about =
+        AddExplanation(screen, "LevelPopUp", "icons/xp", caption::kLevelTitle, caption::kAboutLevel, toggle);
     MakeButton(AddBox(screen, "AboutLevel", Center({Profile::kBarWidth, 240}, {kColumnX, Profile::kBarY})),
                [toggle, &about] { toggle(about); });
 }
@@ -85,7 +91,8 @@ SceneObject& AddCareer(SceneObject& area, Profile& profile)
         SceneObject& row = AddPanel(list, line.name, Sized(1090, 124), PanelLook::Raised);
         AddIcon(row, "Icon", Left(Vec2(80), {kGap, 4}), line.icon);
         AddLabel(row, "Caption", Left({500, 100}, {128, 4}), line.caption, text::kBody.Left().OneLine());
-        profile.*line.label = AddLabel(row, "Value", Right({420, 100}, {36, 4}), {}, text::kHeading.Right().OneLine().Tinted(color::kGold));
+        profile.*line.label = AddLabel(row, "Value", Right({420, 100}, {36, 4}), {},
+                                       text::kHeading.Right().OneLine().Tinted(color::kGold));
     }
     return list;
 }
@@ -115,12 +122,15 @@ void BuildProfileScene(SceneObject& root)
     AddPortrait(screen, camera, profile);
     AddName(screen, profile);
     AddLevel(screen, profile);
-    const Button skin = AddButton(screen, "SkinButton", Center({520, 140}, kSkinButtonAt), Tone::Neutral,
-                                  caption::kChangeUniform, [&profile] { profile.ChangeSkin(); }, "icons/vest");
+    AddButton(
+        screen, "SkinButton", Center({520, 140}, kSkinButtonAt), Tone::Neutral, caption::kChangeUniform,
+        [&profile] { profile.ChangeSkin(); }, "icons/vest");
     AddViews(screen, profile);
-    const Button base = AddButton(screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go,
-                                  caption::kBackToBase, [&profile] { profile.GoBase(); }, "icons/base");
-    //TUT
+    AddButton(
+        screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
+        [&profile] { profile.GoBase(); }, "icons/base");
+    profile.tutorialGroup = AddScreen(root, "Tutorial", order::kTutorial);
+    profile.tutorialGroup->SetActive(false);
 }
 
 } // namespace game::scenes

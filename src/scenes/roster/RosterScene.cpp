@@ -9,12 +9,12 @@
 #include "scenes/panels/CurrencyHeader.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
-#include "scenes/panels/OptionsScreen.h"
-#include "scenes/panels/ShopScreen.h"
 #include "scenes/panels/HeroEditor.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/InventoryScreen.h"
 #include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/OptionsScreen.h"
+#include "scenes/panels/ShopScreen.h"
 #include "scenes/roster/RosterPanels.h"
 #include "scenes/templates/Figures.h"
 
@@ -48,7 +48,7 @@ void AddMenu(SceneObject& screen, SceneObject& options, SquadSetup& setup)
     setup.mapButton =
         add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
-    setup.optionsButton = add("OptionsButton", "icons/options", [&options] { options.SetActive(true); });
+    setup.optionsButton = add("OptionsButton", "icons/options", [&setup, &options] { setup.ButtonSelected(options); });
     AddStartButton(menu, setup);
 }
 
