@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "core/DefaultGameValues.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,9 +13,12 @@
 #include "playtest/PreparedSave.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 namespace playtest {
@@ -45,7 +49,12 @@ Player::Player(RunOptions options) : options_(std::move(options))
     Launch(ParseLocalTime(options_.now));
 }
 
-Player::~Player() = default;
+Player::~Player()
+{
+    if (options_.explainFailure && (std::uncaught_exceptions() > 0 || engine::ErrorCount() > 0)) {
+        PrintHowToRepeat();
+    }
+}
 
 void Player::Launch(engine::Instant now)
 {
@@ -64,7 +73,8 @@ void Player::StartIn(std::string_view scene, int mission, const std::function<vo
     }
     Service<engine::Scenes>().Load(scene);
     Step();
-    transcript_ = fmt::format("# options: --scene {} --mission {}\n", scene, mission);
+    startOptions_ = fmt::format(" --scene {} --mission {} --language {}", scene, mission, options_.language);
+    transcript_.clear();
     idleFrames_ = 0;
 }
 
@@ -233,10 +243,20 @@ void Player::Shot(const std::filesystem::path& pngFile)
     GetDisplay().renderer.Screenshot(pngFile);
 }
 
-const std::string& Player::Transcript()
+void Player::PrintHowToRepeat()
 {
-    Record("# The end.");
-    return transcript_;
+    constexpr int kMostLinesToPrint = 100;
+    Record("# It has gone wrong by now.");
+    const std::string command =
+        fmt::format("playtest script --seed {} --now {} --size {}x{} --fps {}{}", options_.seed, options_.now,
+                    options_.size.x, options_.size.y, options_.fps, startOptions_);
+    if (std::ranges::count(transcript_, '\n') <= kMostLinesToPrint) {
+        std::cerr << "To repeat:\n" << command << " - <<END\n" << transcript_ << "END\n";
+        return;
+    }
+    const std::string file = fmt::format("failure-{}.play", getpid());
+    std::ofstream(file) << transcript_;
+    std::cerr << "To repeat:\n" << command << ' ' << file << '\n';
 }
 
 void Player::Point(Vec2 point, bool down)

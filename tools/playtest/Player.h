@@ -77,8 +77,6 @@ public:
     void Shot(const std::filesystem::path& pngFile);
 
     const RunOptions& Options() const { return options_; }
-    /// All that was done so far, as a script.
-    const std::string& Transcript();
 
 private:
     void Launch(engine::Instant now);
@@ -86,13 +84,16 @@ private:
     /// Runs a frame that belongs to the action just recorded.
     void Act();
     void Record(std::string_view line);
+    void PrintHowToRepeat();
     static std::optional<engine::Vec2> TapPoint(std::string_view target);
 
     TemporaryFolder temporaryFolder_;
     RunOptions options_;
     std::unique_ptr<Display> display_;
     std::optional<game::Game> game_;
+    /// All that was done so far, as a script, and the options that give it the same start.
     std::string transcript_;
+    std::string startOptions_;
     int idleFrames_ = 0;
 };
 

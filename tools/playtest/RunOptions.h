@@ -18,6 +18,8 @@ struct RunOptions {
     int fps = 30;
     /// The language of a prepared save.
     std::string language = "en";
+    /// Whether a run that fails prints the script that repeats it.
+    bool explainFailure = false;
 };
 
 } // namespace playtest

@@ -18,7 +18,7 @@ namespace {
 /// The command line. Each command keeps its own options alive in its callback.
 struct Tool {
     CLI::App commandLine{"Plays Brindlemark without a screen, for tests and pictures."};
-    RunOptions options;
+    RunOptions options{.explainFailure = true};
     Report report = Report::object();
 };
 
