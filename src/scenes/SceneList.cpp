@@ -20,21 +20,14 @@ std::vector<engine::SceneDefinition> SceneList()
 {
     return {
         {"SplashScene", BuildSplashScene},
-        //
         {"BaseScene", BuildBaseScene},
-        //
         {"MapScene", BuildMapScene},
-        //
         {"RosterScene", BuildRosterScene},
         // Nothing loads this one; it only holds its index.
         {"GoalsScene", BuildEmptyScene},
-        //
         {"MissionScene", BuildMissionScene},
-        //
         {"ProfileScene", BuildProfileScene},
-        //
         {"WinGameScene", BuildWinGameScene},
-        //
         {"DailyBonusScene", BuildDailyBonusScene},
     };
 }

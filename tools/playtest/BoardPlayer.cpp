@@ -35,13 +35,6 @@ bool IsOver()
     return !PuzzleManager::Instance || PuzzleManager::Instance->state == GameState::MissionOver;
 }
 
-bool IsPlayersTurn()
-{
-    const PuzzleManager& board = *PuzzleManager::Instance;
-    const bool hasTargets = !PuzzleManager::InMission() || ActionManager::Instance->enemiesAlive > 0;
-    return board.shapes && hasTargets && (board.state == GameState::None || board.state == GameState::SelectionStarted);
-}
-
 /// How many heroes such a tile sets to work; in the daily bonus, whether it fills a bar.
 float Takers(int kind)
 {
@@ -131,6 +124,13 @@ bool IsSquadBusy()
 
 } // namespace
 
+bool IsPlayersTurn()
+{
+    const PuzzleManager& board = *PuzzleManager::Instance;
+    const bool hasTargets = !PuzzleManager::InMission() || ActionManager::Instance->enemiesAlive > 0;
+    return board.shapes && hasTargets && (board.state == GameState::None || board.state == GameState::SelectionStarted);
+}
+
 bool BoardPlayer::AwaitTurn()
 {
     while (true) {
@@ -147,7 +147,7 @@ bool BoardPlayer::PlayTurn()
     if (!AwaitTurn()) {
         return false;
     }
-    if (!UseReadySkill()) {
+    if (!UseReadySkill() && AwaitTurn()) {
         MakeBestMove();
     }
     return true;
@@ -213,18 +213,16 @@ bool BoardPlayer::UseReadySkill()
 
 void BoardPlayer::MakeBestMove()
 {
-    if (!AwaitTurn()) {
-        return;
-    }
     const Move move = BestMove(*BoardView::Look());
     if (move.worth < 0) {
         // A first board may have no move: a failed swap makes it reshuffle.
-        Swap({0, 0}, {0, 1});
+        player_.Drag(PixelOf({0, 0}), PixelOf({0, 1}));
     } else if (move.from == move.to) {
-        TapTile(move.from);
+        player_.TapAt(PixelOf(move.from));
     } else {
-        Swap(move.from, move.to);
+        player_.Drag(PixelOf(move.from), PixelOf(move.to));
     }
+    ++moves_;
 }
 
 } // namespace playtest

@@ -6,6 +6,9 @@ namespace playtest {
 
 class Player;
 
+/// Whether the board, which must exist, would take a move now.
+bool IsPlayersTurn();
+
 /// Plays a battle or the daily bonus as a decent player would: by pointer alone, knowing only what the screen shows.
 /// It closes the pop-ups that explain things, uses skills when they are ready and worth it, and makes the move that
 /// does the most at once, without looking ahead to cascades.
@@ -24,11 +27,13 @@ public:
     void Swap(Cell from, Cell to);
     void TapTile(Cell cell);
 
+    /// Does not wait: it must be the player's turn.
+    void MakeBestMove();
+
     int Moves() const { return moves_; }
 
 private:
     bool UseReadySkill();
-    void MakeBestMove();
 
     Player& player_;
     int moves_ = 0;

@@ -88,13 +88,19 @@ void Player::Restart()
 void Player::Step()
 {
     ++idleFrames_;
-    game_->Step(1.0f / static_cast<float>(options_.fps));
+    RunFrame(1.0f / static_cast<float>(options_.fps));
 }
 
 void Player::StepFor(float realSeconds)
 {
     Record(fmt::format("frame {}", realSeconds));
-    game_->Step(realSeconds);
+    RunFrame(realSeconds);
+}
+
+void Player::RunFrame(float realSeconds)
+{
+    const auto frame = [&] { game_->Step(realSeconds); };
+    aroundFrame ? aroundFrame(frame) : frame();
 }
 
 void Player::Wait(float seconds)

@@ -40,6 +40,9 @@ public:
     explicit Player(RunOptions options = {});
     ~Player();
 
+    /// If set, it is handed every frame and must run it: for those who time, draw or watch the game.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
+
     /// The short cut for tests: a save that has come as far as that mission, and that scene loaded directly.
     /// `adjust` may change the game's state before the scene loads.
     void StartIn(std::string_view scene, int mission = 1, const std::function<void()>& adjust = {});
@@ -80,6 +83,7 @@ public:
 
 private:
     void Launch(engine::Instant now);
+    void RunFrame(float realSeconds);
     void Point(engine::Vec2 point, bool down);
     /// Runs a frame that belongs to the action just recorded.
     void Act();

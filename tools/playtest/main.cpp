@@ -1,7 +1,9 @@
 #include "app/PictureSize.h"
 #include "engine/platform/Log.h"
+#include "playtest/Bench.h"
 #include "playtest/Gallery.h"
 #include "playtest/Layouts.h"
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/Report.h"
 #include "playtest/Script.h"
@@ -85,6 +87,29 @@ void AddSweep(Tool& tool)
         [&tool, arguments] { Sweep(tool.options, ParseMissions(arguments->missions), arguments->jobs, tool.report); });
 }
 
+void AddMonkey(Tool& tool)
+{
+    struct Arguments {
+        int minutes = 0;
+        int mission = 0;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = tool.commandLine.add_subcommand("monkey", "Tap, drag and type at random");
+    command->add_option("--minutes", arguments->minutes, "Of game time")->required();
+    command->add_option("--mission", arguments->mission, "Start from a prepared save that has come this far");
+    command->callback(
+        [&tool, arguments] { RunMonkey(tool.options, arguments->minutes, arguments->mission, tool.report); });
+}
+
+void AddBench(Tool& tool)
+{
+    const auto bench = std::make_shared<BenchOptions>();
+    CLI::App* command = tool.commandLine.add_subcommand("bench", "Time the heaviest battle and the loads");
+    command->add_option("--mission", bench->mission, "The battle to time")->capture_default_str();
+    command->add_option("--missions", bench->missionsForMemory, "How many to watch memory over")->capture_default_str();
+    command->callback([&tool, bench] { Bench(tool.options, *bench, tool.report); });
+}
+
 void AddGallery(Tool& tool)
 {
     const auto gallery = std::make_shared<GalleryOptions>();
@@ -125,7 +150,9 @@ int Run(int argc, char** argv)
     AddScript(tool);
     AddLayouts(tool);
     AddSweep(tool);
+    AddMonkey(tool);
     AddGallery(tool);
+    AddBench(tool);
     try {
         tool.commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

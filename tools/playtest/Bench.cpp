@@ -1,0 +1,156 @@
+#include "playtest/Bench.h"
+
+#include "engine/platform/Log.h"
+#include "playtest/BoardPlayer.h"
+#include "playtest/Display.h"
+#include "playtest/Player.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+namespace playtest {
+namespace {
+
+using Frame = std::function<void()>;
+using Timings = std::vector<double>;
+
+double MillisecondsOf(const Frame& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Rounded(double figure)
+{
+    return std::round(figure * 1000) / 1000;
+}
+
+double Percentile(Timings timings, std::size_t percent)
+{
+    std::ranges::sort(timings);
+    return Rounded(timings.at((timings.size() - 1) * percent / 100));
+}
+
+/// One of the kernel's memory figures for this process.
+double MiB(std::string_view figure)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == figure && status >> kibibytes) {
+            return Rounded(kibibytes / 1024);
+        }
+    }
+    throw Failure("cannot read the memory in use");
+}
+
+void Show(Display& display)
+{
+    display.renderer.Draw();
+    display.window.Present();
+    display.renderer.Finish();
+}
+
+double EmptyFrameMs(Display& display)
+{
+    constexpr int kFrames = 100;
+    Timings timings(kFrames);
+    std::ranges::generate(timings, [&display] {
+        return MillisecondsOf([&display] {
+            display.renderer.DrawEmptyFrame();
+            display.window.Present();
+            display.renderer.Finish();
+        });
+    });
+    return Percentile(timings, 50);
+}
+
+/// The longest frame from the one that loads the scene to the end of its first second.
+double LoadMs(Player& player, std::string_view scene, int mission)
+{
+    Timings timings;
+    player.aroundFrame = [&](const Frame& frame) {
+        timings.push_back(MillisecondsOf([&] {
+            frame();
+            Show(player.GetDisplay());
+        }));
+    };
+    player.StartIn(scene, mission);
+    player.Wait(1);
+    player.aroundFrame = {};
+    return Percentile(timings, 100);
+}
+
+void TimeBattle(Player& player, Report& report)
+{
+    Display& display = player.GetDisplay();
+    Timings steps;
+    Timings frames;
+    engine::RenderStats most;
+    player.aroundFrame = [&](const Frame& frame) {
+        steps.push_back(MillisecondsOf(frame));
+        frames.push_back(steps.back() + MillisecondsOf([&display] { Show(display); }));
+        most.triangles = std::max(most.triangles, display.renderer.Stats().triangles);
+        most.drawCalls = std::max(most.drawCalls, display.renderer.Stats().drawCalls);
+    };
+    BoardPlayer(player).PlayToEnd();
+    player.aroundFrame = {};
+
+    report["frameP50Ms"] = Percentile(frames, 50);
+    report["frameP95Ms"] = Percentile(frames, 95);
+    report["stepMs"] = Rounded(std::reduce(steps.begin(), steps.end()) / static_cast<double>(steps.size()));
+    report["triangles"] = most.triangles;
+    report["drawCalls"] = most.drawCalls;
+}
+
+/// Goes round the same few missions, so that after the first round there is nothing left to cache.
+double GrowthMiB(Player& player, int missions)
+{
+    constexpr std::array kRound{3, 40, 100, 170, 230};
+    constexpr int kFramesPerPicture = 150;
+    player.aroundFrame = [&player, frames = 0](const Frame& frame) mutable {
+        frame();
+        if (++frames % kFramesPerPicture == 0) {
+            Show(player.GetDisplay());
+        }
+    };
+    const auto fight = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            player.StartIn("MissionScene", kRound.at(i % kRound.size()));
+            BoardPlayer(player).PlayToEnd();
+        }
+        return MiB("VmRSS:");
+    };
+    const double warm = fight(kRound.size());
+    return Rounded(fight(missions) - warm);
+}
+
+} // namespace
+
+void Bench(const RunOptions& options, const BenchOptions& bench, Report& report)
+{
+    std::optional<Player> player;
+    report["firstPictureMs"] = Rounded(MillisecondsOf([&] {
+        player.emplace(options).Step();
+        Show(player->GetDisplay());
+    }));
+    report["emptyFrameMs"] = EmptyFrameMs(player->GetDisplay());
+    player->Wait(1);
+
+    report["firstBaseMs"] = LoadMs(*player, "BaseScene", bench.mission);
+    Timings changes;
+    for (const char* scene : {"MapScene", "RosterScene", "ProfileScene", "DailyBonusScene", "BaseScene"}) {
+        changes.push_back(LoadMs(*player, scene, bench.mission));
+        engine::LogInfo("{} loads in {} ms", scene, changes.back());
+    }
+    report["sceneChangeMs"] = Percentile(changes, 100);
+    report["missionLoadMs"] = LoadMs(*player, "MissionScene", bench.mission);
+    TimeBattle(*player, report);
+    if (bench.missionsForMemory > 0) {
+        report["growthMiB"] = GrowthMiB(*player, bench.missionsForMemory);
+    }
+    report["peakMiB"] = MiB("VmHWM:");
+}
+
+} // namespace playtest
