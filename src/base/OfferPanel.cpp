@@ -105,7 +105,8 @@ void OfferPanel::ShowStock() const
     itemInfoButton->SetActive(offer.IsSingleItem() && originalOffer);
     itemOwnedTxt->Object().SetActive(offer.IsSingleItem());
     if (offer.IsSingleItem()) {
-        ShowText(*itemOwnedTxt, LineText(Line::Owned, fmt::format(": x{}", ItemStock(offer.offerType).at(offer.offerID))));
+        ShowText(*itemOwnedTxt,
+                 LineText(Line::Owned, fmt::format(": x{}", ItemStock(offer.offerType).at(offer.offerID))));
     }
     itemfullTxt->Object().SetActive(IsFull());
     if (IsFull()) {

@@ -81,7 +81,8 @@ void Profile::ShowLevel() const
     const std::string missing = fmt::format("<b><color=white>{}</color></b>{}", values.nextLevelXP - values.playerXP,
                                             LineText(Line::ExperienceUnit));
     ShowText(*levelUpDescription, LineText(Line::ExperienceNeeded, missing));
-    ShowText(*rankText, Constants::rankName.Text(std::min(values.playerLevel / kLevelsPerRank, kHighestRank)), TextStyle::Title);
+    ShowText(*rankText, Constants::rankName.Text(std::min(values.playerLevel / kLevelsPerRank, kHighestRank)),
+             TextStyle::Title);
 }
 
 void Profile::ShowCareer() const

@@ -17,10 +17,10 @@
 #include "scenes/mission/Units.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
-#include "scenes/panels/OptionsScreen.h"
-#include "scenes/panels/ShopScreen.h"
 #include "scenes/panels/InventoryScreen.h"
+#include "scenes/panels/OptionsScreen.h"
 #include "scenes/panels/ResultPanel.h"
+#include "scenes/panels/ShopScreen.h"
 
 namespace game::scenes {
 namespace {
@@ -63,7 +63,9 @@ void AddFieldLayers(SceneObject& screen, PuzzleManager& board)
 void AddCornerButtons(SceneObject& screen, SceneObject& options, ActionManager& battle)
 {
     battle.optionButton =
-        AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options", [&options] { PuzzleManager::Instance->ButtonSelected(options); }).object;
+        AddIconButton(screen, "OptionsButton", TopLeft(kCornerButtonSize, Vec2(kMargin)), "icons/options", [&options] {
+            PuzzleManager::Instance->ButtonSelected(options);
+        }).object;
     battle.inventoryButton =
         AddIconButton(screen, "InventoryButton", TopRight(kCornerButtonSize, Vec2(kMargin)), "icons/inventory",
                       [&battle] { PuzzleManager::Instance->ButtonSelected(*battle.inventoryMenu); })

@@ -18,7 +18,8 @@ constexpr float kSoldierHeight = 2.3f;
 Player_Stencil& AddAvatar(SceneObject& camera, engine::Vec2 feet, float height, int sortOrder)
 {
     const float halfAngle = glm::radians(camera.Get<engine::Camera>().fieldOfView / 2);
-    const float unitsPerCanvasUnit = 2 * Player_Stencil::kDistance * std::tan(halfAngle) / engine::Screen::kCanvasHeight;
+    const float unitsPerCanvasUnit =
+        2 * Player_Stencil::kDistance * std::tan(halfAngle) / engine::Screen::kCanvasHeight;
 
     SceneObject& holder = camera.AddChild("Avatar", {feet.x * unitsPerCanvasUnit, 0, 0});
     holder.Add<engine::Showcase>(engine::draw_order::kScreenCanvas + sortOrder + 1);

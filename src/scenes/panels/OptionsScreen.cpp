@@ -44,10 +44,12 @@ Choice AddChoice(SceneObject& parent, std::string name, const Words& words)
     plate.Get<engine::Image>().takesTaps = true;
     SceneObject& mark = AddImage(plate, "Mark", Fill(), "kit/buttonGo").Object();
     mark.SetActive(false);
-    return {plate, mark, AddLabel(plate, "Caption", Fill({16, 8, 16, 22}), words, text::kBody.Size(46).Outlined().OneLine())};
+    return {plate, mark,
+            AddLabel(plate, "Caption", Fill({16, 8, 16, 22}), words, text::kBody.Size(46).Outlined().OneLine())};
 }
 
-Choice AddChoiceButton(SceneObject& parent, std::string name, const Words& words, Action choose, std::function<bool()> isChosen)
+Choice AddChoiceButton(SceneObject& parent, std::string name, const Words& words, Action choose,
+                       std::function<bool()> isChosen)
 {
     const Choice choice = AddChoice(parent, std::move(name), words);
     MakeButton(choice.object, std::move(choose)).greys = false;
@@ -59,7 +61,8 @@ SceneObject& AddOptionRow(SceneObject& list, const std::string& name, std::strin
 {
     SceneObject& row = AddBox(list, name + "Option", Sized(kRowWidth, kRowHeight));
     AddIcon(row, "Icon", Left(Vec2(84)), icon);
-    AddLabel(row, "Caption", Left({kRowWidth - kControlsWidth - 120, kRowHeight}, {104, 0}), words, text::kBody.Size(46).Left());
+    AddLabel(row, "Caption", Left({kRowWidth - kControlsWidth - 120, kRowHeight}, {104, 0}), words,
+             text::kBody.Size(46).Left());
     return row;
 }
 
@@ -70,8 +73,10 @@ SceneObject& AddChoices(SceneObject& row)
 
 void AddVolumes(SceneObject& list, OptionsMenu& menu)
 {
-    const auto add = [&list](const std::string& name, std::string_view icon, Line words, void (*set)(float)) -> engine::Slider& {
-        engine::Slider& slider = AddSlider(AddOptionRow(list, name, icon, words), name + "Slider", Right({kControlsWidth, kTouchSize}));
+    const auto add = [&list](const std::string& name, std::string_view icon, Line words,
+                             void (*set)(float)) -> engine::Slider& {
+        engine::Slider& slider =
+            AddSlider(AddOptionRow(list, name, icon, words), name + "Slider", Right({kControlsWidth, kTouchSize}));
         slider.onChanged.Add(set);
         return slider;
     };
@@ -83,7 +88,8 @@ void AddVolumes(SceneObject& list, OptionsMenu& menu)
 /// The toggles are named after the row and their level: "Scenery0" and so on.
 template <std::size_t kLevels>
 SceneObject& AddLevels(SceneObject& list, const std::string& name, std::string_view icon, Line words,
-                       const std::array<Line, kLevels>& captions, std::array<engine::Ref<engine::Toggle>, kLevels>& toggles,
+                       const std::array<Line, kLevels>& captions,
+                       std::array<engine::Ref<engine::Toggle>, kLevels>& toggles,
                        const std::function<void(engine::Toggle&)>& onChanged)
 {
     SceneObject& row = AddOptionRow(list, name, icon, words);
@@ -108,8 +114,9 @@ SceneObject& AddCheckBox(SceneObject& row, std::string name, Action onClick)
 
 void AddPicture(SceneObject& list, OptionsMenu& menu)
 {
-    AddLevels(list, "Shadows", "icons/shadows", caption::kShadowsOption, std::array{caption::kOptionOff, caption::kOptionOn},
-              menu.shadowLevels, [&menu](const engine::Toggle& toggle) { menu.Shadows(toggle); });
+    AddLevels(list, "Shadows", "icons/shadows", caption::kShadowsOption,
+              std::array{caption::kOptionOff, caption::kOptionOn}, menu.shadowLevels,
+              [&menu](const engine::Toggle& toggle) { menu.Shadows(toggle); });
     menu.sceneryToggle = AddLevels(list, "Scenery", "icons/map", caption::kSceneryOption,
                                    std::array{caption::kOptionLow, caption::kOptionMedium, caption::kOptionHigh},
                                    menu.sceneryLevels, [&menu](const engine::Toggle& toggle) { menu.Scenery(toggle); });
@@ -120,11 +127,14 @@ void AddPicture(SceneObject& list, OptionsMenu& menu)
 void AddPlay(SceneObject& list, OptionsMenu& menu)
 {
     menu.inventoryToggle = AddOptionRow(list, "Reminder", "icons/backpack", caption::kReminderOption);
-    menu.inventoryCheckmark = AddCheckBox(*menu.inventoryToggle, "ReminderBox", [&menu] { menu.InventoryNotification(); });
+    menu.inventoryCheckmark =
+        AddCheckBox(*menu.inventoryToggle, "ReminderBox", [&menu] { menu.InventoryNotification(); });
 
     SceneObject& speeds = AddChoices(AddOptionRow(list, "Speed", "icons/clock", caption::kSpeedOption));
     const auto addSpeed = [&speeds](const char* name, Line words, float speed) {
-        AddChoiceButton(speeds, name, words, [speed] { OptionsMenu::Speed(speed); }, [speed] { return Values().gameSpeed == speed; });
+        AddChoiceButton(
+            speeds, name, words, [speed] { OptionsMenu::Speed(speed); },
+            [speed] { return Values().gameSpeed == speed; });
     };
     addSpeed("NormalSpeed", caption::kOptionNormal, kNormalSpeed);
     addSpeed("FastSpeed", caption::kOptionFast, kFastSpeed);
@@ -132,7 +142,8 @@ void AddPlay(SceneObject& list, OptionsMenu& menu)
     menu.tutorialToggle = AddOptionRow(list, "Tutorial", "icons/hand", caption::kTutorialOption);
     SceneObject& tutorial = AddChoices(*menu.tutorialToggle);
     const auto addTutorial = [&tutorial](const char* name, Line words, bool on) {
-        AddChoiceButton(tutorial, name, words, [on] { OptionsMenu::Tutorials(on); }, [on] { return Values().InTutorial() == on; });
+        AddChoiceButton(
+            tutorial, name, words, [on] { OptionsMenu::Tutorials(on); }, [on] { return Values().InTutorial() == on; });
     };
     addTutorial("TutorialOff", caption::kOptionOff, false);
     addTutorial("TutorialOn", caption::kOptionOn, true);
@@ -145,13 +156,14 @@ void AddLanguages(SceneObject& list, OptionsMenu& menu)
     constexpr Vec2 kCell{(kRowWidth - (kColumns - 1) * kSpacing) / kColumns, kTouchSize};
 
     AddLabel(list, "Languages", Sized(kRowWidth, 110), caption::kLanguageOption, text::kHeading.Tinted(color::kGold));
-    SceneObject& grid = AddGrid(list, "LanguageButtons", Sized(kRowWidth, 4 * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
+    SceneObject& grid =
+        AddGrid(list, "LanguageButtons", Sized(kRowWidth, 4 * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
     const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
     for (int number = 0; number < kLanguageCount; ++number) {
         const auto language = static_cast<LanguageType>(number);
-        const Choice choice = AddChoiceButton(grid, "Language_" + std::string(NameOf(language)), names.at(number),
-                                              [&menu, number] { menu.ChangeLanguage(number); },
-                                              [language] { return Values().Language() == language; });
+        const Choice choice = AddChoiceButton(
+            grid, "Language_" + std::string(NameOf(language)), names.at(number),
+            [&menu, number] { menu.ChangeLanguage(number); }, [language] { return Values().Language() == language; });
         choice.caption.SetFont({.script = ScriptOf(language)});
         menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
     }
@@ -174,7 +186,8 @@ SceneObject& AddOptions(SceneObject& root)
     AddPlay(list, menu);
     AddLanguages(list, menu);
 
-    AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue, [&menu] { menu.Continue(); });
+    AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue,
+              [&menu] { menu.Continue(); });
     menu.screenRes = AddLabel(screen, "ScreenSize", BottomBand(60, 30, kMargin), {}, text::kQuiet);
     return screen;
 }

@@ -4,7 +4,8 @@
 
 namespace game::scenes {
 
-kit::Readout AddPulsingChip(engine::SceneObject& parent, std::string name, const kit::Placement& place, kit::Currency currency)
+kit::Readout AddPulsingChip(engine::SceneObject& parent, std::string name, const kit::Placement& place,
+                            kit::Currency currency)
 {
     const kit::Readout chip = kit::AddCurrencyChip(parent, std::move(name), place, currency);
     auto& pulse = chip.object.AddDisabled<SizeBlinker>();

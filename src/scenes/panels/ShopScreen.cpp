@@ -66,7 +66,8 @@ SceneObject& AddShop(SceneObject& root)
     shop.closeButton = AddCloseButton(AddTitleBar(screen, caption::kShop).object, [&shop] { shop.Close(); }).object;
     shop.closeButton->SetName("CloseShop");
     AddCounters(screen, shop);
-    shop.offerHeaderTxt = AddLabel(screen, "OfferHeader", TopBand(110, kListTop - 120, kMargin), {}, text::kTitle.Size(76).Tinted(color::kGold));
+    shop.offerHeaderTxt = AddLabel(screen, "OfferHeader", TopBand(110, kListTop - 120, kMargin), {},
+                                   text::kTitle.Size(76).Tinted(color::kGold));
 
     Placement listPlace = Fill({0, kListTop, 0, kListBottom});
     listPlace.anchorMin.x = listPlace.anchorMax.x = 0.5f;

@@ -34,7 +34,8 @@ void AddGoalTabs(SceneObject& view, Goals& goals)
     for (const GoalTab& tab : kTabs) {
         tabs.push_back({.name = tab.name, .icon = tab.icon});
     }
-    const Tabs made = AddTabs(view, "GoalTabs", TopBand(140, 40, 36), tabs, [&goals](int tab) { goals.TapButton(tab); });
+    const Tabs made =
+        AddTabs(view, "GoalTabs", TopBand(140, 40, 36), tabs, [&goals](int tab) { goals.TapButton(tab); });
     for (int tab = 0; tab < kGoalTabCount; ++tab) {
         const Button& button = made.buttons.at(tab);
         const Badge badge = AddBadge(button.object, "Uncollected", TopRight(Vec2(64), {-4, -18}));
@@ -49,7 +50,8 @@ void AddProgress(SceneObject& card, GoalPanel& row)
     SceneObject& holder = AddBox(card, "Progress", BottomLeft({-2 * GoalPanel::kBarStart, kBarHeight}, {60, 38}));
     const Placement bar = Left({GoalPanel::kBarWidth, kBarHeight});
     row.percentBar = AddStatBar(holder, "Bar", bar).fill.Object();
-    row.percentTxt = AddLabel(holder, "Percent", Center({140, kBarHeight + 10}), {}, text::kNumber.Size(kSmallTextSize));
+    row.percentTxt =
+        AddLabel(holder, "Percent", Center({140, kBarHeight + 10}), {}, text::kNumber.Size(kSmallTextSize));
 }
 
 void AddReward(SceneObject& card, GoalPanel& row)
@@ -89,12 +91,14 @@ SceneObject& AddGoalsView(SceneObject& area)
     AddGoalTabs(view, goals);
 
     SceneObject& header = AddBox(view, "Header", TopBand(kTouchSize, 190, 36));
-    goals.goalHeaderTxt = AddLabel(header, "GoalHeader", Fill({kTouchSize, 0, kChipSize.x + kGap, 0}), {}, text::kHeading.Left());
+    goals.goalHeaderTxt =
+        AddLabel(header, "GoalHeader", Fill({kTouchSize, 0, kChipSize.x + kGap, 0}), {}, text::kHeading.Left());
     goals.goldTxt = AddPulsingChip(header, "GoalGold", Right(kChipSize), Currency::Gold).value;
     goals.goalsContent = AddListView(view, "GoalRows", Fill({12, 330, 12, 36}), {.spacing = 14}).content;
 
     const auto toggle = [&goals](SceneObject& popUp) { goals.ShowPopUp(popUp); };
-    SceneObject& about = AddExplanation(view, "GoalsPopUp", "icons/goals", caption::kGoalsView, caption::kAboutGoals, toggle);
+    SceneObject& about =
+        AddExplanation(view, "GoalsPopUp", "icons/goals", caption::kGoalsView, caption::kAboutGoals, toggle);
     SceneObject& info = AddBox(header, "AboutGoals", Left(Vec2(kTouchSize)));
     AddIcon(info, "Icon", Center(Vec2(80)), "icons/info");
     MakeButton(info, [toggle, &about] { toggle(about); });

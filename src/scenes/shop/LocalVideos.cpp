@@ -73,9 +73,8 @@ bool LocalVideos::IsReady(const std::string& placement) const
 
 void LocalVideos::Show(const std::string& placement)
 {
-    const engine::Template video("Video", [this](SceneObject& root) {
-        BuildVideoScreen(root, [this](VideoResult result) { End(result); });
-    });
+    const engine::Template video(
+        "Video", [this](SceneObject& root) { BuildVideoScreen(root, [this](VideoResult result) { End(result); }); });
     screen_ = video.Copy();
     Videos().ReportStarted(placement);
 }

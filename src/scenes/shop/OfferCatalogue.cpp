@@ -11,7 +11,8 @@ namespace {
 using engine::Yaml;
 
 constexpr int kHighestPrice = 999;
-constexpr std::array kLootTypeNames{"armour", "weapon", "gold", "recruit", "equipitem", "packitem", "bundle", "resources", "energy"};
+constexpr std::array kLootTypeNames{"armour",   "weapon", "gold",      "recruit", "equipitem",
+                                    "packitem", "bundle", "resources", "energy"};
 constexpr std::array kSold{LootType::equipitem, LootType::packitem, LootType::resources, LootType::energy};
 
 void NameAfterItem(OfferItem& offer, const Yaml& entry)

@@ -38,7 +38,8 @@ void AddPicture(SceneObject& parent, const Placement& place, bool lit, OfferPane
     }
     panel.offerSpriteRend = AddIcon(frame, "Picture", Center(size * 0.92f));
     panel.boxSetOfferSprite = AddIcon(frame, "Box", Center(size * 0.92f));
-    panel.offerSpriteRendSet = AddIcon(panel.boxSetOfferSprite->Object(), "Item", Center(size * 0.62f, {0, size.y * 0.12f}));
+    panel.offerSpriteRendSet =
+        AddIcon(panel.boxSetOfferSprite->Object(), "Item", Center(size * 0.62f, {0, size.y * 0.12f}));
 }
 
 void AddPayButton(SceneObject& parent, std::string name, const Placement& place, OfferPanel& panel)
@@ -110,12 +111,14 @@ void BuildConfirmTile(SceneObject& root)
     panel.panelName = AddLabel(header, "Name", Fill({kSides, 14, kSides, 22}), {}, kName.Size(56));
     AddPicture(window, Top(Vec2(340), {0, 156}), true, panel);
     panel.panelQty = AddLabel(window, "Quantity", TopBand(190, 505, kSides), {}, kQuantity.Size(52));
-    panel.itemPopUpTxt = AddLabel(window, "Description", TopBand(180, 700, kSides), caption::kAboutBundle, text::kBody.Size(40));
+    panel.itemPopUpTxt =
+        AddLabel(window, "Description", TopBand(180, 700, kSides), caption::kAboutBundle, text::kBody.Size(40));
     panel.itemOwnedTxt = AddLabel(window, "Owned", TopBand(56, 885, kSides), {}, kNote.Size(40));
     panel.itemfullTxt = AddLabel(window, "Full", TopBand(56, 885, kSides), {}, kNote.Size(40));
 
     const Placement mainPlace = BottomRight(kChoiceSize, {70, kSides});
-    AddButton(window, "CancelButton", BottomLeft(kChoiceSize, {70, kSides}), Tone::Neutral, caption::kCancelOffer, cancel);
+    AddButton(window, "CancelButton", BottomLeft(kChoiceSize, {70, kSides}), Tone::Neutral, caption::kCancelOffer,
+              cancel);
     AddPayButton(window, "ConfirmButton", mainPlace, panel);
     AddWatchButton(window, mainPlace, panel);
     AddInfoButton(window, panel);

@@ -118,11 +118,11 @@ engine::Template SoldierPreviewTemplate()
 engine::Template AvatarTemplate()
 {
     return {"Soldier", [](SceneObject& root) {
-        constexpr float kThreeQuarterView = 150;
-        const auto& weapon = Squad().heroWeapons.at(kDefaultWeapon).Copy(BuildSoldier(root)).Get<ShootScript>();
-        root.Get<engine::Animator>().SetController(weapon.animeController);
-        root.SetLocalEuler({0, kThreeQuarterView, 0});
-    }};
+                constexpr float kThreeQuarterView = 150;
+                const auto& weapon = Squad().heroWeapons.at(kDefaultWeapon).Copy(BuildSoldier(root)).Get<ShootScript>();
+                root.Get<engine::Animator>().SetController(weapon.animeController);
+                root.SetLocalEuler({0, kThreeQuarterView, 0});
+            }};
 }
 
 std::vector<engine::Template> PreviewTemplates()
