@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "missions/Map.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

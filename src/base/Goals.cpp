@@ -11,6 +11,9 @@
 #include "engine/ui/ScrollView.h"
 #include "missions/OpenOne.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game {
 
 void Goals::OnFirstFrame()

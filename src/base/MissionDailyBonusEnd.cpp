@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

@@ -48,7 +48,7 @@ std::size_t ShapesArray::IndexOf(int row, int column) const
     if (!IsInside(row, column)) {
         throw std::out_of_range("a cell outside the board");
     }
-    return static_cast<std::size_t>(row * columns_ + column);
+    return row * columns_ + column;
 }
 
 Tile ShapesArray::Find(int row, int column) const

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "heroes/ArmourType.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {

@@ -5,6 +5,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 
+#include <array>
+
 namespace game {
 
 namespace {

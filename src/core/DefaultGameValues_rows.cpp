@@ -9,6 +9,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

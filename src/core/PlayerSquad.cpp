@@ -12,6 +12,8 @@
 #include "engine/platform/Strings.h"
 #include "heroes/ArmourScript.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace game {

@@ -4,6 +4,8 @@
 #include "core/Constants.h"
 #include "heroes/ArmourScript.h"
 
+#include <array>
+
 namespace game {
 
 namespace {

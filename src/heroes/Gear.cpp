@@ -4,6 +4,7 @@
 #include "core/PlayerSquad.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "core/DefaultGameValues.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "heroes/ArmourScript.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace game {

@@ -14,6 +14,8 @@
 #include "missions/SquadSetup.h"
 #include "missions/TutorialSteps.h"
 
+#include <array>
+
 namespace game {
 
 namespace {

@@ -6,6 +6,7 @@
 #include "playtest/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <numeric>
 

@@ -9,6 +9,8 @@
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <set>
 

@@ -10,6 +10,8 @@
 #include "missions/layouts/MissionWaves.h"
 #include "scenes/catalogues/Catalogues.h"
 
+#include <algorithm>
+
 namespace playtest {
 
 namespace {

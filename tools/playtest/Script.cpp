@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <map>
 #include <sstream>
 
 namespace playtest {

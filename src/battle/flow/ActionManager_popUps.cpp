@@ -10,6 +10,7 @@
 #include "heroes/InventoryMenu.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 
 // The figures in this file are the composition of the roadside: distances in field units and turns in degrees.
 namespace game {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -89,7 +90,7 @@ void Hero_actions::FindNearestEnemy()
         nearestY = y;
 
         const float x = std::abs(engine::Round(place.x - Object().LocalPosition().x));
-        if (x < nearestX && !(tethered && x > kBiteReach)) {
+        if (x < nearestX && (!tethered || x <= kBiteReach)) {
             nearestX = x;
             SetTarget(*enemy);
         }

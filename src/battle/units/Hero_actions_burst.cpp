@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 

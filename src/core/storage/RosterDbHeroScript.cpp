@@ -6,6 +6,8 @@
 #include "core/storage/SaveFile.h"
 #include "core/storage/Tables.h"
 
+#include <algorithm>
+
 namespace game {
 
 void RosterDbHeroScript::FetchRosterData()

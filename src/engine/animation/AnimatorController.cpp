@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/platform/Yaml.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 

@@ -29,7 +29,7 @@ auto CollationKey(std::string_view name)
     std::u32string bare;
     for (const char* at = accented.c_str(); *at; at = g_utf8_next_char(at)) {
         if (const gunichar letter = g_utf8_get_char(at); g_unichar_combining_class(letter) == 0) {
-            bare += letter;
+            bare += static_cast<char32_t>(letter);
         }
     }
     return std::tuple(bare, accented, whole);

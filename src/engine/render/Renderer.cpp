@@ -10,6 +10,7 @@
 #include "engine/render/gl/Studio.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {

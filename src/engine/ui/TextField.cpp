@@ -30,7 +30,10 @@ std::size_t NextCharacter(const std::string& text, std::size_t at)
 
 std::size_t PreviousCharacter(const std::string& text, std::size_t at)
 {
-    while (at > 0 && !StartsCharacter(text[--at])) {
+    while (at > 0) {
+        if (StartsCharacter(text[--at])) {
+            break;
+        }
     }
     return at;
 }

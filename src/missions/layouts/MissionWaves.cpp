@@ -5,6 +5,8 @@
 #include "missions/GameMissions.h"
 #include "missions/layouts/LayoutTable.h"
 
+#include <array>
+
 namespace game {
 namespace {
 

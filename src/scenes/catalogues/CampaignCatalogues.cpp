@@ -4,6 +4,8 @@
 #include "core/Constants.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <array>
+
 namespace game::scenes {
 
 namespace {

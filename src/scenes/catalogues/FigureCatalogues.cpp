@@ -3,6 +3,9 @@
 #include "core/Constants.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game::scenes {
 
 namespace {

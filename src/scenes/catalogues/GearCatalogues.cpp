@@ -4,6 +4,8 @@
 #include "core/PlayerSquad.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace game::scenes {

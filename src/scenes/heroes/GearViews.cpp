@@ -5,6 +5,8 @@
 #include "scenes/heroes/EditorViews.h"
 #include "scenes/templates/GearRows.h"
 
+#include <array>
+
 namespace game::scenes::hero_editor {
 
 using namespace kit;

@@ -34,15 +34,6 @@ struct TextLook {
     engine::VerticalAlign verticalAlign = engine::VerticalAlign::Middle;
     bool wraps = true;
 
-    constexpr TextLook Size(float value) const { return With(&TextLook::size, value); }
-    constexpr TextLook Tinted(engine::Color value) const { return With(&TextLook::color, value); }
-    constexpr TextLook Left() const { return With(&TextLook::align, engine::Align::Left); }
-    constexpr TextLook Right() const { return With(&TextLook::align, engine::Align::Right); }
-    constexpr TextLook Top() const { return With(&TextLook::verticalAlign, engine::VerticalAlign::Top); }
-    constexpr TextLook OneLine() const { return With(&TextLook::wraps, false); }
-    constexpr TextLook Outlined() const { return With(&TextLook::material, engine::FontMaterial::Outlined); }
-
-private:
     template <class T>
     constexpr TextLook With(T TextLook::* field, T value) const
     {
@@ -50,6 +41,13 @@ private:
         look.*field = value;
         return look;
     }
+    constexpr TextLook Size(float value) const { return With(&TextLook::size, value); }
+    constexpr TextLook Tinted(engine::Color value) const { return With(&TextLook::color, value); }
+    constexpr TextLook Left() const { return With(&TextLook::align, engine::Align::Left); }
+    constexpr TextLook Right() const { return With(&TextLook::align, engine::Align::Right); }
+    constexpr TextLook Top() const { return With(&TextLook::verticalAlign, engine::VerticalAlign::Top); }
+    constexpr TextLook OneLine() const { return With(&TextLook::wraps, false); }
+    constexpr TextLook Outlined() const { return With(&TextLook::material, engine::FontMaterial::Outlined); }
 };
 
 /// Looks with the title font show capitals.

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 

@@ -24,7 +24,8 @@ void AddStep(SceneObject& ladder, DailyBonusTowerPopUp& script, int step)
     constexpr engine::Color kNotReached{0.3f, 0.33f, 0.38f, 1};
 
     const float height = kLowest + kRise * static_cast<float>(step);
-    const float x = (kWidth + 12) * static_cast<float>(step - DailyBonusTowerPopUp::kSteps / 2);
+    const int fromMiddle = step - DailyBonusTowerPopUp::kSteps / 2;
+    const float x = (kWidth + 12) * static_cast<float>(fromMiddle);
     SceneObject& pillar =
         AddPanel(ladder, fmt::format("Day{}", step + 1), Bottom({kWidth, height}, {x, 0}), PanelLook::Raised);
     const TextLook quiet = text::kQuiet.OneLine();

@@ -9,6 +9,7 @@
 #include "scenes/heroes/EditorViews.h"
 #include "scenes/templates/Figures.h"
 
+#include <array>
 #include <cmath>
 
 namespace game::scenes {

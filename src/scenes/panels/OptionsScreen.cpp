@@ -7,6 +7,8 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/OptionCaptions.h"
 
+#include <array>
+
 namespace game::scenes {
 
 using namespace kit;

@@ -7,6 +7,8 @@
 #include "scenes/panels/PulsingChip.h"
 #include "scenes/profile/Captions.h"
 
+#include <array>
+
 namespace game::scenes {
 
 using namespace kit;

@@ -8,6 +8,8 @@
 #include "scenes/profile/Captions.h"
 #include "scenes/profile/GoalsView.h"
 
+#include <array>
+
 namespace game::scenes {
 
 using namespace kit;

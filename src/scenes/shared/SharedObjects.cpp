@@ -16,6 +16,8 @@
 #include "scenes/profile/GoalsView.h"
 #include "scenes/shared/SquadContent.h"
 
+#include <algorithm>
+
 namespace game::scenes {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/templates/Figures.h"
 
+#include <algorithm>
+
 namespace game::scenes {
 
 namespace {

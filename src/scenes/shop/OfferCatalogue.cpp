@@ -4,6 +4,9 @@
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game::scenes {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshCache.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 

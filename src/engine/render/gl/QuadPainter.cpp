@@ -1,6 +1,7 @@
 #include "engine/render/gl/QuadPainter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine::gl {
 namespace {

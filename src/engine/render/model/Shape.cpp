@@ -3,6 +3,7 @@
 #include "engine/render/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 
