@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 
 #include <CLI/CLI.hpp>
@@ -38,6 +39,12 @@ private:
     Clock::time_point due_ = began_ - kFrame;
 };
 
+void SetIcon(engine::Window& window)
+{
+    const engine::Bitmap icon = engine::Sprite("icon").Rasterize({256, 256});
+    window.SetIcon(&icon.pixels.front().r, icon.size);
+}
+
 void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
           const engine::WindowOptions& windowOptions)
 {
@@ -49,6 +56,7 @@ void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
     }
 
     engine::Window window(windowOptions);
+    SetIcon(window);
     engine::Renderer renderer;
     game::Game game(dataFolder, settings);
     engine::SetConsoleLogLevel(engine::LogLevel::Info);

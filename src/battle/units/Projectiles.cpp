@@ -65,12 +65,11 @@ void Despawn_bullet::Touch(Zombie_actions& enemy)
 
     if (!enemy.isDead) {
         enemy.TakeDamage(damage, DamagedBy::Bullet);
-        if (explosive) {
-            engine::SceneObject& burst = PlaceEffect("grenadeExplosion", {});
-            burst.SetPosition((targetEnemyScript ? targetEnemyScript->aim : enemy.aim)->Position());
-            burst.SetLocalScale(kBurstScale);
-            burst.SetActive(true);
-        }
+        const Zombie_actions& struck = explosive && targetEnemyScript ? *targetEnemyScript : enemy;
+        engine::SceneObject& burst = PlaceEffect(explosive ? "grenadeExplosion" : "bulletHit", {});
+        burst.SetPosition(struck.aim->Position());
+        burst.SetLocalScale(explosive ? kBurstScale : 1);
+        burst.SetActive(true);
     }
     if (!penetrate || explosive) {
         Vanish();

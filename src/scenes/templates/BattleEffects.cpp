@@ -62,7 +62,7 @@ Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float
     trail.endWidth = width / 3;
     trail.startColor = color;
     trail.endColor = color.WithAlpha(0);
-    trail.glow = 0.4f;
+    trail.glow = 0.2f;
     trail.seconds = trailSeconds;
     AddLook(root, effect, kAlongBarrel);
     return root.AddDisabled<Shot>();
@@ -70,7 +70,7 @@ Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float
 
 void BuildBullet(SceneObject& root)
 {
-    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe27a), 0.16f, 0.08f);
+    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffc83a), 0.2f, 0.1f);
 }
 
 void BuildFlame(SceneObject& root)
@@ -89,6 +89,12 @@ void BuildMuzzleFlash(SceneObject& root)
     for (const char* variant : {"muzzleFlashA", "muzzleFlashB", "muzzleFlashC"}) {
         flash.muzzleflash.emplace_back(AddLook(root, variant, kAlongBarrel))->SetActive(false);
     }
+}
+
+void BuildBulletHit(SceneObject& root)
+{
+    AddLook(root, "hit");
+    Last(root, 0.5f);
 }
 
 void BuildGrenadeExplosion(SceneObject& root)
@@ -210,6 +216,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("tracer_flamethrower", 4, BuildFlame),
             Pooled("tracer_antiviral", 4, BuildDart),
             Pooled("muzzle_flash", 4, BuildMuzzleFlash),
+            Pooled("bulletHit", 8, BuildBulletHit),
             Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
             Pooled("flashbangExplosion", 1, BuildFlashbangExplosion),
             Pooled("mortarExplosion", 10, BuildMortarShell),

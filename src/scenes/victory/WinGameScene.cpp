@@ -31,17 +31,20 @@ constexpr int kAboutY = 1;
 SceneObject& AddField(SceneObject& root)
 {
     SceneObject& field = root.AddChild("Field", {-0.9f, -2.4f, 11});
-    field.SetLocalRotation(engine::Euler(78, 0, 0) * engine::Euler(0, 0, -20));
+    field.SetLocalRotation(engine::Euler(80, 0, 0) * engine::Euler(0, 0, -20));
     engine::AddModel(field, "victory/landing_ground").SetLocalEuler(kUpright);
 
     auto& air = field.Add<engine::Atmosphere>();
     air.up = -engine::kForward;
-    air.horizon = Color::FromHex(0xffd9a0);
-    air.zenith = Color::FromHex(0x4f8fd8);
+    air.horizon = Color::FromHex(0xffb070);
+    air.zenith = Color::FromHex(0x1f3470);
+    air.skyLight = Color::FromHex(0x9490c4);
+    air.hazeStart = 30;
+    air.hazeEnd = 190;
     air.shadowStart = 3;
     SceneObject& sun = field.AddChild("Sun");
-    sun.SetLocalRotation(engine::LookRotation({-0.6f, 0.5f, 0.75f}));
-    sun.Add<engine::Light>().color = Color::FromHex(0xffe2b4);
+    sun.SetLocalRotation(engine::LookRotation({-0.75f, 0.3f, 0.55f}));
+    sun.Add<engine::Light>().color = Color::FromHex(0xffc080);
     return field;
 }
 
@@ -58,9 +61,18 @@ void AddHelicopter(SceneObject& field, WinSceneScript& script)
     constexpr float kIdleSpeed = 420;
     constexpr Vec3 kRampDown{-114, 0, 0};
 
-    SceneObject& helicopter = field.AddChild("Helicopter");
+    // The flight is fixed in the parent's space. Turned round and shrunk, it leads out to sea and stays in view.
+    constexpr float kFlightScale = 0.6f;
+    constexpr Vec3 kTurnedRound{0, 0, 180};
+
+    SceneObject& airspace = field.AddChild("Airspace");
+    airspace.SetLocalEuler(kTurnedRound);
+    airspace.SetLocalScale(kFlightScale);
+    SceneObject& helicopter = airspace.AddChild("Helicopter");
+    helicopter.SetLocalEuler(kTurnedRound);
+    helicopter.SetLocalScale(1 / kFlightScale);
     engine::AddModel(helicopter, "victory/helicopter").SetLocalEuler(kUpright);
-    helicopter.AddDisabled<Rotator>().rotateSpeed = 16;
+    helicopter.AddDisabled<Rotator>().rotateSpeed = 9;
     script.chinook = helicopter;
     script.chinookFrontRotator = AddRotor(helicopter, "FrontRotor", -kIdleSpeed);
     script.chinookBackRotator = AddRotor(helicopter, "BackRotor", kIdleSpeed);
@@ -75,35 +87,23 @@ void AddHelicopter(SceneObject& field, WinSceneScript& script)
 }
 
 /// Sends up a rocket every `period` seconds. Each lives a little longer than that, and bursts as the next one starts.
-void AddLauncher(SceneObject& fireworks, Vec3 apex, float period, Color tint, engine::Light& flash)
+void AddLauncher(SceneObject& fireworks, Vec3 apex, float period, std::string_view shell, engine::Light& flash)
 {
     constexpr float kClimb = 12;
     const float flight = period + 0.1f;
 
     SceneObject& launcher = fireworks.AddChild("Launcher", apex - Vec3(0, kClimb, 0));
-    launcher.Add<engine::ParticleSystem>(engine::ParticleSettings{.duration = period,
-                                                                  .loop = true,
-                                                                  .burst = 1,
-                                                                  .lifetime = flight,
-                                                                  .size = 0.4f,
-                                                                  .color = Color::FromHex(0xfff0b0),
-                                                                  .velocity = {0, kClimb / flight, 0},
-                                                                  .colorOverLife = {engine::kWhite},
-                                                                  .glow = 0.5f});
-    launcher.AddChild("Burst", {0, kClimb, 0})
-        .Add<engine::ParticleSystem>(engine::ParticleSettings{.duration = period,
-                                                              .loop = true,
-                                                              .delay = flight,
-                                                              .burst = 110,
-                                                              .maxParticles = 330,
-                                                              .lifetime = {1.1f, 1.7f},
-                                                              .speed = {7, 9},
-                                                              .size = {0.3f, 0.5f},
-                                                              .palette = {tint, tint, engine::kWhite},
-                                                              .force = {0, -2, 0},
-                                                              .drag = 2.2f,
-                                                              .sizeOverLife = {1, 1, 0.4f},
-                                                              .glow = 0.2f});
+    engine::ParticleSettings& rocket = engine::AddEffect(launcher, "victory/rocket").settings;
+    rocket.duration = period;
+    rocket.lifetime = flight;
+    rocket.velocity = {0, kClimb / flight, 0};
+
+    SceneObject& burst = launcher.AddChild("Burst", {0, kClimb, 0});
+    engine::AddEffect(burst, shell);
+    for (auto* layer : burst.FindAllInChildren<engine::ParticleSystem>()) {
+        layer->settings.duration = period;
+        layer->settings.delay += flight;
+    }
 
     auto& sounds = launcher.Add<FireworksParticleSoundSystem>();
     sounds.bornSounds = {AudioClip("victory/firework_launch_1"), AudioClip("victory/firework_launch_2")};
@@ -120,17 +120,18 @@ SceneObject& AddFireworks(SceneObject& root)
     auto& flash = fireworks.AddChild("Flash", {0, 4, 12}).Add<engine::Light>(engine::Light::Kind::Point);
     flash.intensity = 1;
     flash.range = 12;
-    AddLauncher(fireworks, {-4.5f, 11, 16}, 1.3f, Color::FromHex(0xff4f7a), flash);
-    AddLauncher(fireworks, {4.5f, 12, 17}, 1.7f, color::kGold, flash);
-    AddLauncher(fireworks, {1.5f, 3, 15}, 2.1f, Color::FromHex(0x7dff6a), flash);
+    AddLauncher(fireworks, {-6, 13, 24}, 1.3f, "victory/peony", flash);
+    AddLauncher(fireworks, {6.5f, 15, 25}, 1.9f, "victory/willow", flash);
+    AddLauncher(fireworks, {5, 5, 23}, 1.6f, "victory/halo", flash);
+    AddLauncher(fireworks, {-5.5f, 4.5f, 22}, 2.3f, "victory/palm", flash);
     return fireworks;
 }
 
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
-    constexpr Vec2 kTitleAt{0, 640};
+    constexpr Vec2 kTitleAt{0, 520};
     script.sunRays =
-        AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.5f)).Object();
+        AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.3f)).Object();
     script.sunRays->Add<Rotator>().rotateSpeed = 8;
 
     SceneObject& texts = AddBox(screen, "WinText");
