@@ -1,6 +1,7 @@
 #include "scenes/panels/FaderPanel.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/splash/SplashScene.h"
 
 namespace game::scenes {
 
@@ -20,9 +21,9 @@ SceneFader& AddSceneFader(SceneObject& root)
     AddBackdrop(cover);
 
     SceneObject& picture = AddBox(cover, "MissionImage");
-    AddImage(picture, "Rays", Center(Vec2(1500), {0, 160}), "kit/rays", color::kGold.WithAlpha(0.16f));
-    AddIcon(picture, "Emblem", Center(Vec2(620), {0, 160}), "splash/emblem");
-    AddLabel(picture, "Caption", MiddleBand(160, -300, kMargin), kMovingOut, text::kTitle.Size(120));
+    AddFullPicture(picture, "splash/loading");
+    AddIcon(picture, "Emblem", Top(Vec2(360), {0, 150}), "splash/emblem");
+    AddLabel(picture, "Caption", MiddleBand(160, -850, kMargin), kMovingOut, text::kTitle.Size(120));
 
     auto& fader = screen.Add<SceneFader>();
     fader.img = cover;
