@@ -125,7 +125,7 @@ void BuildMortarShell(SceneObject& root)
     shell.soundEffect = {AudioClip("battle/mortar_whistle"), AudioClip("battle/mortar_blast")};
     shell.despawnTime = 1.2f;
     AddLook(root, "mortarWarning");
-    shell.ps = AddLook(root, "mortarFlash").Get<engine::ParticleSystem>();
+    shell.ps = AddLook(root, "mortarFlash").FindInChildren<engine::ParticleSystem>();
     shell.subPs.emplace_back(AddLook(root, "mortarBlast"))->SetActive(false);
 }
 

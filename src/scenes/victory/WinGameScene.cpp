@@ -36,15 +36,15 @@ SceneObject& AddField(SceneObject& root)
 
     auto& air = field.Add<engine::Atmosphere>();
     air.up = -engine::kForward;
-    air.horizon = Color::FromHex(0xffb070);
-    air.zenith = Color::FromHex(0x1f3470);
-    air.skyLight = Color::FromHex(0x9490c4);
+    air.horizon = Color::FromHex(0xff9a60);
+    air.zenith = Color::FromHex(0x35349a);
+    air.skyLight = Color::FromHex(0xa8a0cc);
     air.hazeStart = 30;
     air.hazeEnd = 190;
     air.shadowStart = 3;
     SceneObject& sun = field.AddChild("Sun");
     sun.SetLocalRotation(engine::LookRotation({-0.75f, 0.3f, 0.55f}));
-    sun.Add<engine::Light>().color = Color::FromHex(0xffc080);
+    sun.Add<engine::Light>().color = Color::FromHex(0xffd49a);
     return field;
 }
 
@@ -62,7 +62,7 @@ void AddHelicopter(SceneObject& field, WinSceneScript& script)
     constexpr Vec3 kRampDown{-114, 0, 0};
 
     // The flight is fixed in the parent's space. Turned round and shrunk, it leads out to sea and stays in view.
-    constexpr float kFlightScale = 0.6f;
+    constexpr float kFlightScale = 0.48f;
     constexpr Vec3 kTurnedRound{0, 0, 180};
 
     SceneObject& airspace = field.AddChild("Airspace");
@@ -129,7 +129,7 @@ SceneObject& AddFireworks(SceneObject& root)
 
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
-    constexpr Vec2 kTitleAt{0, 520};
+    constexpr Vec2 kTitleAt{0, 400};
     script.sunRays =
         AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.3f)).Object();
     script.sunRays->Add<Rotator>().rotateSpeed = 8;
