@@ -166,7 +166,7 @@ std::vector<engine::Template> ReadTemplates(const Yaml& section, std::span<const
 Surroundings ReadSurroundings(const Yaml& node)
 {
     node.AllowOnly({"sun", "horizon", "zenith", "skyLight", "groundLight", "hazeStart", "hazeEnd", "haze", "cliff",
-                    "walls", "verge", "backdrop"});
+                    "walls", "verge"});
     engine::Air air;
     air.horizon = node.Get("horizon", air.horizon);
     air.zenith = node.Get("zenith", air.zenith);
@@ -179,8 +179,7 @@ Surroundings ReadSurroundings(const Yaml& node)
             node.Get<engine::Color>("sun"),
             node.Get<std::string>("cliff", ""),
             node.Get<std::string>("walls", ""),
-            node.Get<std::string>("verge", ""),
-            node.Get<std::string>("backdrop", "")};
+            node.Get<std::string>("verge", "")};
 }
 
 PropCatalogue ReadCatalogue()

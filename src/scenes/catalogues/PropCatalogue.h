@@ -17,7 +17,6 @@ struct Surroundings {
     /// Stands on every panel.
     std::string verge;
     /// Stands on the bare panel behind the last.
-    std::string backdrop;
 };
 
 /// "assets/catalogues/props.yaml", which docs/scenery.md describes.

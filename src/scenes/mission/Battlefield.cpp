@@ -16,6 +16,8 @@
 #include "missions/GameMissions.h"
 #include "scenes/catalogues/PropCatalogue.h"
 
+#include <algorithm>
+
 namespace game::scenes {
 namespace {
 
@@ -51,7 +53,20 @@ SceneObject& AddUpright(SceneObject& parent, std::string name, const std::string
     return holder;
 }
 
-SceneObject& AddPanel(SceneObject& parent, int index, const Surroundings& surroundings)
+/// Fills the far sides of a panel, except where the sea lies.
+void AddVerges(SceneObject& panel, const SceneStats& record, const Surroundings& surroundings)
+{
+    for (const float side : {-1.0f, 1.0f}) {
+        const bool isShore = std::ranges::any_of(record.sceneProps, [side](const auto& row) {
+            return row.propName == ScenePropName::waves && static_cast<float>(row.propXPos) * side > 0;
+        });
+        if (!isShore) {
+            AddUpright(panel, "Verge", surroundings.verge, side < 0 ? 180 : 0);
+        }
+    }
+}
+
+SceneObject& AddPanel(SceneObject& parent, int index, const SceneStats& record, const Surroundings& surroundings)
 {
     const float y = kFirstPanelY + field::kPanelLength * static_cast<float>(index);
     SceneObject& panel = parent.AddChild("Panel" + std::to_string(index), {0, y, 0});
@@ -59,7 +74,7 @@ SceneObject& AddPanel(SceneObject& parent, int index, const Surroundings& surrou
     AddUpright(panel, "LabWalls", surroundings.walls).SetActive(false);
     AddUpright(panel, "LeftCliff", surroundings.cliff, 180).SetActive(false);
     AddUpright(panel, "RightCliff", surroundings.cliff).SetActive(false);
-    AddUpright(panel, "Verge", surroundings.verge);
+    AddVerges(panel, record, surroundings);
 
     setter.backGroundPanel = index;
     setter.sideProps = panel.AddChild("SideProps");
@@ -91,12 +106,12 @@ void AddPanels(SceneObject& parent, ActionManager& battle, const LocationStats& 
 {
     const int count = static_cast<int>(layout.locationScene.size());
     for (int index = 0; index < count; ++index) {
-        battle.sceneBoards.emplace_back(AddPanel(parent, index, surroundings));
+        battle.sceneBoards.emplace_back(AddPanel(parent, index, layout.locationScene.at(index), surroundings));
     }
     const engine::Material& ground = battle.gameLocations.at(static_cast<int>(layout.locationType)).locationMaterial;
     AddApron(*battle.sceneBoards.front(), -1, layout.locationScene.front(), ground);
     SceneObject& beyond = AddApron(*battle.sceneBoards.back(), 1, layout.locationScene.back(), ground);
-    AddUpright(beyond, "Backdrop", surroundings.backdrop);
+    AddVerges(beyond, layout.locationScene.back(), surroundings);
 }
 
 void AddLightAndAir(SceneObject& field, ActionManager& battle, const Surroundings& surroundings)
