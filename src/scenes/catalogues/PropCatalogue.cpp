@@ -3,6 +3,7 @@
 #include "battle/flow/AmmoCrateLoot.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Yaml.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "missions/layouts/LayoutNames.h"
@@ -43,17 +44,25 @@ struct Prop {
     Vec3 offset;
     std::string effect;
     std::string animator;
+    /// Repaints every model of the prop.
+    std::string material;
 };
 
 /// Builds its model when its object is first active, so that variants that stay hidden cost next to nothing.
 class LateModel : public engine::Component {
 public:
-    explicit LateModel(std::string model) : model_(std::move(model)) {}
+    LateModel(std::string model, std::string material) : model_(std::move(model)), material_(std::move(material)) {}
 
 private:
-    void OnCreate() override { engine::AddModel(Object(), model_); }
+    void OnCreate() override {
+        SceneObject& shape = engine::AddModel(Object(), model_);
+        if (!material_.empty()) {
+            shape.Get<engine::MeshRenderer>().SetMaterial(engine::Material(material_));
+        }
+    }
 
     std::string model_;
+    std::string material_;
 };
 
 Piece ReadPiece(const Yaml& node, bool isRoot = false)
@@ -83,14 +92,14 @@ Piece ReadPiece(const Yaml& node, bool isRoot = false)
 /// By default a prop stands upright on the field, and its models face the squad.
 Prop ReadProp(const Yaml& node)
 {
-    node.AllowOnly({"model", "parts", "variants", "rotation", "scale", "pose", "offset", "effect", "animator"});
+    node.AllowOnly({"model", "parts", "variants", "rotation", "scale", "pose", "offset", "effect", "animator", "material"});
     return {ReadPiece(node, true),
             node.Get("rotation", Vec3(-90, 0, 0)),
             node.Get("scale", 1.0f),
             node.Get("pose", Vec3(0, 180, 0)),
             node.Get("offset", Vec3(0)),
             node.Get<std::string>("effect", ""),
-            node.Get<std::string>("animator", "")};
+            node.Get<std::string>("animator", ""), node.Get<std::string>("material", "")};
 }
 
 SceneObject& AddPosed(SceneObject& parent, std::string name, const Prop& prop, Vec3 at = {})
@@ -133,7 +142,7 @@ void BuildPiece(SceneObject& object, const Piece& piece, const Prop& prop)
         BuildPiece(child, variant, prop);
     }
     if (!piece.model.empty()) {
-        AddPosed(object, "Model", prop).Add<LateModel>(piece.model);
+        AddPosed(object, "Model", prop).Add<LateModel>(piece.model, prop.material);
     }
 }
 

@@ -14,9 +14,8 @@ struct Surroundings {
     engine::Color sun;
     std::string cliff;
     std::string walls;
-    /// Stands on every panel.
+    /// Fills the far side of every panel, except by the sea.
     std::string verge;
-    /// Stands on the bare panel behind the last.
 };
 
 /// "assets/catalogues/props.yaml", which docs/scenery.md describes.
