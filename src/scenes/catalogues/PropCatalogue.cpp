@@ -54,7 +54,8 @@ public:
     LateModel(std::string model, std::string material) : model_(std::move(model)), material_(std::move(material)) {}
 
 private:
-    void OnCreate() override {
+    void OnCreate() override
+    {
         SceneObject& shape = engine::AddModel(Object(), model_);
         if (!material_.empty()) {
             shape.Get<engine::MeshRenderer>().SetMaterial(engine::Material(material_));
@@ -92,14 +93,16 @@ Piece ReadPiece(const Yaml& node, bool isRoot = false)
 /// By default a prop stands upright on the field, and its models face the squad.
 Prop ReadProp(const Yaml& node)
 {
-    node.AllowOnly({"model", "parts", "variants", "rotation", "scale", "pose", "offset", "effect", "animator", "material"});
+    node.AllowOnly(
+        {"model", "parts", "variants", "rotation", "scale", "pose", "offset", "effect", "animator", "material"});
     return {ReadPiece(node, true),
             node.Get("rotation", Vec3(-90, 0, 0)),
             node.Get("scale", 1.0f),
             node.Get("pose", Vec3(0, 180, 0)),
             node.Get("offset", Vec3(0)),
             node.Get<std::string>("effect", ""),
-            node.Get<std::string>("animator", ""), node.Get<std::string>("material", "")};
+            node.Get<std::string>("animator", ""),
+            node.Get<std::string>("material", "")};
 }
 
 SceneObject& AddPosed(SceneObject& parent, std::string name, const Prop& prop, Vec3 at = {})
@@ -184,10 +187,7 @@ Surroundings ReadSurroundings(const Yaml& node)
     air.hazeStart = node.Get("hazeStart", air.hazeStart);
     air.hazeEnd = node.Get("hazeEnd", air.hazeEnd);
     air.haze = node.Get("haze", air.haze);
-    return {air,
-            node.Get<engine::Color>("sun"),
-            node.Get<std::string>("cliff", ""),
-            node.Get<std::string>("walls", ""),
+    return {air, node.Get<engine::Color>("sun"), node.Get<std::string>("cliff", ""), node.Get<std::string>("walls", ""),
             node.Get<std::string>("verge", "")};
 }
 
