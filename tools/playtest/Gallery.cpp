@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "playtest/Display.h"
+#include "playtest/LocationPictures.h"
 
 #include <iostream>
 
@@ -15,7 +16,11 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
         }
         report["pictures"] = report.value("pictures", 0) + files.size();
     };
-    const bool everything = gallery.sheets.models.empty() && !gallery.effects;
+    const bool everything = gallery.sheets.models.empty() && !gallery.effects && !gallery.locations;
+
+    if (everything || gallery.locations) {
+        note(WriteLocationPictures(run, gallery.folder));
+    }
 
     Display display(run.size);
     engine::World world;

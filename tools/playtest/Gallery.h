@@ -6,11 +6,12 @@
 
 namespace playtest {
 
-/// Naming models or effects narrows the gallery to those.
+/// Naming models, effects or the locations narrows the gallery to those.
 struct GalleryOptions {
     std::filesystem::path folder;
     ModelSheetOptions sheets;
     std::optional<std::string> effects;
+    bool locations = false;
 };
 
 /// Writes pictures of the game's art into a folder and prints their paths.

@@ -118,6 +118,7 @@ void AddGallery(Tool& tool)
     command->add_option("folder", gallery->folder)->required();
     command->add_option("--models", sheets.models, "Only the models whose names start so");
     command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
+    command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
     command->add_flag("--large", sheets.large, "Large pictures from four sides");
     command
         ->add_option_function<std::vector<std::pair<float, float>>>(

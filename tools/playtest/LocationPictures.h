@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/RunOptions.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace playtest {
+
+/// Writes the opening of a battle for each type of location that a mission uses, and returns those files.
+std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, const std::filesystem::path& folder);
+
+} // namespace playtest
