@@ -99,7 +99,7 @@ private:
 
     void ClosePanel()
     {
-        if (panel_ && !panel_->rows.empty() && std::ssize(panel_->rows) != rowCount_) {
+        if (panel_ && std::ssize(panel_->rows) != rowCount_) {
             throw engine::AssetError(FileOf(country_), panelLine_,
                                      fmt::format("the panel has {} rows, not {}", panel_->rows.size(), rowCount_));
         }

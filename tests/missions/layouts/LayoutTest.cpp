@@ -42,6 +42,7 @@ TEST(LayoutTable, ReportsAFaultWithItsLine)
         {" panel 0 0 1\n  lettuce 1 1 x 0", "land.txt:3: \"x\" is not"},
         {" panel 0 0 1\n  lettuce 1 1 0", "land.txt:3: expected"},
         {" panel 0 0 3\n  lettuce 1 1 0,4 0", "land.txt:2: the panel has 2 rows"},
+        {" panel 0 0 3", "land.txt:2: the panel has 0 rows"},
         {" panel 0 0 3 = 1/1", "land.txt:2: only an earlier panel"},
         {"mission 1 farm cave -", "land.txt:2: this mission already"},
     };
