@@ -141,19 +141,12 @@ ParticleSettings Glints(Color color, float power)
 
 ParticleSettings Fireball()
 {
-    return {.duration = 0.1f,
-            .burst = 12,
-            .shape = ParticleSettings::Shape::Ring,
-            .radius = 0.15f,
-            .lifetime = {0.35f, 0.6f},
-            .speed = {0.6f, 2.6f},
-            .size = {0.6f, 1},
-            .drag = 4,
-            .sizeOverLife = {0.5f, 1, 1.1f},
-            .colorOverLife = {Color::FromHex(0xfff6c8), Color::FromHex(0xffb02e),
-                              Color::FromHex(0xe0483a).WithAlpha(0.6f), Color::FromHex(0x30282a).WithAlpha(0)},
-            .sprite = Sprite("board/orb"),
-            .glow = 0.4f};
+    ParticleSettings fire = ParticleSettings::Load("battle/fireball");
+    fire.shape = ParticleSettings::Shape::Ring;
+    fire.speed = {1.5f, 4};
+    fire.velocity = {};
+    fire.size = {0.7f, 1.1f};
+    return fire;
 }
 
 /// A string of sparks that all go the way the rules send them, and arrive as their life ends.
