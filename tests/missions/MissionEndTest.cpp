@@ -65,6 +65,17 @@ TEST_F(MissionEndTest, AReviveIsPaidOnceAndTheBattleGoesOn)
     EXPECT_EQ(playtest::FindShown("ResourcesCard").size(), 1);
 }
 
+TEST_F(MissionEndTest, AVideoInTheShopPaysForTheRevive)
+{
+    LoseABattle(8);
+    Values().gold = MissionEnd::RevivePrice() - 2;
+    Tap({"RetryButton", "ShopButton", "WatchButton"});
+    player.Wait(16);
+    Tap({"CloseShop", "RetryButton"});
+    EXPECT_EQ(Values().gold, 0);
+    FightToResult();
+}
+
 TEST_F(MissionEndTest, GivingUpSendsTheFallenToTheMedBayWithNothing)
 {
     LoseABattle(4);

@@ -3,6 +3,7 @@
 #include "base/OptionsMenu.h"
 #include "core/DefaultGameValues.h"
 #include "core/Fonts.h"
+#include "core/Text.h"
 #include "engine/platform/Yaml.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/OptionCaptions.h"
@@ -20,17 +21,18 @@ constexpr float kRowHeight = 140;
 constexpr float kControlsWidth = 650;
 constexpr float kNormalSpeed = 1;
 constexpr float kFastSpeed = 1.25f;
+constexpr float kCaptionLeft = 104;
+constexpr float kCaptionWidth = kRowWidth - kControlsWidth - 120;
 
-/// Shows its mark while a setting has the value that its control stands for.
-class Lamp final : public engine::Behaviour {
+/// Keeps something on the screen in step with a setting.
+class Follower final : public engine::Behaviour {
 public:
-    Lamp(SceneObject& mark, std::function<bool()> isLit) : mark_(mark), isLit_(std::move(isLit)) {}
+    explicit Follower(Action refresh) : refresh_(std::move(refresh)) {}
 
 private:
-    void OnAfterFrame() override { mark_->SetActive(isLit_()); }
+    void OnAfterFrame() override { refresh_(); }
 
-    engine::Ref<SceneObject> mark_;
-    std::function<bool()> isLit_;
+    Action refresh_;
 };
 
 struct Choice {
@@ -50,21 +52,11 @@ Choice AddChoice(SceneObject& parent, std::string name, const Words& words)
             AddLabel(plate, "Caption", Fill({16, 8, 16, 22}), words, text::kBody.Size(46).Outlined().OneLine())};
 }
 
-Choice AddChoiceButton(SceneObject& parent, std::string name, const Words& words, Action choose,
-                       std::function<bool()> isChosen)
-{
-    const Choice choice = AddChoice(parent, std::move(name), words);
-    MakeButton(choice.object, std::move(choose)).greys = false;
-    choice.object.Add<Lamp>(choice.mark, std::move(isChosen));
-    return choice;
-}
-
 SceneObject& AddOptionRow(SceneObject& list, const std::string& name, std::string_view icon, Line words)
 {
     SceneObject& row = AddBox(list, name + "Option", Sized(kRowWidth, kRowHeight));
     AddIcon(row, "Icon", Left(Vec2(84)), icon);
-    AddLabel(row, "Caption", Left({kRowWidth - kControlsWidth - 120, kRowHeight}, {104, 0}), words,
-             text::kBody.Size(46).Left());
+    AddLabel(row, "Caption", Left({kCaptionWidth, kRowHeight}, {kCaptionLeft, 0}), words, text::kBody.Size(46).Left());
     return row;
 }
 
@@ -108,9 +100,25 @@ SceneObject& AddLevels(SceneObject& list, const std::string& name, std::string_v
     return row;
 }
 
+/// Two plain buttons, "Speed0" and "Speed1" for instance. They hold no state: the row's caption says which is in force.
+SceneObject& AddButtonPair(SceneObject& list, const std::string& name, std::string_view icon, Line words,
+                           const std::array<Line, 2>& captions, void (*choose)(bool second), bool (*isSecond)())
+{
+    SceneObject& row = AddOptionRow(list, name, icon, words);
+    row.FindChild("Caption")->Get<engine::UiRect>().Place(Left({kCaptionWidth, 64}, {kCaptionLeft, 28}));
+    engine::Label& current = AddLabel(row, "Current", Left({kCaptionWidth, 56}, {kCaptionLeft, -30}), {}, text::kSmall.Left().Tinted(color::kGold));
+    row.Add<Follower>([&current, captions, isSecond] { ShowText(current, captions.at(isSecond() ? 1 : 0)); });
+
+    SceneObject& choices = AddChoices(row);
+    for (const int index : {0, 1}) {
+        AddButton(choices, name + std::to_string(index), Center(kButtonSize), Tone::Neutral, captions.at(index), [choose, index] { choose(index == 1); });
+    }
+    return row;
+}
+
 SceneObject& AddCheckBox(SceneObject& row, std::string name, Action onClick)
 {
-    row.FindChild("Caption")->Get<engine::UiRect>().Place(Fill({104, 0, kTouchSize + kGap, 0}));
+    row.FindChild("Caption")->Get<engine::UiRect>().Place(Fill({kCaptionLeft, 0, kTouchSize + kGap, 0}));
     return AddCheckButton(row, std::move(name), Right(Vec2(kTouchSize)), std::move(onClick)).mark;
 }
 
@@ -132,23 +140,10 @@ void AddPlay(SceneObject& list, OptionsMenu& menu)
     menu.inventoryCheckmark =
         AddCheckBox(*menu.inventoryToggle, "ReminderBox", [&menu] { menu.InventoryNotification(); });
 
-    SceneObject& speeds = AddChoices(AddOptionRow(list, "Speed", "icons/clock", caption::kSpeedOption));
-    const auto addSpeed = [&speeds](const char* name, Line words, float speed) {
-        AddChoiceButton(
-            speeds, name, words, [speed] { OptionsMenu::Speed(speed); },
-            [speed] { return Values().gameSpeed == speed; });
-    };
-    addSpeed("NormalSpeed", caption::kOptionNormal, kNormalSpeed);
-    addSpeed("FastSpeed", caption::kOptionFast, kFastSpeed);
-
-    menu.tutorialToggle = AddOptionRow(list, "Tutorial", "icons/hand", caption::kTutorialOption);
-    SceneObject& tutorial = AddChoices(*menu.tutorialToggle);
-    const auto addTutorial = [&tutorial](const char* name, Line words, bool on) {
-        AddChoiceButton(
-            tutorial, name, words, [on] { OptionsMenu::Tutorials(on); }, [on] { return Values().InTutorial() == on; });
-    };
-    addTutorial("TutorialOff", caption::kOptionOff, false);
-    addTutorial("TutorialOn", caption::kOptionOn, true);
+    AddButtonPair(list, "Speed", "icons/clock", caption::kSpeedOption, {caption::kOptionNormal, caption::kOptionFast},
+        [](bool fast) { OptionsMenu::Speed(fast ? kFastSpeed : kNormalSpeed); }, [] { return Values().gameSpeed > kNormalSpeed; });
+    menu.tutorialToggle = AddButtonPair(list, "Tutorial", "icons/hand", caption::kTutorialOption, {caption::kOptionOff, caption::kOptionOn},
+        OptionsMenu::Tutorials, [] { return Values().InTutorial(); });
 }
 
 void AddLanguages(SceneObject& list, OptionsMenu& menu)
@@ -163,9 +158,10 @@ void AddLanguages(SceneObject& list, OptionsMenu& menu)
     const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
     for (int number = 0; number < kLanguageCount; ++number) {
         const auto language = static_cast<LanguageType>(number);
-        const Choice choice = AddChoiceButton(
-            grid, "Language_" + std::string(NameOf(language)), names.at(number),
-            [&menu, number] { menu.ChangeLanguage(number); }, [language] { return Values().Language() == language; });
+        const Choice choice = AddChoice(grid, "Language_" + std::string(NameOf(language)), names.at(number));
+        engine::UiRect::Of(choice.object).Place(Sized(kCell.x, kCell.y));
+        MakeButton(choice.object, [&menu, number] { menu.ChangeLanguage(number); }).greys = false;
+        choice.object.Add<Follower>([&mark = choice.mark, language] { mark.SetActive(Values().Language() == language); });
         choice.caption.SetFont({.script = ScriptOf(language)});
         menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
     }

@@ -1,0 +1,115 @@
+#include "board/PuzzleManager.h"
+#include "core/DefaultGameValues.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Time.h"
+#include "missions/SquadSetup.h"
+#include "playtest/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using playtest::IsShown;
+using playtest::Player;
+
+TEST(Options, EverySettingTakesEffectAndSurvivesARestart)
+{
+    Player player;
+    player.StartIn("RosterScene", 12);
+    player.Tap("OptionsButton");
+    EXPECT_EQ(engine::TimeScale(), 0);
+    EXPECT_FALSE(IsShown("TutorialOption"));
+    for (const char* control : {"SoundSlider", "MusicSlider", "AmbienceSlider", "Shadows0", "Scenery1",
+                                "CameraEffectsBox", "ReminderBox", "Speed1", "CloseOptions"}) {
+        player.Tap(control);
+    }
+    EXPECT_EQ(engine::TimeScale(), 1.25f);
+
+    const auto expectSettings = [] {
+        const DefaultGameValues& values = Values();
+        for (const float volume : {values.gameVolume, values.gameMusic, values.gameAmbience}) {
+            EXPECT_NEAR(volume, 0.5f, 0.02f);
+        }
+        EXPECT_EQ(engine::Service<engine::AudioMixer>().ListenerVolume(), values.gameVolume);
+        EXPECT_EQ(engine::QualityLevel(), 0);
+        EXPECT_EQ(values.gameScenery, 1);
+        EXPECT_EQ(values.gameWeather, 0);
+        EXPECT_EQ(values.invNotice, 0);
+        EXPECT_EQ(values.gameSpeed, 1.25f);
+    };
+    expectSettings();
+    player.Restart();
+    player.Until("BaseScene");
+    expectSettings();
+}
+
+TEST(Options, TheLanguageAndTheTutorialSwitchAreKept)
+{
+    Player player;
+    player.StartIn("RosterScene", 1);
+    player.Tap("OptionsButton");
+    EXPECT_FALSE(player.CanTap("Language_en"));
+    player.Tap("Language_de");
+    EXPECT_NE(Player::Text("CloseOptions"), "Continue");
+    EXPECT_TRUE(player.CanTap("Language_en"));
+    player.Tap("Tutorial1");
+    player.Tap("CloseOptions");
+
+    player.Restart();
+    player.Until("BaseScene");
+    EXPECT_EQ(Values().Language(), LanguageType::de);
+    EXPECT_TRUE(Values().InTutorial());
+}
+
+TEST(Options, TheSquadSetUpGetsBackThePanelThatWasOpen)
+{
+    Player player;
+    player.StartIn("RosterScene", 12);
+    const auto visitOptions = [&player] {
+        player.Tap("OptionsButton");
+        player.Tap("CloseOptions");
+    };
+    visitOptions();
+    player.Tap("EditSquadButton");
+    player.Tap("EditButton");
+    player.Tap("CloseEditor");
+    visitOptions();
+    EXPECT_TRUE(SquadSetup::Instance->squadRoster->IsSwitchedOn());
+    EXPECT_FALSE(SquadSetup::Instance->editHero->IsSwitchedOn());
+
+    SquadSetup::Instance->groupOpen = nullptr;
+    visitOptions();
+    visitOptions();
+}
+
+TEST(Options, ABoardIsHeldAndLetGoHoweverTheyClose)
+{
+    for (const char* scene : {"MissionScene", "DailyBonusScene"}) {
+        SCOPED_TRACE(scene);
+        Player player;
+        player.StartIn(scene, 12);
+        if (scene == std::string_view("DailyBonusScene")) {
+            player.Tap("GotItButton");
+        }
+        player.Until([&] { return player.CanTap("OptionsButton"); }, "the board");
+        PuzzleManager& board = *PuzzleManager::Instance;
+
+        player.Tap("OptionsButton");
+        EXPECT_EQ(board.state, GameState::OptionsMenu);
+        EXPECT_FALSE(IsShown("SceneryOption"));
+        player.Tap("CloseOptions");
+        EXPECT_EQ(board.state, GameState::None);
+
+        player.Tap("OptionsButton");
+        player.Tap("Shadows0");
+        board.ButtonSelected(Player::Shown("OptionsMenu"));
+        EXPECT_EQ(board.state, GameState::None);
+        EXPECT_EQ(engine::TimeScale(), Values().gameSpeed);
+        EXPECT_EQ(engine::QualityLevel(), 0);
+    }
+}
+
+} // namespace
+} // namespace game

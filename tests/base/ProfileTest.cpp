@@ -1,0 +1,121 @@
+#include "base/GameGoals.h"
+#include "core/Constants.h"
+#include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
+#include "playtest/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using playtest::FindShown;
+using playtest::IsShown;
+using playtest::Player;
+
+void Rename(Player& player, const std::string& name)
+{
+    player.Tap("NameField");
+    for (int letter = 0; letter < 20; ++letter) {
+        player.Press("backspace");
+    }
+    if (!name.empty()) {
+        player.Type(name);
+    }
+    player.Press("return");
+}
+
+TEST(Profile, TheNameInCapitalsAndTheUniformAreKept)
+{
+    Player player;
+    player.StartIn("ProfileScene", 3);
+    Rename(player, "Zoë <b>");
+    for (std::size_t tap = 0; tap <= Squad().heroSkins.size(); ++tap) {
+        player.Tap("SkinButton");
+    }
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Restart();
+    player.Until("BaseScene");
+    EXPECT_EQ(Values().playerName, "ZOË <B>");
+    EXPECT_EQ(Values().playerSkin, 1);
+}
+
+TEST(Profile, OnlyEnglishAndThaiHaveANameForTheNameless)
+{
+    Player player;
+    player.StartIn("ProfileScene", 3);
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::en, "PLAYERNAME"}, {LanguageType::th, "ชื่อผู้เล่น"}, {LanguageType::ru, ""}}) {
+        Values().gameLanguage = static_cast<int>(language);
+        Rename(player, "");
+        EXPECT_EQ(Values().playerName, name);
+    }
+}
+
+TEST(Profile, TheCareerNamesTheFirstOfEqualHeroesAndCapsRankAndBar)
+{
+    Player player;
+    player.StartIn("ProfileScene", 12, [] {
+        DefaultGameValues& values = Values();
+        values.playerLevel = 120;
+        values.playerXP = values.nextLevelXP + 1;
+        values.missionsAttempted = values.missionsCompleted + 3;
+        values.playerRoster.at(2)->missions = values.playerRoster.at(3)->missions = 50;
+    });
+    EXPECT_EQ(Player::Text("Titles/Rank"), Constants::rankName.Text(9));
+    EXPECT_EQ(Player::Text("LevelPercent"), "100%");
+    EXPECT_EQ(Player::Text("Defeats/Value"), "3");
+    EXPECT_EQ(Player::Text("MostUsed/Value"), Values().playerRoster.at(2)->heroName);
+}
+
+TEST(Profile, ATutorialThatHasMovedOnLocksNothing)
+{
+    Player player;
+    player.StartIn("ProfileScene", 1, [] {
+        Values().gameTutorials = 1;
+        Values().currentTutorial = 6;
+    });
+    EXPECT_EQ(Player::Text("Strongest/Value"), "-");
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+}
+
+TEST(GoalsScreen, AReachedGoalPaysOnceEvenBeyondTheGoldLimit)
+{
+    Player player;
+    player.StartIn("ProfileScene", 3, [] {
+        Values().enemyKills = 125;
+        Values().gold = Values().goldMax;
+    });
+    player.Tap("GoalsTab");
+    player.Tap("CombatGoals");
+    EXPECT_EQ(Player::Text("CombatGoals/Uncollected"), "2");
+    EXPECT_EQ(playtest::TextOf(*FindShown("Progress/Percent").at(2)), "50%");
+
+    player.Tap("CollectButton");
+    player.Tap("CollectButton");
+    EXPECT_FALSE(player.CanTap("CollectButton"));
+    EXPECT_FALSE(IsShown("Uncollected"));
+
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Restart();
+    player.Until("BaseScene");
+    EXPECT_EQ(Values().gold, Values().goldMax + 3 + 5);
+    EXPECT_EQ(std::ranges::count(Values().goalStats.at(4), kGoalCollected), 2);
+}
+
+TEST(GoalsScreen, OnlyThePlacesOfCountriesReachedAreListed)
+{
+    Player player;
+    player.StartIn("ProfileScene", 3);
+    player.Tap("GoalsTab");
+    player.Tap("ProvinceGoals");
+    EXPECT_EQ(FindShown("Goal/Card").size(), 6);
+    player.Tap("IslandGoals");
+    EXPECT_EQ(FindShown("Goal/Card").size(), 5);
+}
+
+} // namespace
+} // namespace game
