@@ -106,12 +106,14 @@ SceneObject& AddButtonPair(SceneObject& list, const std::string& name, std::stri
 {
     SceneObject& row = AddOptionRow(list, name, icon, words);
     row.FindChild("Caption")->Get<engine::UiRect>().Place(Left({kCaptionWidth, 64}, {kCaptionLeft, 28}));
-    engine::Label& current = AddLabel(row, "Current", Left({kCaptionWidth, 56}, {kCaptionLeft, -30}), {}, text::kSmall.Left().Tinted(color::kGold));
+    engine::Label& current = AddLabel(row, "Current", Left({kCaptionWidth, 56}, {kCaptionLeft, -30}), {},
+                                      text::kSmall.Left().Tinted(color::kGold));
     row.Add<Follower>([&current, captions, isSecond] { ShowText(current, captions.at(isSecond() ? 1 : 0)); });
 
     SceneObject& choices = AddChoices(row);
     for (const int index : {0, 1}) {
-        AddButton(choices, name + std::to_string(index), Center(kButtonSize), Tone::Neutral, captions.at(index), [choose, index] { choose(index == 1); });
+        AddButton(choices, name + std::to_string(index), Center(kButtonSize), Tone::Neutral, captions.at(index),
+                  [choose, index] { choose(index == 1); });
     }
     return row;
 }
@@ -140,10 +142,13 @@ void AddPlay(SceneObject& list, OptionsMenu& menu)
     menu.inventoryCheckmark =
         AddCheckBox(*menu.inventoryToggle, "ReminderBox", [&menu] { menu.InventoryNotification(); });
 
-    AddButtonPair(list, "Speed", "icons/clock", caption::kSpeedOption, {caption::kOptionNormal, caption::kOptionFast},
-        [](bool fast) { OptionsMenu::Speed(fast ? kFastSpeed : kNormalSpeed); }, [] { return Values().gameSpeed > kNormalSpeed; });
-    menu.tutorialToggle = AddButtonPair(list, "Tutorial", "icons/hand", caption::kTutorialOption, {caption::kOptionOff, caption::kOptionOn},
-        OptionsMenu::Tutorials, [] { return Values().InTutorial(); });
+    AddButtonPair(
+        list, "Speed", "icons/clock", caption::kSpeedOption, {caption::kOptionNormal, caption::kOptionFast},
+        [](bool fast) { OptionsMenu::Speed(fast ? kFastSpeed : kNormalSpeed); },
+        [] { return Values().gameSpeed > kNormalSpeed; });
+    menu.tutorialToggle = AddButtonPair(list, "Tutorial", "icons/hand", caption::kTutorialOption,
+                                        {caption::kOptionOff, caption::kOptionOn}, OptionsMenu::Tutorials,
+                                        [] { return Values().InTutorial(); });
 }
 
 void AddLanguages(SceneObject& list, OptionsMenu& menu)
@@ -161,7 +166,8 @@ void AddLanguages(SceneObject& list, OptionsMenu& menu)
         const Choice choice = AddChoice(grid, "Language_" + std::string(NameOf(language)), names.at(number));
         engine::UiRect::Of(choice.object).Place(Sized(kCell.x, kCell.y));
         MakeButton(choice.object, [&menu, number] { menu.ChangeLanguage(number); }).greys = false;
-        choice.object.Add<Follower>([&mark = choice.mark, language] { mark.SetActive(Values().Language() == language); });
+        choice.object.Add<Follower>(
+            [&mark = choice.mark, language] { mark.SetActive(Values().Language() == language); });
         choice.caption.SetFont({.script = ScriptOf(language)});
         menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
     }

@@ -112,7 +112,8 @@ void BuildConfirmTile(SceneObject& root)
     panel.panelName = AddLabel(header, "Name", Fill({kSides, 14, kSides, 22}), {}, kName.Size(56));
     AddPicture(window, Top(Vec2(340), {0, 156}), true, panel);
     panel.panelQty = AddLabel(window, "Quantity", TopBand(190, 505, kSides), {}, kQuantity.Size(52));
-    panel.itemPopUpTxt = AddLabel(window, "Description", TopBand(180, 700, kSides), LineText(caption::kAboutBundle), text::kBody.Size(40));
+    panel.itemPopUpTxt = AddLabel(window, "Description", TopBand(180, 700, kSides), LineText(caption::kAboutBundle),
+                                  text::kBody.Size(40));
     panel.itemOwnedTxt = AddLabel(window, "Owned", TopBand(56, 885, kSides), {}, kNote.Size(40));
     panel.itemfullTxt = AddLabel(window, "Full", TopBand(56, 885, kSides), {}, kNote.Size(40));
 
