@@ -93,42 +93,42 @@ chimes() { run bell "$1" "$2" 1400 230 $A6 $E6 $G6 $D6; }
 
 open_air="reverb 45 60 100 80 20 -8" indoors="reverb 75 35 90 90 15 -2"
 
-breeze -12
+breeze -19
 scatter 4 0 breaker
-scatter 3 -17 gull
+scatter 3 -11 gull
 save_loop beach -35 $loop $open_air
 
-breeze -8
-foliage -19
+breeze -15
+foliage -24
 scatter 3 -3 breaker
 scatter 3 -17 whoop
 scatter 3 -20 songbird
 save_loop island -35 $loop $open_air
 
-breeze -8
-cicadas -9
+breeze -15
+cicadas -14
 scatter 7 -8 songbird
 scatter 3 -9 whoop
 scatter 4 -9 frog
 save_loop jungle -37 $loop $open_air
 
-breeze -3
-foliage -15
+breeze -10
+foliage -20
 crickets -20
 scatter 5 -7 frog
 scatter 3 -14 songbird
 scatter 1 -7 rooster
 save_loop farm -37 $loop $open_air
 
-breeze 0
-wide bed -5 $loop 35 140
-cicadas -22
+breeze -7
+wide bed -12 $loop 35 140
+cicadas -27
 scatter 2 -7 crow
 scatter 3 -10 creak
 scatter 2 -9 gust
 save_loop highway -37 $loop $open_air
 
-breeze -2
+breeze -9
 scatter 2 -5 dog
 scatter 1 -12 siren
 scatter 2 -10 creak
@@ -136,13 +136,13 @@ scatter 2 -8 moan
 scatter 2 -14 knock
 save_loop town -37 $loop $open_air
 
-wide bed -2 $loop 40 380 tremolo 1.5 45
-hum -10 50
+wide bed -7 $loop 40 380 tremolo 1.5 45
+hum -14 50
 scatter 6 -6 knock
 scatter 3 -11 steam
 save_loop industry -36 $loop $indoors
 
-breeze -2
+breeze -9
 hum -17 75
 scatter 4 -3 flag
 scatter 2 -13 static
@@ -150,21 +150,21 @@ scatter 2 -16 knock
 crickets -26
 save_loop barracks -37 $loop $open_air
 
-breeze -2
+breeze -9
 scatter 6 0 gust
-scatter 2 -15 hawk
+scatter 2 -10 hawk
 save_loop mountain -36 $loop $open_air
 
-breeze -6
-foliage -20
+breeze -13
+foliage -25
 scatter 2 -1 gong
 scatter 3 -14 chimes
 scatter 3 -17 songbird
 save_loop sanctuary -37 $loop $indoors
 
-wide bed -6 $loop 150 1600
-hum -7 60
-drone -30 $loop sine 1920 tremolo 0.25 70
+wide bed -14 $loop 150 1600
+hum -11 60
+drone -38 $loop sine 1920 tremolo 0.25 70
 scatter 6 -9 bleep
 scatter 8 -7 drip
 scatter 1 -7 moan

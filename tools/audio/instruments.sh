@@ -29,16 +29,18 @@ hiss() {
     hissing=(synth $(($1 * kSamplesPerMs + rolled))s "$2" trim "${rolled}s" gain -24)
 }
 
+# SoX's own FROM/TO only falls properly on a sine, so these two use its FROM-TO, which steps once a cycle.
+
 # tone AT LEVEL LENGTH WAVE FREQUENCY EFFECT...: struck, then dying away.
 tone() {
     shape "$3"
-    layer "$1" "$2" synth "$span" "$4" "$5" gain -18 "${struck[@]}" "${@:6}"
+    layer "$1" "$2" synth "$span" "$4" "${5/\//-}" gain -18 "${struck[@]}" "${@:6}"
 }
 
 # glide AT LEVEL LENGTH WAVE FREQUENCY EFFECT...: rising and falling in level.
 glide() {
     shape "$3"
-    layer "$1" "$2" synth "$span" "$4" "$5" gain -18 "${arched[@]}" "${@:6}"
+    layer "$1" "$2" synth "$span" "$4" "${5/\//-}" gain -18 "${arched[@]}" "${@:6}"
 }
 
 # burst AT LEVEL LENGTH LOW HIGH EFFECT...: a struck band of noise.
@@ -57,7 +59,8 @@ whoosh() {
 
 # thud AT LEVEL LENGTH FREQUENCY: a blow, overdriven a little so that small speakers carry it.
 thud() {
-    tone "$1" "$2" "$3" sine "$(($4 * 2))/$(($4 / 3))" gain 15 overdrive 9 0 gain -6 lowpass 1500
+    shape "$3"
+    layer "$1" "$2" synth "$span" sine "$(($4 * 2))/$(($4 / 3))" gain -3 "${struck[@]}" overdrive 9 0 gain -6 lowpass 1500
     burst "$1" $(($2 - 6)) $(($3 / 2)) "$4" $(($4 * 8))
 }
 

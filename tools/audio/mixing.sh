@@ -37,13 +37,15 @@ mix_layers() {
     layers=("$work/0.sox")
 }
 
-# write_clip NAME LOUDNESS MEASURE: brings that row of SoX's statistics to LOUDNESS, as far as the peak allows.
+# write_clip NAME LOUDNESS MEASURE [LEAD_IN]: brings that row of SoX's statistics to LOUDNESS, as far as the peak
+# allows. The running measures overlook the first quarter second, so they need a LEAD_IN, in seconds.
 write_clip() {
     local gain
-    gain=$(sox "${layers[0]}" -n stats 2>&1 | mawk -v loudness="$2" -v measure="^$3" -v highest=$kHighestPeak '
-        /^Pk lev/ { room = highest - $4 }
-        $0 ~ measure { wanted = loudness - $4 }
-        END { print (wanted < room ? wanted : room) }')
+    gain=$(sox "${layers[0]}" -n pad "${4:-0}" stats 2>&1 |
+        mawk -v loudness="$2" -v measure="^$3" -v highest=$kHighestPeak '
+            /^Pk lev/ { room = highest - $4 }
+            $0 ~ measure { wanted = loudness - $4 }
+            END { print (wanted < room ? wanted : room) }')
     mkdir -p "$folder"
     sox "${layers[0]}" -b 16 "$folder/$1.wav" gain "$gain"
     layers=()
@@ -53,7 +55,7 @@ write_clip() {
 save() {
     mix_layers pad 0 2 highpass 35 "${@:3}" gain -n -6 \
         reverse silence 1 1s -54d fade h 0.02 reverse fade h 0.001 pad 0 0.02
-    write_clip "$1" "$2" "RMS Pk"
+    write_clip "$1" "$2" "RMS Pk" 0.3
 }
 
 # save_loop NAME LOUDNESS LENGTH EFFECT...: a seamless loop, in which whatever rings on past the end is heard at the
