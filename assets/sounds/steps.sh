@@ -36,6 +36,6 @@ gait() {
 }
 
 for ground in sand stone tiles leaves; do
-    gait run_$ground -37 300 $ground
-    gait walk_$ground -42 500 $ground
+    gait run_$ground -38 210 $ground
+    gait walk_$ground -42 250 $ground
 done

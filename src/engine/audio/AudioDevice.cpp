@@ -5,21 +5,29 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
 
 namespace engine {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
+    // Many sounds may start in one frame. The headroom holds most such sums, and the limiter catches the rest.
+    constexpr float kHeadroomGain = 0.75f;
+    constexpr std::array<ALCint, 3> kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    ALCcontext* context = alcCreateContext(device, kAttributes.data());
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
     }
     alcMakeContextCurrent(context);
+    alListenerf(AL_GAIN, kHeadroomGain);
     return std::make_unique<AudioDevice>();
 }
 
