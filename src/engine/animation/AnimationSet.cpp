@@ -229,7 +229,11 @@ AnimationSet::AnimationSet(const std::vector<Yaml>& files)
 {
     const Yaml* graph = nullptr;
     for (const Yaml& file : files) {
-        file.AllowOnly({"extends", "clips", "triggers", "states", "any"});
+        file.AllowOnly({"extends", "clips", "triggers", "states", "any", "reach"});
+        for (const Yaml& reach : ItemsOf(file, "reach")) {
+            reach.AllowOnly({"goal", "bend"});
+            reaches.push_back({reach.Key(), reach.Get<std::string>("goal"), reach.Get<Vec3>("bend")});
+        }
         graph = file.Has("states") ? &file : graph;
     }
     ClipReader(*this, files).ReadAll();

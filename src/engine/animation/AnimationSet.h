@@ -45,6 +45,13 @@ struct AnimationState {
     std::vector<AnimationTransition> transitions;
 };
 
+/// A hand or foot that follows another bone.
+struct AnimationReach {
+    std::string end;
+    std::string goal;
+    Vec3 bend;
+};
+
 /// A controller as it was read: its graph, its clips and the bones that they move.
 struct AnimationSet {
     /// Reads files from the most general to the most specific.
@@ -58,6 +65,7 @@ struct AnimationSet {
     std::vector<AnimationTransition> fromAnyState;
     std::map<std::string, AnimationClip, std::less<>> clips;
     std::vector<std::string> bones;
+    std::vector<AnimationReach> reaches;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationSet.h"
+#include "engine/animation/Reach.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -32,6 +33,12 @@ struct Animator::Playback {
         BonePose fadingFrom;
     };
 
+    struct Limb {
+        Ref<SceneObject> end;
+        Ref<SceneObject> goal;
+        Vec3 bend;
+    };
+
     Playback(const AnimationSet& animationSet, const SceneObject& root) : set(animationSet)
     {
         for (const std::string& name : set.bones) {
@@ -39,6 +46,9 @@ struct Animator::Playback {
             if (bone.object) {
                 bone.rest = {bone.object->LocalPosition(), bone.object->LocalRotation(), bone.object->LocalScale()};
             }
+        }
+        for (const AnimationReach& reach : set.reaches) {
+            limbs.push_back({root.FindDescendant(reach.end), root.FindDescendant(reach.goal), reach.bend});
         }
     }
 
@@ -53,10 +63,16 @@ struct Animator::Playback {
                 object->SetLocalScale(bone.rest.scale * bone.shown.scale);
             }
         }
+        for (const Limb& limb : limbs) {
+            if (limb.end && limb.goal) {
+                Reach(*limb.end, *limb.goal, limb.bend);
+            }
+        }
     }
 
     const AnimationSet& set;
     std::vector<Bone> bones;
+    std::vector<Limb> limbs;
     int state = 0;
     /// Null until the state has been entered.
     const AnimationClip* clip = nullptr;

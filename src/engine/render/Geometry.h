@@ -66,4 +66,9 @@ struct Geometry {
     std::vector<std::string> paints;
 };
 
+struct MaterialSettings;
+
+/// The indices without the triangles that are clear, by their own colour or by the one that the material gives them.
+std::vector<std::uint32_t> ShownIndices(const Geometry& geometry, const MaterialSettings& material);
+
 } // namespace engine

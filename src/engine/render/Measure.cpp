@@ -22,11 +22,13 @@ std::vector<const MeshRenderer*> ShownMeshes(const SceneObject& root)
 
 int TriangleCount(const SceneObject& root)
 {
-    int count = 0;
+    std::size_t corners = 0;
     for (const MeshRenderer* renderer : ShownMeshes(root)) {
-        count += renderer->mesh.TriangleCount();
+        for (const Mesh::Piece& piece : renderer->mesh.Pieces()) {
+            corners += ShownIndices(piece.geometry(), renderer->materials.at(piece.materialSlot).Settings()).size();
+        }
     }
-    return count;
+    return static_cast<int>(corners / 3);
 }
 
 Bounds ExtentOf(const SceneObject& root, const Mat4& fromWorld)

@@ -48,7 +48,7 @@ struct ArmourRecord {
     std::string name;
     /// The name of its template and of its object on a soldier; no two pieces share one.
     std::string key;
-    /// "armour/" and the key.
+    /// "armour/", the slot and the key.
     std::string model;
     int starType = 0;
     int rarity = 1;

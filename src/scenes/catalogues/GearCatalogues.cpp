@@ -4,6 +4,8 @@
 #include "core/PlayerSquad.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -96,7 +98,7 @@ ArmourRecord ReadArmour(const Yaml& entry, int id, ArmourType slot)
     armour.type = slot;
     armour.name = entry.Get<std::string>("name");
     armour.key = entry.Get<std::string>("key");
-    armour.model = "armour/" + armour.key;
+    armour.model = fmt::format("armour/{}/{}", kSlotNames.at(static_cast<std::size_t>(slot)), armour.key);
     const std::vector<Yaml>& stars = Exactly(2, entry["stars"]);
     armour.starType = Between(0, static_cast<int>(kMostStars.size()) - 1, stars.front());
     armour.rarity = Between(1, kMostStars.at(armour.starType), stars.back());

@@ -174,7 +174,7 @@ BakedMesh MeshCache::Bake(const Mesh& mesh, const std::vector<Material>& materia
         const auto firstCorner = static_cast<std::uint32_t>(corners.size());
         const auto firstIndex = static_cast<std::uint32_t>(indices.size());
         AppendCorners(corners, painted);
-        for (const std::uint32_t index : painted.piece->geometry().indices) {
+        for (const std::uint32_t index : ShownIndices(painted.piece->geometry(), *painted.material)) {
             indices.push_back(firstCorner + index);
         }
         if (glm::determinant(glm::mat3(painted.piece->placement)) < 0) {
