@@ -1,15 +1,13 @@
 #include "heroes/ItemEffects.h"
 
 #include "battle/flow/ActionManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
+#include "battle/units/Revival.h"
 #include "battle/units/ShootScript.h"
-#include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
-#include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "heroes/Items.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -20,11 +18,10 @@ constexpr float kGrenadeStrength = 4;
 constexpr int kStrikeShells = 5;
 constexpr int kFullHeal = 100;
 
-bool AnyEnemyToCharge()
+/// One who has sunk into the ground is past help.
+bool CanBeRevived(const Hero_actions& member)
 {
-    return std::ranges::any_of(ActionManager::Instance->EnemyHolder->Children(), [](const engine::SceneObject* enemy) {
-        return enemy->IsSwitchedOn() && !enemy->Get<Zombie_actions>().isDead;
-    });
+    return member.isDead && member.Object().IsSwitchedOn();
 }
 
 bool CanUse(EquipItem item, const Hero_actions& member)
@@ -35,7 +32,7 @@ bool CanUse(EquipItem item, const Hero_actions& member)
 bool CanUse(PackItem item, const Hero_actions& member)
 {
     if (member.isDead) {
-        return item == PackItem::Epiboost && member.Object().IsSwitchedOn();
+        return item == PackItem::Epiboost && CanBeRevived(member);
     }
     switch (item) {
     case PackItem::Medikit:
@@ -43,7 +40,7 @@ bool CanUse(PackItem item, const Hero_actions& member)
     case PackItem::GoreSpray:
         return !member.IsDisguised();
     case PackItem::Kibbeltjes:
-        return member.IsFamiliar() && AnyEnemyToCharge();
+        return member.IsFamiliar() && !units::LivingEnemies().empty();
     case PackItem::LuckyGum:
         return !member.useGum;
     default:
@@ -59,30 +56,13 @@ void CallMortarStrike(const Hero_actions& member)
     PuzzleManager::Instance->DoMortars(shells);
 }
 
-void ReviveIfFallen(int slot)
-{
-    SquadHero& record = *Squad().playerSquad.at(slot);
-    const engine::Ref<Hero_actions>& member = ActionManager::Instance->squadMemberScript.at(slot);
-    if (!record.IsInSquad() || !member || !member->isDead || !member->Object().IsSwitchedOn()) {
-        return;
-    }
-    // Who fell above ground stays behind when the squad goes down into a laboratory.
-    SquadHero& hero = *Values().FindHero(record.rosterID);
-    if (Values().inLab && !hero.medBay.empty()) {
-        return;
-    }
-    hero.medBay.clear();
-    Squad().squadClasses.at(slot) = record.classType;
-    member->Revive();
-    record.health = member->health;
-    member->ShowReviveWind();
-    PuzzleManager::Instance->needRevive.at(member->classType) = 0;
-}
-
 void ReviveSquad()
 {
     for (int slot = 0; slot < kSquadSize; ++slot) {
-        ReviveIfFallen(slot);
+        const engine::Ref<Hero_actions>& member = ActionManager::Instance->squadMemberScript.at(slot);
+        if (member && CanBeRevived(*member) && ReviveSlot(slot)) {
+            member->ShowReviveWind();
+        }
     }
     PuzzleManager::Instance->UpdateSpecialCounters(false, true, false, false);
     ActionManager::Instance->InventoryActionFinished();

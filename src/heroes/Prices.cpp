@@ -18,20 +18,23 @@ int PromotionPrice(int stars)
 
 int RevivePrice(int rank)
 {
-    return rank / 10 + 1;
+    constexpr int kRanksPerGold = 10;
+    return rank / kRanksPerGold + 1;
 }
 
 int RankUpPrice(int rank)
 {
-    return rank * 100 + 100;
+    constexpr int kPerRank = 100;
+    return (rank + 1) * kPerRank;
 }
 
 int TrainingPrice(int experience)
 {
+    constexpr int kExperiencePerResource = 4;
     constexpr int kStep = 100;
     constexpr int kHighestRounded = 99'999;
 
-    const int price = experience / 4;
+    const int price = experience / kExperiencePerResource;
     return price > kHighestRounded ? price : std::max(kStep, price / kStep * kStep);
 }
 

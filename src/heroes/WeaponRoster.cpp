@@ -98,17 +98,20 @@ std::string Ability(Line lead, const std::string& percent, Line tail)
 
 std::string Effects(const ShootScript& weapon, const SquadHero& hero)
 {
+    constexpr int kCriticalPerRarity = 5;
+    constexpr int kHealingPerStar = 10;
+
     std::string text = AccuracyEffect(weapon, hero);
     if (weapon.silencer) {
         text += Ability(Line::Stealth, "+50", Line::StealthTail);
     }
     if (weapon.criticalShot) {
-        text += Ability(Line::CriticalShot, fmt::format("+{}", weapon.rarity * 5), Line::CriticalShotTail);
+        text += Ability(Line::CriticalShot, fmt::format("+{}", weapon.rarity * kCriticalPerRarity), Line::CriticalShotTail);
     }
     // The last two weapons heal their carrier, and their upgrades the whole squad.
     if (weapon.antiviral && weapon.weaponID % kBaseWeaponCount >= kBaseWeaponCount - 2) {
         const Line healed = weapon.weaponID < kBaseWeaponCount ? Line::AntiviralSelfTail : Line::AntiviralSquadTail;
-        text += Ability(Line::Antiviral, std::to_string(hero.stars * 10), healed);
+        text += Ability(Line::Antiviral, std::to_string(hero.stars * kHealingPerStar), healed);
     }
     if (IsTooHeavy(weapon.weight, hero)) {
         text += markup::Colored("red", LineText(Line::WeaponTooHeavy)) + "<br>";

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
+#include "heroes/Gear.h"
 #include "missions/Rows.h"
 #include "missions/SquadSetup.h"
 #include "missions/ToonSoldierStencil.h"
@@ -16,11 +17,6 @@
 namespace game {
 
 namespace {
-
-int WornID(const SquadHero& hero, ArmourType slot)
-{
-    return std::array{hero.head, hero.body, hero.legs, hero.equip, hero.pack}.at(static_cast<std::size_t>(slot));
-}
 
 /// Neighbours should not breathe in step.
 void PlayFromAnywhere(engine::Animator& animator, std::string_view state)
@@ -75,7 +71,7 @@ void Hero_Stencil::PartSetup(ArmourType slot)
     if (worn) {
         worn->SetActive(false);
     }
-    if (const int id = WornID(Hero(), slot); id != SquadHero::kNone) {
+    if (const int id = WornPiece(Hero(), slot); id != SquadHero::kNone) {
         worn = GetChildWithName(Squad().ArmourList(slot).at(id).Name(), Squad().SkinOf(Hero()));
     }
 }

@@ -116,8 +116,10 @@ void Map::AdjustCamPos(int province, bool tappedProvince)
         return;
     }
     const int asked = tappedProvince ? province + 1 : values.currentProvinceNum;
+    const int current = ProvinceOfMission(values.currentMission);
+    // A hidden hero name can set the campaign back to before the current mission.
     const bool toCurrent =
-        values.currentProvinceNum == kProvinceCount || ProvinceOfMission(values.currentMission) == asked;
+        current <= values.provinceReached && (values.currentProvinceNum == kProvinceCount || current == asked);
     FocusOn(toCurrent ? values.currentMission : Constants::provinceWavesChange.at(province).front());
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/flow/ActionManager.h"
 #include "battle/units/Hero_actions.h"
+#include "battle/units/Revival.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
 #include "core/Campaign.h"
@@ -14,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/Markup.h"
 #include "missions/LootPanelScript.h"
 #include "missions/MissionExperience.h"
 #include "missions/OpenOne.h"
@@ -35,26 +37,12 @@ bool IsGreetingDue()
     return Values().eventPopUps.at(0) == 0 && Values().missionReached == 2;
 }
 
-void ReviveSlot(int slot)
+/// A paid revive also reloads the weapon, and lets a revive tile save the hero once more.
+void Rearm(Hero_actions& member)
 {
-    SquadHero& inBattle = *Squad().playerSquad.at(slot);
-    if (!inBattle.IsInSquad()) {
-        return;
-    }
-    SquadHero& hero = *Values().FindHero(inBattle.rosterID);
-    if (Values().inLab && !hero.medBay.empty()) {
-        return;
-    }
-    hero.medBay.clear();
-    Squad().squadClasses.at(slot) = inBattle.classType;
-
-    Hero_actions& member = *ActionManager::Instance->squadMemberScript.at(slot);
-    member.Revive();
     member.alreadyRevived = false;
     member.currentAmmo = member.maxAmmo;
     member.animator->Play("Base Layer.idle");
-    inBattle.health = member.health;
-    PuzzleManager::Instance->needRevive.at(inBattle.classType) = 0;
 }
 
 } // namespace
@@ -122,10 +110,9 @@ int MissionEnd::RevivePrice()
 
 void MissionEnd::ShowGold() const
 {
-    constexpr engine::Color kRed{1, 0, 0, 1};
     goldText->SetText(std::to_string(Values().gold));
     ShowText(*goldCostText, std::to_string(RevivePrice()), TextStyle::Outlined);
-    goldCostText->SetColor(Values().gold < RevivePrice() ? kRed : engine::kWhite);
+    goldCostText->SetColor(Values().gold < RevivePrice() ? markup::kRed : engine::kWhite);
 }
 
 void MissionEnd::ShowMenu(bool shown) const
@@ -192,7 +179,9 @@ void MissionEnd::ResetSquad()
     ShowMenu(false);
     ResetBanner();
     for (int slot = 0; slot < kSquadSize; ++slot) {
-        ReviveSlot(slot);
+        if (ReviveSlot(slot)) {
+            Rearm(*ActionManager::Instance->squadMemberScript.at(slot));
+        }
     }
     ResumeBattle();
     gold->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "heroes/ScrollRectExt.h"
 #include "missions/RosterPanel.h"
 #include "missions/Rows.h"
 #include "missions/SquadSetup.h"
@@ -91,11 +92,7 @@ void SquadRoster::OnActivate()
 
 void SquadRoster::OnDeactivate()
 {
-    rosterList->DestroyChildren();
-    // They last until the frame ends, and the list may open again before that.
-    for (engine::SceneObject* row : rosterList->Children()) {
-        row->SetActive(false);
-    }
+    ScrollRectExt::DiscardRows(*rosterList);
 }
 
 void SquadRoster::AddRow(const HeroPtr& hero) const
@@ -114,9 +111,7 @@ std::vector<RosterPanel*> SquadRoster::Rows() const
 {
     std::vector<RosterPanel*> rows;
     for (const engine::SceneObject* row : rosterList->Children()) {
-        if (row->IsSwitchedOn()) {
-            rows.push_back(&row->Get<RosterPanel>());
-        }
+        rows.push_back(&row->Get<RosterPanel>());
     }
     return rows;
 }

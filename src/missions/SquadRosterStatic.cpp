@@ -2,8 +2,8 @@
 
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "heroes/ScrollRectExt.h"
 #include "missions/Hero_StencilStatic.h"
 #include "missions/RosterPanel.h"
 #include "missions/SquadSetup.h"
@@ -39,8 +39,8 @@ void SquadRosterStatic::UpdateRoster() const
         cell->tintBar->SetActive(!isFree && !isSelected);
         cell->SetAlpha(isSelected ? kSelectedAlpha : kRestingAlpha);
         if (isSelected) {
-            engine::LayOutNow(Object());
-            rosterList->FindInParents<engine::ScrollView>()->Reveal(cell->Object());
+            const auto& view = *rosterList->FindInParents<engine::ScrollView>();
+            rosterList->SetLocalPosition({ScrollRectExt::GetSnapToPos(view, cell->Object()), 0});
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "core/effects/SizeBlinker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/Markup.h"
 #include "missions/GameMissions.h"
 #include "missions/MissionGoal.h"
 
@@ -90,9 +91,8 @@ void SquadSetup::UpdateSceneStats() const
 
 void SquadSetup::UpdateEnergyCost() const
 {
-    constexpr engine::Color kRed{1, 0, 0, 1};
     energyCostText->SetText(std::to_string(EnergyCost()));
-    energyCostText->SetColor(LacksEnergy() ? kRed : engine::kWhite);
+    energyCostText->SetColor(LacksEnergy() ? markup::kRed : engine::kWhite);
 }
 
 void SquadSetup::ShowSquadCostUpdate() const

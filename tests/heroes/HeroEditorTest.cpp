@@ -4,6 +4,7 @@
 #include "core/PlayerSquad.h"
 #include "core/TimeStamp.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/StatsDbScript.h"
 #include "engine/platform/Strings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -178,6 +179,22 @@ TEST_F(HeroEditor, BothListsSortEveryWayAndReopenOnTheCarriedWeapon)
     EXPECT_TRUE(player.CanTap(fmt::format("Weapon{}", Hero().weapon)));
 }
 
+TEST_F(HeroEditor, TheCarriedWeaponSetsItsSightAgainstItsWeight)
+{
+    Open(kGunner, [] {
+        auto& weapon = Squad().heroWeapons.at(Hero().weapon).Get<ShootScript>();
+        weapon.weight = 30;
+        weapon.redDot = true;
+        weapon.laser = weapon.silencer = weapon.criticalShot = false;
+    });
+    for (const auto& [strength, effects] : {std::pair(35, "-6 accuracy"), {20, "Too heavy"}, {99, "+5 accuracy"}}) {
+        Hero().strength = strength;
+        player.Tap("WeaponsTab");
+        EXPECT_THAT(Player::Text("Details/Effects"), HasSubstr(effects));
+        player.Tap("StatsTab");
+    }
+}
+
 TEST_F(HeroEditor, AWeaponThatIsNotOwnedCannotBeTakenHoweverHeavy)
 {
     Open(kGunner, [] { Hero().strength = 1; });
@@ -283,6 +300,8 @@ TEST_F(HeroEditor, TrainingConsumesThePartnersAndIsStoredAtOnce)
     const auto& stored = Values().rosterdbHeroScript->rosterDatabaseList;
     EXPECT_EQ(stored.size(), Values().playerRoster.size());
     EXPECT_EQ(std::ranges::find(stored, kGunner, &SquadHero::rosterID)->xp, 601);
+    Values().statsdbScript->FetchStatsData();
+    EXPECT_EQ(Values().statsdbScript->statsDatabaseList.at(0).p4, Values().resources);
 }
 
 TEST_F(HeroEditor, PromotionNeedsTenRanksAStarAndTheGold)

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
+#include "heroes/HiddenNames.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,14 @@ TEST_F(MapTest, TheOverviewLeadsToAProvinceAndItsMissions)
     player.Tap("Mission38");
     player.Until("Briefing");
     EXPECT_EQ(Text("Briefing/Province"), "BANGKOK");
+}
+
+TEST_F(MapTest, OpensAfterTheCampaignWasSetBackBehindTheCurrentMission)
+{
+    player.StartIn("MapScene", 150, [] { ApplyHiddenName("BRIXOLE"); });
+    EXPECT_TRUE(IsCentred("Mission92"));
+    player.Tap("Mission92");
+    player.Until("Briefing");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "missions/CampaignTest.h"
 
+#include "base/GameGoals.h"
 #include "battle/units/ShootScript.h"
 #include "core/Constants.h"
+#include "core/EnemyClassName.h"
 #include "heroes/ArmourScript.h"
+#include "missions/GameMissions.h"
 #include "missions/LootChoice.h"
 #include "missions/LootHandOut.h"
 #include "missions/MissionExperience.h"
+#include "missions/SquadSetup.h"
 
 #include <map>
 
@@ -32,6 +36,16 @@ TEST_F(RewardsTest, TheBriefingPricesTheEnemies)
     EXPECT_EQ(Text("Resources/Amount"), "x288");
     EXPECT_TRUE(playtest::IsShown("Enemy1"));
     EXPECT_FALSE(playtest::IsShown("Enemy2"));
+}
+
+TEST_F(RewardsTest, AnIslandPricesItsAnimalsLikeZombiesByItsGoal)
+{
+    player.StartIn("RosterScene", 30, [] { Values().currentMission = kFirstIsland + 1; });
+    Values().gameGoals->playerGoals.at(10).goals.at(1).goalReward = 5;
+    Values().gameMissions->missionWaves = {{{EnemyClassName::zombieBoar}}, {{EnemyClassName::zombieBoar}}};
+    SquadSetup::UpdateMissionResources();
+    // A plain zombie is worth 37 in mission 5. The island's divisor is 2, and each half is dropped.
+    EXPECT_EQ(Values().missionResources, 2 * 18);
 }
 
 TEST_F(RewardsTest, CreditsStopAtTheLimitsAndNeverTakeAnything)
@@ -83,12 +97,16 @@ TEST_F(RewardsTest, LootStaysInItsRegionsBandAndEveryWeaponDropsInTheEnd)
     EXPECT_THAT(Values().weaponsQty, testing::Each(kOwnedWithUpgrade));
 }
 
-TEST_F(RewardsTest, ACatalogueWithoutFittingArmourDropsNone)
+TEST_F(RewardsTest, ACatalogueWithoutFittingGearDropsNone)
 {
     player.StartIn("MapScene");
     PlayerSquad& squad = Squad();
     squad.heroHeads = squad.heroBodies = squad.heroLegs = squad.heroEquip = squad.heroPack = {};
     EXPECT_FALSE(ChooseArmourLoot(3, false));
+    for (const engine::Template& weapon : squad.heroWeapons) {
+        weapon.Get<ShootScript>().rarity = 6;
+    }
+    EXPECT_FALSE(ChooseWeaponLoot(1));
 }
 
 } // namespace

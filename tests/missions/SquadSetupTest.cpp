@@ -145,6 +145,15 @@ TEST_F(SquadSetupTest, StaysInTheMedBayEndOrAreCutToTheRecoveryTime)
     EXPECT_THAT(Squad().squadClasses, ElementsAre(-1, 1, 2, 3, 4));
 }
 
+TEST_F(SquadSetupTest, TheBaseForgetsTheChosenMission)
+{
+    player.StartIn("RosterScene");
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Wait(1);
+    EXPECT_FALSE(Values().selectedMission);
+}
+
 TEST_F(SquadSetupTest, TheTutorialLetsAVisitorWithoutAMissionLeave)
 {
     player.StartIn("RosterScene", 1, [] {

@@ -174,7 +174,8 @@ std::unique_ptr<SceneObject> SceneObject::Release()
 
 void SceneObject::Refresh()
 {
-    if (UpdateActiveFlags()) {
+    // An ancestor's deactivation may be moving this object out of its tree before the news has reached it.
+    if (UpdateActiveFlags() || (announcedActive_ && !active_)) {
         RefreshComponents();
     }
 }

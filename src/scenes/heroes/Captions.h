@@ -22,7 +22,6 @@ constexpr Line kStrength{433};
 constexpr Line kMissions{434};
 constexpr Line kEquipped{435};
 constexpr Line kSortBy{436};
-constexpr Line kNew{437};
 constexpr Line kHeroName{438};
 constexpr Line kRecovering{439};
 constexpr Line kRevive{440};

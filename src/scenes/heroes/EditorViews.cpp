@@ -49,6 +49,9 @@ Button AddPayButton(SceneObject& parent, std::string name, Line caption, std::st
                                    std::move(onClick));
     SceneObject& holder = *button.price->Object().Parent();
     holder.Get<engine::Image>().SetEnabled(false);
+    AddImage(button.object, "Tag", Center({330, 68}, {0, -28}), "kit/tag")
+        .Object()
+        .SetSiblingIndex(holder.SiblingIndex());
     engine::UiRect::Of(holder).Place(Center({300, 68}, {80, -28}).WithPivot({0.05f, 0.5f}));
     button.price->SetAlignment(engine::Align::Left);
     return button;

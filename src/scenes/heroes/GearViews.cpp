@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kListShare = 0.52f;
 constexpr float kInfoShare = 0.465f;
+constexpr float kLegendHeight = 104;
 constexpr int kWeaponOrders = 6;
 constexpr int kArmourOrders = 3;
 
@@ -26,12 +27,31 @@ struct InfoColumn {
     engine::Dropdown& order;
 };
 
-InfoColumn AddInfoColumn(SceneObject& view, float left, int orders)
+/// What one of the icons on a row stands for.
+struct Key {
+    const char* icon;
+    Line meaning;
+};
+
+void AddLegend(SceneObject& well, std::initializer_list<Key> keys)
+{
+    constexpr Vec2 kKeySize{232, 50};
+    SceneObject& legend = AddGrid(well, "Legend", BottomBand(kLegendHeight, 12, 12), kKeySize, 2, 4);
+    legend.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Bottom;
+    for (const Key& key : keys) {
+        SceneObject& entry = AddBox(legend, "Key", Center(kKeySize));
+        AddIcon(entry, "Icon", Left(Vec2(kKeySize.y - 4)), key.icon);
+        AddLabel(entry, "Meaning", Fill({kKeySize.y + 4, 0, 0, 0}), key.meaning, text::kQuiet.Left().OneLine());
+    }
+}
+
+InfoColumn AddInfoColumn(SceneObject& view, float left, int orders, std::initializer_list<Key> keys)
 {
     SceneObject& column = AddBox(view, "Info", Pillar(left, left + kInfoShare, kFigureZoneHeight + 16, kTabRoom));
     SceneObject& well = AddPanel(column, "Details", Fill({0, 0, 0, kTouchSize + 16}), PanelLook::Well);
-    return {AddLabel(well, "Header", TopBand(120, 12, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),
-            AddLabel(well, "Effects", Fill({kGap, 140, kGap, 16}), {}, text::kSmall.Top()),
+    AddLegend(well, keys);
+    return {AddLabel(well, "Header", TopBand(100, 8, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),
+            AddLabel(well, "Effects", Fill({kGap, 112, kGap, kLegendHeight + 16}), {}, text::kSmall.Top()),
             AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy)};
 }
 
@@ -73,7 +93,7 @@ void AddWeaponsView(SceneObject& body, EditHero& editor)
     }
     roster.weaponList = AddGearList(column, "WeaponList");
 
-    const InfoColumn info = AddInfoColumn(view, 0, kWeaponOrders);
+    const InfoColumn info = AddInfoColumn(view, 0, kWeaponOrders, {{"icons/damage", Line::SortByDamage}, {"icons/burst", Line::SortByBurst}, {"icons/range", Line::SortByRange}, {"icons/weight", Line::SortByWeight}});
     roster.weaponName = info.header;
     roster.weaponInfoTxt = info.info;
     roster.reorderButtonScript = info.order;
@@ -107,7 +127,7 @@ void AddArmourView(SceneObject& body, EditHero& editor)
         roster.tabs.at(i) = {tabs.buttons.at(i).button, list};
     }
 
-    const InfoColumn info = AddInfoColumn(view, 1 - kInfoShare, kArmourOrders);
+    const InfoColumn info = AddInfoColumn(view, 1 - kInfoShare, kArmourOrders, {{"icons/defence", Line::SortByDefence}, {"icons/accuracy", kAccuracy}});
     roster.armourName = info.header;
     roster.gearInfoTxt = info.info;
     roster.reorderButtonScript = info.order;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kColumnShare = 0.31f;
 constexpr float kActionHeight = 130;
-constexpr float kExperienceHeight = 130;
+constexpr float kExperienceHeight = 120;
 
 void AddStatColumns(SceneObject& view, EditHero& editor)
 {
@@ -37,16 +37,16 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
 
 void AddDescriptions(SceneObject& view, EditHero& editor)
 {
-    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + 20;
+    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + 16;
     SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kFigureZoneHeight + 16, bottom), PanelLook::Well);
-    SceneObject& inside = AddBox(well, "Text", Fill({kGap, 12, kGap, 12}));
-    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.6f, 0, 0), {}, text::kQuiet.Left());
-    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.62f, 1, 0, 0), {}, text::kQuiet.Left());
+    SceneObject& inside = AddBox(well, "Text", Fill({kGap, 6, kGap, 6}));
+    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.61f, 0, 0), {}, text::kQuiet.Left());
+    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.63f, 1, 0, 0), {}, text::kQuiet.Left());
 }
 
 void AddExperience(SceneObject& view, EditHero& editor)
 {
-    SceneObject& band = AddBox(view, "Experience", BottomBand(kExperienceHeight, kTabRoom + kActionHeight + 12));
+    SceneObject& band = AddBox(view, "Experience", BottomBand(kExperienceHeight, kTabRoom + kActionHeight + 8));
     AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");
     editor.xpStat = AddLabel(band, "Total", Left({380, 90}, {110, 0}), {}, text::kQuiet.Size(48).Left().OneLine());
 
@@ -84,7 +84,7 @@ void AddMedBay(SceneObject& view, EditHero& editor)
     editor.medBaySprite->SetActive(false);
 
     SceneObject& group = AddBox(zone, "MedBay");
-    AddLabel(group, "Caption", TopBand(110, 225, kGap), kRecovering, text::kQuiet);
+    AddLabel(group, "Caption", TopBand(110, 225, kGap), kRecovering, text::kBody.Outlined());
     editor.medBayStat = AddLabel(group, "TimeLeft", TopBand(90, 340, kGap), {}, text::kNumber.Size(72));
     AddButton(group, "MedBayButton", BottomBand(kActionHeight, 0, kGap), Tone::Go, kRevive,
               [&editor] { editor.MedBayHero(); });

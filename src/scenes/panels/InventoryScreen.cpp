@@ -110,7 +110,7 @@ void AddStock(SceneObject& window, float top, InventoryMenu& menu)
 void AddHeader(SceneObject& window, InventoryMenu& menu, const Words& title)
 {
     SceneObject& bar = AddBox(window, "Header", TopBand(kTouchSize, kGap, kPadding));
-    menu.inventoryHeaderTxt = AddLabel(bar, "Title", Fill({160, 10, 160, 10}), title, text::kTitle.OneLine());
+    menu.inventoryHeaderTxt = AddLabel(bar, "Title", Fill({160, 0, 160, 30}), title, text::kTitle.OneLine());
     menu.closeButton = AddCloseButton(bar, [&menu] { menu.Close(); }, Right(Vec2(kTouchSize))).object;
     menu.closeButton->SetName("CloseInventory");
 }
@@ -167,20 +167,22 @@ InventoryMenu& AddRosterInventory(SceneObject& canvas)
             SquadSetup::Instance->ShowMissionDetails();
         }).object;
     AddSlotRows(window, 140, menu);
-    menu.slotText = AddLabel(window, "SlotHint", TopBand(64, 640, kMargin), Line::HintWearGear, text::kQuiet);
-    AddStock(window, 708, menu);
+    menu.slotText = AddLabel(window, "SlotHint", TopBand(60, 638, kMargin), Line::HintWearGear, text::kQuiet);
+    AddStock(window, 700, menu);
     return menu;
 }
 
 InventoryMenu& AddBattleInventory(SceneObject& canvas)
 {
-    constexpr float kHeight = 1220;
+    // Slid in, it reaches from the foot of the screen to the top of the board.
+    constexpr float kHeight = 1276;
+    constexpr Vec2 kPivot{0.5f, 0.48f};
     constexpr float kBelowScreen = -2000;
-    SceneObject& window = AddPanel(canvas, "Inventory", MiddleBand(kHeight, kBelowScreen, kGap / 2));
+    SceneObject& window = AddPanel(canvas, "Inventory", MiddleBand(kHeight, kBelowScreen, kGap / 2).WithPivot(kPivot));
     window.SetActive(false);
     auto& menu = window.Add<InventoryMenu>();
     AddHeader(window, menu, kInventory);
-    AddSlotRows(window, 170, menu);
+    AddSlotRows(window, 200, menu);
 
     SceneObject& well = AddPanel(window, "About", BottomBand(480, kPadding, kPadding), PanelLook::Well);
     const TextLook hint = text::kBody.Tinted(color::kGold);

@@ -14,13 +14,23 @@ namespace {
 
 constexpr Vec2 kRowSize{640, 236};
 constexpr float kPadding = 18;
+/// A card flies over the battlefield, so nothing may show through it.
+constexpr engine::Color kCardTint = kIdleTint.WithAlpha(1);
 constexpr TextLook kNameLook = text::kSmall.Outlined().OneLine();
 
 /// The face is a grey card. The rules tint it teal, or leave it white, which shows its golden rim.
-void AddFace(SceneObject& root, Vec2 size)
+void AddFace(SceneObject& root, Vec2 size, engine::Color tint)
 {
     engine::UiRect::Of(root).Place(Center(size));
-    root.Add<engine::Image>(engine::Sprite("heroes/card")).SetColor(kIdleTint);
+    root.Add<engine::Image>(engine::Sprite("heroes/card")).SetColor(tint);
+}
+
+/// Dark gear needs a light behind it.
+engine::Image& AddPicture(SceneObject& root, const Placement& place)
+{
+    SceneObject& box = AddBox(root, "Display", place);
+    AddImage(box, "Glow", Fill(-24), "kit/glow", engine::kWhite.WithAlpha(0.45f));
+    return AddIcon(box, "Picture", Fill());
 }
 
 SceneObject& AddShade(SceneObject& root)
@@ -53,11 +63,11 @@ void AddMarks(SceneObject& root, GearPanel& panel)
 /// Returns the box for the figures.
 SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
 {
-    constexpr float kPictureWidth = 220;
+    constexpr float kPictureWidth = 260;
     root.SetActive(false);
-    AddFace(root, kRowSize);
+    AddFace(root, kRowSize, kIdleTint);
     panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
-    panel.spriteRend = AddIcon(root, "Picture", BottomLeft({kPictureWidth, 130}, {kPadding, 46}));
+    panel.spriteRend = AddPicture(root, BottomLeft({kPictureWidth, 130}, {kPadding, 46}));
     panel.stars =
         AddStars(root, "Stars", BottomLeft({kPictureWidth, 40}, {kPadding, 14}), 34, 6, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
@@ -67,10 +77,10 @@ SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
 
 SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
 {
-    AddFace(root, kLootCardSize);
+    AddFace(root, kLootCardSize, kCardTint);
     MakeButton(root).greys = false;
     panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
-    panel.spriteRend = AddIcon(root, "Picture", Top({280, 180}, {0, 66}));
+    panel.spriteRend = AddPicture(root, Top({280, 180}, {0, 66}));
     panel.stars = AddStars(root, "Stars", TopBand(40, 236, kPadding), 40, 6, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", Bottom({300, 120}, {0, 20}), {146, 56}, 2, 6);
     AddMarks(root, panel);
@@ -139,11 +149,10 @@ void BuildWeaponCard(SceneObject& root)
 void BuildItemCard(SceneObject& root)
 {
     auto& panel = root.Add<ItemPanel>();
-    AddFace(root, kLootCardSize);
+    AddFace(root, kLootCardSize, kCardTint);
     MakeButton(root).greys = false;
     panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
-    AddImage(root, "Glow", Center(Vec2(300)), "kit/glow", engine::kWhite.WithAlpha(0.35f));
-    panel.itemSpriteRend = AddIcon(root, "Picture", Center(Vec2(230), {0, 10}));
+    panel.itemSpriteRend = AddPicture(root, Center(Vec2(230), {0, 10}));
     panel.panelQty = AddLabel(root, "Quantity", BottomBand(76, 22, kPadding), {}, text::kNumber.Size(64));
     panel.tintBar = AddShade(root);
     panel.newItem = AddNewMark(root);
