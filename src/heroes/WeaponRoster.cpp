@@ -106,7 +106,8 @@ std::string Effects(const ShootScript& weapon, const SquadHero& hero)
         text += Ability(Line::Stealth, "+50", Line::StealthTail);
     }
     if (weapon.criticalShot) {
-        text += Ability(Line::CriticalShot, fmt::format("+{}", weapon.rarity * kCriticalPerRarity), Line::CriticalShotTail);
+        text +=
+            Ability(Line::CriticalShot, fmt::format("+{}", weapon.rarity * kCriticalPerRarity), Line::CriticalShotTail);
     }
     // The last two weapons heal their carrier, and their upgrades the whole squad.
     if (weapon.antiviral && weapon.weaponID % kBaseWeaponCount >= kBaseWeaponCount - 2) {

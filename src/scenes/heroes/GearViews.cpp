@@ -93,7 +93,11 @@ void AddWeaponsView(SceneObject& body, EditHero& editor)
     }
     roster.weaponList = AddGearList(column, "WeaponList");
 
-    const InfoColumn info = AddInfoColumn(view, 0, kWeaponOrders, {{"icons/damage", Line::SortByDamage}, {"icons/burst", Line::SortByBurst}, {"icons/range", Line::SortByRange}, {"icons/weight", Line::SortByWeight}});
+    const InfoColumn info = AddInfoColumn(view, 0, kWeaponOrders,
+                                          {{"icons/damage", Line::SortByDamage},
+                                           {"icons/burst", Line::SortByBurst},
+                                           {"icons/range", Line::SortByRange},
+                                           {"icons/weight", Line::SortByWeight}});
     roster.weaponName = info.header;
     roster.weaponInfoTxt = info.info;
     roster.reorderButtonScript = info.order;
@@ -127,7 +131,8 @@ void AddArmourView(SceneObject& body, EditHero& editor)
         roster.tabs.at(i) = {tabs.buttons.at(i).button, list};
     }
 
-    const InfoColumn info = AddInfoColumn(view, 1 - kInfoShare, kArmourOrders, {{"icons/defence", Line::SortByDefence}, {"icons/accuracy", kAccuracy}});
+    const InfoColumn info = AddInfoColumn(view, 1 - kInfoShare, kArmourOrders,
+                                          {{"icons/defence", Line::SortByDefence}, {"icons/accuracy", kAccuracy}});
     roster.armourName = info.header;
     roster.gearInfoTxt = info.info;
     roster.reorderButtonScript = info.order;
