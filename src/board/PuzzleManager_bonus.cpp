@@ -34,7 +34,7 @@ void PuzzleManager::CheckCreateBonus(const TileGroup& group, const Tile& first, 
     if (first) {
         tile = first->Type == tile->Type ? first : second;
     } else if (tile->Direction != DirectionType::Vertical) {
-        tile = group.at(engine::RandomInt(0, size));
+        tile = engine::RandomItem(group);
     }
     const BonusType kind =
         size < Constants::MinimumMatchesForBonus2 ? BonusType::DestroyWholeAdjacent : BonusType::DestroyWholeClass;

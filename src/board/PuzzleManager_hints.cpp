@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kMostTries = 100;
 
-int DrawFrom(const TileGroup& tiles)
-{
-    return engine::RandomInt(0, static_cast<int>(tiles.size()));
-}
-
 /// Draws again while the choice would complete a run with those two, but not for ever.
 int AvoidRun(const TileGroup& tiles, int choice, const Tile& nearer, const Tile& farther)
 {
@@ -25,7 +20,7 @@ int AvoidRun(const TileGroup& tiles, int choice, const Tile& nearer, const Tile&
         return farther && nearer->IsSameType(tiles.at(choice)) && farther->IsSameType(tiles.at(choice));
     };
     for (int tries = 0; tries < kMostTries && makesRun(); ++tries) {
-        choice = DrawFrom(tiles);
+        choice = engine::RandomIndex(tiles);
     }
     return choice;
 }
@@ -118,7 +113,7 @@ void PuzzleManager::DealTilesAnew() const
     TileGroup undealt = shapes->Tiles();
     for (int row = 0; row < puzzleRows; ++row) {
         for (int column = 0; column < puzzleColumns; ++column) {
-            int choice = DrawFrom(undealt);
+            int choice = engine::RandomIndex(undealt);
             choice = AvoidRun(undealt, choice, shapes->Find(row, column - 1), shapes->Find(row, column - 2));
             choice = AvoidRun(undealt, choice, shapes->Find(row - 1, column), shapes->Find(row - 2, column));
             shapes->Put(undealt.at(choice), row, column);

@@ -105,7 +105,7 @@ void PuzzleManager::FireVolley(int shells)
         if (mortarPos.empty()) {
             mortarPos = AllCellCodes();
         }
-        const auto drawn = mortarPos.begin() + engine::RandomInt(0, static_cast<int>(mortarPos.size()));
+        const auto drawn = mortarPos.begin() + engine::RandomIndex(mortarPos);
         DropMortar(*drawn);
         mortarPos.erase(drawn);
     }
@@ -131,14 +131,15 @@ void PuzzleManager::FindTargets(const engine::SceneObject& mortar) const
     constexpr int kStrikeDamage = 100;
     constexpr int kVolleyDamage = 50;
     constexpr float kReach = 3;
+    constexpr float kDodgedPerDexterity = 0.0025f;
 
     const auto full = static_cast<float>(Values().playerLevel + (useMortarStrike ? kStrikeDamage : kVolleyDamage));
     for (Zombie_actions* enemy : EnemiesOnField()) {
         const float distance = glm::length(engine::Vec2(enemy->Object().LocalPosition() - mortar.LocalPosition()));
         // One that this blast has already killed through an exploding neighbour is left in peace.
         if (distance < kReach && !enemy->isDead) {
-            const float dodged = static_cast<float>(enemy->dexterity) * -0.01f * full * 0.25f;
-            enemy->TakeDamage(std::clamp((full + dodged) / (distance + 1), 1.0f, full), DamagedBy::Mortar);
+            const float dodged = full * kDodgedPerDexterity * static_cast<float>(enemy->dexterity);
+            enemy->TakeDamage(std::clamp((full - dodged) / (distance + 1), 1.0f, full), DamagedBy::Mortar);
         }
     }
 }

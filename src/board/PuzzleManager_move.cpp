@@ -74,7 +74,7 @@ void RechargeStamina()
 
 int TakeAtRandom(std::vector<int>& classes)
 {
-    const int heroClass = classes.at(engine::RandomInt(0, static_cast<int>(classes.size())));
+    const int heroClass = engine::RandomItem(classes);
     classes.erase(std::ranges::find(classes, heroClass));
     return heroClass;
 }

@@ -25,6 +25,8 @@ namespace game {
 /// What the tiles of one removed group ask of the squad.
 struct GroupOrders {
     std::vector<engine::Vec3> bulletPosList;
+    /// The class of those tiles. The group's other tiles may have been infected since it was found.
+    int firingClass = 0;
     PuzzleManager::Counts grenades{};
     PuzzleManager::Counts mortars{};
     PuzzleManager::Counts revives{};
@@ -169,6 +171,7 @@ void PuzzleManager::CollectOrders(const Shape& tile, bool isBonusGroup, GroupOrd
         ++orders.grenades.at(heroClass);
     } else if (!isBonusGroup) {
         orders.bulletPosList.push_back(CellCenter(tile.Row, tile.Column));
+        orders.firingClass = heroClass;
     }
 }
 
@@ -188,7 +191,7 @@ void PuzzleManager::GiveOrders(const GroupOrders& orders)
         useMortarStrike = false;
         DoMortars(orders.mortars);
     } else if (!orders.bulletPosList.empty() && !Any(orders.revives)) {
-        const int heroClass = ActionManager::Instance->activeHeroClass;
+        const int heroClass = orders.firingClass;
         DoNewBullets(orders.bulletPosList, heroClass);
         if (++timesClassAttacked.at(heroClass) >= kGroupsToOverheat && usedClassOverheat == 0) {
             needOverheat.at(heroClass) = 1;

@@ -201,7 +201,7 @@ engine::Template PuzzleManager::GetRandomClass(const std::vector<int>& tilesNotT
             candidates.push_back(index);
         }
     }
-    return TileTemplates.at(candidates.at(engine::RandomInt(0, static_cast<int>(candidates.size()))));
+    return TileTemplates.at(engine::RandomItem(candidates));
 }
 
 void PuzzleManager::InstantiateAndPlaceNewCandy(int row, int column, const engine::Template& candy)

@@ -132,7 +132,7 @@ void PuzzleManager::DoInfectTile(int infectClass) const
         return tile->Class() != infectClass || tile->Bonus != BonusType::tile;
     });
     if (!candidates.empty()) {
-        candidates.at(engine::RandomInt(0, static_cast<int>(candidates.size())))->OnSpecialInfect();
+        engine::RandomItem(candidates)->OnSpecialInfect();
     }
 }
 

@@ -20,11 +20,17 @@ namespace {
 
 constexpr int kGoldLimit = 9999;
 constexpr int kHeroesPerTent = 10;
+constexpr int kLeastResourcesLimit = 3000;
+/// For each player level and each mission reached.
+constexpr int kResourcesPerStep = 500;
+constexpr int kLeastEnergyLimit = 23;
+constexpr int kLevelsPerEnergy = 4;
 constexpr float kTooFast = 1.5f;
 constexpr float kFastest = 1.25f;
 /// A whole calendar day without play ends the run of days.
 constexpr int kDaysThatEndARun = 2;
 
+/// A level saves four minutes up to level 10, then three, and from level 20 on two.
 int RecoveryMinutes(int medBayLevel)
 {
     if (medBayLevel <= 10) {
@@ -36,9 +42,13 @@ int RecoveryMinutes(int medBayLevel)
 /// Each level of the ammo bay adds a little less than the one before, and a little more for every 8 player levels.
 int SquadCostLimit(int ammoBayLevel, int playerLevel)
 {
-    int limit = 4;
+    constexpr int kWithoutAmmoBay = 4;
+    constexpr int kFirstShare = 22;
+    constexpr float kSharePerPlayerLevel = 0.125f;
+
+    int limit = kWithoutAmmoBay;
     for (int level = 0; level < ammoBayLevel; ++level) {
-        limit += engine::CeilToInt(static_cast<float>(playerLevel) * 0.125f) + 22 - level;
+        limit += engine::CeilToInt(static_cast<float>(playerLevel) * kSharePerPlayerLevel) + kFirstShare - level;
     }
     return limit;
 }
@@ -101,8 +111,8 @@ void DefaultGameValues::SetMaxValues()
     rosterMax = kHeroesPerTent * buildingUpgraded.at(kTents);
     recoveryTime = RecoveryMinutes(buildingUpgraded.at(kMedBay));
     squadCostMax = SquadCostLimit(buildingUpgraded.at(kAmmoBay), playerLevel);
-    resourcesMax = (playerLevel + missionReached) * 500 + 3000;
-    energyMax = provinceReached + playerLevel / 4 + 23;
+    resourcesMax = (playerLevel + missionReached) * kResourcesPerStep + kLeastResourcesLimit;
+    energyMax = provinceReached + playerLevel / kLevelsPerEnergy + kLeastEnergyLimit;
     UpdatePlayerLevel();
     specialTilesUnlocked.at(0) = 1;
 }

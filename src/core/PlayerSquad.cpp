@@ -26,11 +26,6 @@ constexpr std::array kCallSigns{"Raven",    "Kingpin",   "Reaper",  "Shaman",   
                                 "Tempest",  "Hawk",      "Eagle",   "Maverick", "Bugbear", "Wilddog",   "Skull",
                                 "Crusher",  "Dragon",    "Thunder", "Snake"};
 
-auto DrawFrom(const auto& candidates)
-{
-    return candidates.at(engine::RandomInt(0, static_cast<int>(candidates.size())));
-}
-
 int DrawOwned(const std::vector<int>& stock, std::size_t catalogueSize)
 {
     std::vector<int> owned;
@@ -39,7 +34,7 @@ int DrawOwned(const std::vector<int>& stock, std::size_t catalogueSize)
             owned.push_back(static_cast<int>(id));
         }
     }
-    return DrawFrom(owned);
+    return engine::RandomItem(owned);
 }
 
 float DrawHeight(bool tallBuild)
@@ -124,7 +119,7 @@ HeroPtr PlayerSquad::CreateNewHero(int heroClass, int familiarType, int rosterID
     SquadHero hero = IssuedHero(heroClass, rosterID, rank);
     hero.inSquad = inSquad;
     if (!isDefault) {
-        hero.heroName = DrawFrom(kCallSigns);
+        hero.heroName = engine::RandomItem(kCallSigns);
     } else if (Values().Language() != LanguageType::en) {
         hero.heroName = Constants::classNames.Text(heroClass);
     }
@@ -170,7 +165,7 @@ void PlayerSquad::DrawUniform(SquadHero& hero)
         skinList_.resize(kUniformsPerSet);
         std::iota(skinList_.begin(), skinList_.end(), 0);
     }
-    const int place = engine::RandomInt(0, static_cast<int>(skinList_.size()));
+    const int place = engine::RandomIndex(skinList_);
     hero.uniform = skinList_.at(place);
     hero.tall = DrawHeight(place % 2 == 1);
     skinList_.erase(skinList_.begin() + place);
@@ -190,7 +185,7 @@ void PlayerSquad::DrawGear(SquadHero& hero) const
             weapons.push_back(baseID);
         }
     }
-    hero.weapon = DrawFrom(weapons);
+    hero.weapon = engine::RandomItem(weapons);
 }
 
 int PlayerSquad::RankBound(int rank, int heroClass)

@@ -293,7 +293,7 @@ void GameMissions::AddEnemyToMission(EnemyClassName enemyType)
         locationsEnemyStats_.push_back({enemyType});
         return;
     }
-    const int cell = freeCells.at(engine::RandomInt(0, static_cast<int>(freeCells.size())));
+    const int cell = engine::RandomItem(freeCells);
     const int lane = field::LaneOfCell(cell);
     locationsEnemyStats_.push_back({enemyType, static_cast<float>(lane), static_cast<float>(field::RowOfCell(cell))});
 

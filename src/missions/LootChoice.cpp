@@ -27,12 +27,6 @@ constexpr FirstDrop kFirstHelmet{15, 24};
 constexpr std::array<FirstDrop, 2> kRivalHelmets{{{21, 38}, {21, 30}}};
 constexpr std::array<FirstDrop, 3> kFirstWeapons{{{8, 19}, {9, 13}, {12, 41}}};
 
-template <class List>
-auto DrawFrom(const List& list)
-{
-    return list.at(engine::RandomInt(0, static_cast<int>(list.size())));
-}
-
 bool IsDue(const FirstDrop& drop, const std::vector<int>& stock)
 {
     return Values().currentMission >= drop.fromMission && stock.at(drop.id) == kNotOwned;
@@ -42,7 +36,7 @@ std::optional<int> DueHelmet()
 {
     const auto isDue = [](const FirstDrop& drop) { return IsDue(drop, Values().headsQty); };
     if (std::ranges::all_of(kRivalHelmets, isDue)) {
-        return DrawFrom(kRivalHelmets).id;
+        return engine::RandomItem(kRivalHelmets).id;
     }
     return isDue(kFirstHelmet) ? std::optional(kFirstHelmet.id) : std::nullopt;
 }
@@ -126,11 +120,11 @@ std::optional<ArmourChoice> ChooseArmourLoot(int maxRegion, bool topRegionOnly)
         return ArmourChoice{ArmourType::head, *helmet};
     }
     for (int draw = 0; draw < kMostDraws; ++draw) {
-        const ArmourType slot = DrawFrom(kArmourTypes);
+        const ArmourType slot = engine::RandomItem(kArmourTypes);
         const int lot = topRegionOnly ? 0 : engine::RandomInt(0, maxRegion + 1);
         const std::vector<int> pool = ArmourPool(slot, lot == 0 ? maxRegion : lot, maxRegion);
         if (!pool.empty()) {
-            return ArmourChoice{slot, DrawFrom(pool)};
+            return ArmourChoice{slot, engine::RandomItem(pool)};
         }
     }
     engine::LogWarning("No armour in the catalogue fits region {}", maxRegion);
@@ -164,7 +158,7 @@ std::optional<int> ChooseWeaponLoot(int region)
         engine::LogWarning("No weapon in the catalogue fits region {}", region);
         return {};
     }
-    return DrawFrom(pool);
+    return engine::RandomItem(pool);
 }
 
 int GoldThatFits(int amount)

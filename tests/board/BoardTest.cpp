@@ -225,6 +225,30 @@ TEST_F(Board, ShellsFromTheInventoryNeitherStallAMoveNorEndOne)
     EXPECT_FALSE(Hero(kGunner).isCrouch);
 }
 
+TEST_F(Board, AnAimedStrikeWithNobodyToAimAtStillFalls)
+{
+    Start();
+    const auto enemies = ActionManager::Instance->EnemyHolder->FindAllInChildren<Zombie_actions>();
+    for (Zombie_actions* enemy : enemies) {
+        enemy->isDead = true;
+    }
+    Puzzle().useMortarStrike = true;
+    Puzzle().DoMortars({5});
+    EXPECT_TRUE(playtest::IsShown("mortarExplosion"));
+}
+
+TEST_F(Board, AGroupStillFiresWhenOneOfItsTilesIsInfectedBeforeItsTurn)
+{
+    Start();
+    Lay(With(kThreeGunners, {{0, 2, "recon"}, {1, 3, "recon"}, {1, 4, "recon"}}));
+    hand->TapTile({1, 2});
+    hand->TapTile({0, 2});
+    player->Until([] { return !Puzzle().shapes->At(0, 0); }, "the first group's removal", 1);
+    At(1, 4).OnSpecialInfect();
+    player->Wait(0.2f);
+    EXPECT_EQ(Hero(kRecon).xp, 20);
+}
+
 TEST_F(Board, OnlyOneTileIsExplainedAtATime)
 {
     Start({}, [] { Values().eventPopUps.at(1) = Values().eventPopUps.at(3) = 0; });

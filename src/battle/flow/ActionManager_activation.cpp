@@ -19,12 +19,6 @@ constexpr int kTrapBaseDamage = 25;
 constexpr int kCrawlerAimGroup = 1;
 constexpr int kAlertCalls = 2;
 
-template <class T>
-T DrawFrom(const std::vector<T>& choices)
-{
-    return choices.at(engine::RandomInt(0, static_cast<int>(choices.size())));
-}
-
 EntryBuild BuildOf(const Zombie_actions& enemy)
 {
     return EntryBuildOf(static_cast<EnemyClassName>(enemy.classType));
@@ -47,7 +41,7 @@ void ActionManager::CheckZombieToActivate()
         }
         auto& enemy = waiting->Get<Zombie_actions>();
         if (const std::vector<int> cells = FreeEntryCells(enemy); !cells.empty()) {
-            PlaceEntering(enemy, DrawFrom(cells));
+            PlaceEntering(enemy, engine::RandomItem(cells));
             entering.push_back(waiting);
         }
     }
@@ -88,7 +82,7 @@ void ActionManager::PlaceEntering(Zombie_actions& enemy, int cell)
     enemy.Object().SetLocalPosition(field::CellPosition(enemy.futurePos.x, enemy.futurePos.y, currentWave));
     EnemyAt(enemy.futurePos.x, enemy.futurePos.y) = enemy;
 
-    enemy.isEntering = DrawFrom(EntryStyles(BuildOf(enemy), place));
+    enemy.isEntering = engine::RandomItem(EntryStyles(BuildOf(enemy), place));
     if (enemy.isEntering == EnteringType::crawl && BuildOf(enemy) == EntryBuild::PlainZombie) {
         enemy.aimPosGroup = kCrawlerAimGroup;
     }

@@ -59,7 +59,7 @@ constexpr std::array<std::pair<std::string_view, float>, 10> kGaitSpeeds{{{"Zomb
 template <class T>
 T DrawFrom(const std::vector<T>& choices)
 {
-    return choices.empty() ? T() : choices.at(engine::RandomInt(0, static_cast<int>(choices.size())));
+    return choices.empty() ? T() : engine::RandomItem(choices);
 }
 
 /// The islands count as missions 25, 35 and so on.

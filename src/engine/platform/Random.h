@@ -39,4 +39,16 @@ inline float RandomFloat(float a, float b)
     return RulesRandom().Float(a, b);
 }
 
+/// A place in the list.
+int RandomIndex(const auto& list)
+{
+    return RandomInt(0, static_cast<int>(list.size()));
+}
+
+/// An entry of the list. Throws if it is empty.
+auto RandomItem(const auto& list)
+{
+    return list.at(RandomIndex(list));
+}
+
 } // namespace engine

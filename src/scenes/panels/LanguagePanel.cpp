@@ -54,15 +54,15 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
     SceneObject& choice = AddBox(screen, "Choice");
     panel.languageToggle = choice;
 
-    SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 760}, {0, 340}));
+    SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 1040}, {0, kMargin}));
     list.Add<engine::ToggleGroup>();
     AddLabel(list, "Title", TopBand(120, 32, kMargin), words.Get<std::string>("title"), text::kTitle);
     panel.changeTxt = Bilingual(
-        AddLabel(list, "More", BottomBand(150, 36, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
+        AddLabel(list, "More", TopBand(150, 570, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
     AddChoice(list, "English", 0, words.Get<std::string>("english"), panel).SetOnSilently(true);
     AddChoice(list, "Russian", 1, words.Get<std::string>("russian"), panel);
 
-    const Button play = AddButton(choice, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 100}), Tone::Go,
+    const Button play = AddButton(list, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 64}), Tone::Go,
                                   words["play"].Items().at(0).As<std::string>(), [&panel] { panel.ConfirmLanguage(); });
     panel.playTxt = Bilingual(*play.caption, words["play"]);
 
