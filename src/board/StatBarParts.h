@@ -11,6 +11,11 @@ inline engine::SceneObject& LivingLook(const engine::SceneObject& bar)
     return bar.Child(0);
 }
 
+inline engine::SceneObject& FallenLook(const engine::SceneObject& bar)
+{
+    return bar.Child(1);
+}
+
 inline engine::SceneObject& SkillMarker(const engine::SceneObject& bar)
 {
     constexpr int kAfterHealthAndStamina = 2;

@@ -2,6 +2,7 @@
 #include "battle/units/Hero_actions.h"
 #include "battle/units/HitText.h"
 #include "board/PuzzleManager.h"
+#include "board/StatBarParts.h"
 #include "core/DefaultGameValues.h"
 #include "core/EnemyClassName.h"
 #include "core/PlayerSquad.h"
@@ -20,11 +21,6 @@ namespace game {
 using namespace units;
 
 namespace {
-
-/// The children of a stat bar, and of its living look.
-constexpr int kLivingLook = 0;
-constexpr int kFallenLook = 1;
-constexpr int kSkillIcon = 2;
 
 /// In percent.
 float Protection(const ArmourScript& helmet, DamagedBy damagedBy)
@@ -172,7 +168,7 @@ void Hero_actions::Fall()
     stamina = 0;
     UpdateStamina();
     skillReady = false;
-    Battle().statBars.at(squadNumber)->Child(kLivingLook).Child(kSkillIcon).SetActive(false);
+    stat_bar::SkillMarker(*Battle().statBars.at(squadNumber)).SetActive(false);
     if (!Values().inLab) {
         Values().playerRoster.at(rosterNum)->medBay = SquadHero::kDiedAbove;
     }
@@ -207,8 +203,8 @@ void Hero_actions::DieAnime()
 void Hero_actions::ShowFallenBar(bool fallen) const
 {
     const engine::SceneObject& bar = *Battle().statBars.at(squadNumber);
-    bar.Child(kLivingLook).SetActive(!fallen);
-    bar.Child(kFallenLook).SetActive(fallen);
+    stat_bar::LivingLook(bar).SetActive(!fallen);
+    stat_bar::FallenLook(bar).SetActive(fallen);
 }
 
 // The body slides out of the picture with the scenery.
