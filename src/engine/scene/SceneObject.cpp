@@ -43,7 +43,7 @@ SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition)
 {
     SceneObject& child = Adopt(std::make_unique<SceneObject>(std::move(name)));
     child.localPosition_ = localPosition;
-    child.active_ = active_;
+    child.active_ = child.announcedActive_ = active_;
     return child;
 }
 

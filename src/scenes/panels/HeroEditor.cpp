@@ -69,6 +69,7 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
     constexpr float kArmLength = 12;
     constexpr float kCanvasUnitsPerUnit = 138;
     constexpr float kStandScale = 0.98f;
+    constexpr engine::Vec3 kThreeQuarterView{0, -24, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
     const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));
@@ -80,6 +81,7 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
 
     SceneObject& stand = stage.AddChild("Stand", {0, 0, kArmLength});
     stand.SetLocalScale(kStandScale);
+    stand.SetLocalEuler(kThreeQuarterView);
     stand.SetTag("hero");
     stand.Add<engine::PickArea>(Vec2(2.8f, 4), Vec2(0, 1.8f));
     editor.stand = stand;

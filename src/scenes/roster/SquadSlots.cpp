@@ -26,7 +26,7 @@ class FigureStand : public engine::Behaviour {
     void OnAfterFrame() override
     {
         constexpr float kDistance = 9;
-        constexpr float kScale = 0.68f;
+        constexpr float kScale = 0.62f;
         constexpr engine::Vec3 kPose{0, 158, 0};
         constexpr float kSeenFromAbove = -6;
 

@@ -27,7 +27,7 @@ void CopyRecord(ShootScript& weapon, const WeaponRecord& record)
     weapon.weaponID = record.id;
     weapon.weaponName = record.name;
     weapon.weaponType = record.type;
-    weapon.sprite = engine::Sprite::OfModel(record.model);
+    weapon.sprite = engine::Sprite::OfModel(record.model, {.size{384, 192}});
     weapon.rarity = record.rarity;
     weapon.starType = record.starType;
     weapon.damage = record.damage;

@@ -97,6 +97,17 @@ TEST_F(LifeCycle, ABackgroundLoadWaitsUntilItsActivationIsAllowed)
     EXPECT_ANY_THROW(scenes.Load("Nowhere"));
 }
 
+TEST_F(LifeCycle, AChildThatItsParentsDeactivationThrowsAwayIsStillDeactivated)
+{
+    auto [parent, child] = Family();
+    parent.on["off"] = [&row = child.Object()] {
+        row.SetActive(false);
+        row.SetParent(nullptr);
+    };
+    parent.Object().SetActive(false);
+    EXPECT_EQ(News(), (Diary{"parent off", "child off"}));
+}
+
 TEST_F(LifeCycle, SwitchingRunsInsideTheCallParentFirstAndOnlyOnAChange)
 {
     auto [parent, child] = Family();
