@@ -68,8 +68,7 @@ SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
     AddFace(root, kRowSize, kIdleTint);
     panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
     panel.spriteRend = AddPicture(root, Fill({kPadding, 60, kFiguresRoom + 8, 46}));
-    panel.stars =
-        AddStars(root, "Stars", Fill({10, kRowSize.y - 54, kFiguresRoom, 14}), 32, 6, engine::Align::Center);
+    panel.stars = AddStars(root, "Stars", Fill({10, kRowSize.y - 54, kFiguresRoom, 14}), 32, 6, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
     AddMarks(root, panel);
     return figures;
