@@ -1,0 +1,73 @@
+#include "base/BayScript.h"
+
+#include "base/Base.h"
+#include "base/BuildingGroup.h"
+#include "base/GameGoals.h"
+#include "core/Line.h"
+#include "core/Sound.h"
+#include "core/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "heroes/Gauge.h"
+#include "heroes/Markup.h"
+#include "heroes/Prices.h"
+#include <algorithm>
+
+namespace game {
+
+int BayScript::BayLevel() const
+{
+    const BuildingPlan& plan = groupScript->plan;
+    return plan.Level() - plan.levelsPerBay * (bayID - 1);
+}
+
+void BayScript::UpdateBay() const
+{
+    const BuildingPlan& plan = groupScript->plan;
+    const int level = std::min(BayLevel(), plan.levelsPerBay);
+    const int missing = plan.levelsPerBay - level;
+    bayLevel->SetText((plan.bays > 1 ? "L" : "") + std::to_string(level));
+    const std::string count = Colored("white", fmt::format("{} ", missing)) + LineText(Line::LevelsUnit);
+    ShowText(*bayLevelUpText, missing > 0 ? LineText(Line::LevelsNeeded, count) : "", TextStyle::Outlined);
+    ShowGauge(*bayBar, *percentTxt, static_cast<float>(level) / static_cast<float>(plan.levelsPerBay));
+    buttonGroup->SetActive(missing > 0);
+    if (missing > 0) {
+        ShowOffer();
+    }
+}
+
+void BayScript::ShowOffer() const
+{
+    const BuildingPlan& plan = groupScript->plan;
+    const bool unlocked = plan.IsUnlocked();
+    const bool payable = unlocked && Values().resources >= plan.Price();
+    buttonGroup->Get<engine::Button>().SetInteractable(unlocked);
+    buttonGroup->Get<engine::Image>().SetSprite(payable ? baseScript->greenButton : baseScript->grayButton);
+    locked->SetActive(!unlocked);
+    resourceCost->SetActive(unlocked);
+    ShowText(*lockLevel, fmt::format("LVL {}", plan.PlayerLevelNeeded()), TextStyle::Title);
+    ShowText(*buttonText, BayLevel() == 0 ? Line::Build : Line::Upgrade, TextStyle::Title);
+    ShowResourcePrice(*buttonCost, plan.Price());
+}
+
+void BayScript::Pay() const
+{
+    DefaultGameValues& values = Values();
+    const BuildingPlan& plan = groupScript->plan;
+    if (values.resources < plan.Price()) {
+        RefuseNextPopUp();
+        baseScript->ShowPopUp(*baseScript->resourcesPopUpText->Object().Parent());
+        return;
+    }
+    PlaySound(Sound::Payment);
+    values.resources -= plan.Price();
+    ++values.buildingUpgraded.at(plan.index);
+    values.statsChanges = true;
+    UpdateBay();
+    baseScript->UpdateBaseStats();
+    groupScript->UpdateGroup();
+    values.gameGoals->GoalCompletedPopUp(GoalTypes::build, plan.index);
+}
+
+} // namespace game

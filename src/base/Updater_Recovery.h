@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/platform/Clock.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class EditHero;
+
+/// Counts down the med-bay stay of the hero in the editor, and revives him when it is over.
+class Updater_Recovery : public engine::Behaviour {
+public:
+    engine::Ref<EditHero> editHeroScript;
+    engine::Ref<engine::Label> recoveryText;
+
+private:
+    void OnActivate() override;
+    void OnFrame() override;
+
+    engine::Instant recoveryTime_;
+    std::chrono::microseconds recoveryLeft_{};
+};
+
+} // namespace game
