@@ -22,6 +22,7 @@
 #include "heroes/Markup.h"
 #include "missions/OpenOne.h"
 #include "missions/TutorialSteps.h"
+#include "base/ScavengeLoot.h"
 
 #include <algorithm>
 #include <numeric>
@@ -44,7 +45,7 @@ bool IsFullPanel(const SceneObject& group)
 
 void ShowStock(engine::Label& label, Line about, int amount, int limit)
 {
-    const std::string stock = ": " + Colored(amount == limit ? "red" : "green", fmt::format("{} / {}", amount, limit));
+    const std::string stock = ": " + markup::Colored(amount == limit ? "red" : "green", fmt::format("{} / {}", amount, limit));
     ShowText(label, LineText(about, stock) + "<br>" + LineText(Line::YouHave, stock));
 }
 
@@ -83,6 +84,7 @@ void Base::OnFirstFrame()
     ShowText(*playerNameText, engine::EscapeRichText(values.playerName), TextStyle::Outlined);
     values.baseScript = this;
     values.sceneGoalPopUp = goalPopUp;
+    values.selectedMission = false;
     UpdateBaseStats();
 
     if (values.missionReached > 1) {
@@ -131,7 +133,7 @@ void Base::OfferDailyBonusOnce()
 void Base::GiveTutorialCompletion() const
 {
     DefaultGameValues& values = Values();
-    ScavengeGroup::ClearLoot();
+    ClearScavengeLoot();
     values.scavengeResources = 0;
     values.scavengeEquipItem = EveryItemOf(values.eiQty);
     values.scavengePackItem = EveryItemOf(values.piQty);

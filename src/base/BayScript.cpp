@@ -28,7 +28,7 @@ void BayScript::UpdateBay() const
     const int level = std::min(BayLevel(), plan.levelsPerBay);
     const int missing = plan.levelsPerBay - level;
     bayLevel->SetText((plan.bays > 1 ? "L" : "") + std::to_string(level));
-    const std::string count = Colored("white", fmt::format("{} ", missing)) + LineText(Line::LevelsUnit);
+    const std::string count = markup::Colored("white", fmt::format("{} ", missing)) + LineText(Line::LevelsUnit);
     ShowText(*bayLevelUpText, missing > 0 ? LineText(Line::LevelsNeeded, count) : "", TextStyle::Outlined);
     ShowGauge(*bayBar, *percentTxt, static_cast<float>(level) / static_cast<float>(plan.levelsPerBay));
     buttonGroup->SetActive(missing > 0);

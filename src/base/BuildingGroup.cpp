@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "core/GetTextScript.h"
 
 namespace game {
 
@@ -27,7 +28,9 @@ void BuildingGroup::UpdateGroup() const
         }
     }
     if (plan.IsComplete()) {
-        ShowText(*adviceTxt, Line::BuildingAtMax);
+        auto& advice = adviceTxt->Object().Get<GetTextScript>();
+        advice.lineNum = Line::BuildingAtMax;
+        advice.UpDate();
     }
     CheckCanUpgrade();
 }

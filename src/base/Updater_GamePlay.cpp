@@ -100,7 +100,7 @@ void Updater_GamePlay::ResetGameDay() const
     values.playedLastUpdate = NowStamp();
     values.SetPlayerData();
     values.playedLastFromDB = values.playedLastUpdate;
-    if (InScene(SceneName::BaseScene)) {
+    if (InScene(SceneName::BaseScene) && !values.InTutorial()) {
         RecruitIconReady();
         BonusIconReady();
     }

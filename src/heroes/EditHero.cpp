@@ -176,6 +176,8 @@ void EditHero::ShowMedBay() const
 {
     const bool recovering = !rosterHero->medBay.empty();
     medBaySprite->SetActive(recovering);
+    // The countdown reads the hero's stay as it is switched on.
+    medBayStat->Object().Parent()->SetActive(false);
     medBayStat->Object().Parent()->SetActive(recovering);
     trainButton->Object().SetActive(!recovering);
     rankUpButton->Object().SetActive(!recovering);

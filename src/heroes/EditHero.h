@@ -68,6 +68,7 @@ public:
     engine::Ref<engine::TextField> editHeroName;
     engine::Ref<engine::Button> addHeroButton;
     engine::Ref<engine::Button> removeHeroButton;
+    engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Button> statsButton;
     engine::Ref<engine::Button> weaponButton;
     engine::Ref<engine::Button> armourButton;

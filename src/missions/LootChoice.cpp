@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "heroes/ArmourScript.h"
+#include "missions/Lots.h"
 
 #include <algorithm>
 #include <array>

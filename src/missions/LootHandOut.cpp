@@ -6,6 +6,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
+#include "core/PlayerSquad.h"
+#include "engine/ui/Button.h"
+#include "heroes/WeaponPanel.h"
 
 namespace game {
 
@@ -14,17 +17,14 @@ void SlideInLootPanel(engine::SceneObject& panel)
     engine::Tween(panel, 0.25f).MoveLocal({0, kLootPanelY, 0});
 }
 
-void FlyLootCard(engine::SceneObject& card, engine::SceneObject& stage, engine::ScrollView& row)
+void FlyLootCard(engine::SceneObject& card, engine::SceneObject& stage, engine::ScrollView& row, const LootFlight& path)
 {
-    constexpr engine::Vec3 kOverCrate{0, 150, 0};
-    constexpr engine::Vec3 kHover{0, 300, 0};
-
     card.SetParent(stage);
-    card.SetLocalPosition(kOverCrate);
+    card.SetLocalPosition({0, path.startY, 0});
     card.SetActive(true);
 
     engine::Tween flight(card, 0.25f);
-    flight.MoveLocal(kHover).Scale(1.5f).Easing(engine::Ease::QuadOut).Pause(0.5f);
+    flight.MoveLocal({0, path.hoverY, 0}).Scale(1.5f).Easing(engine::Ease::QuadOut).Pause(path.hoverSeconds);
     flight.Then(0.15f).MoveLocal({0, kLootPanelY, 0}).Scale(0.5f).Easing(engine::Ease::QuadIn);
     flight.OnComplete([&card, &row] { LandLootCard(card, row); });
 }
@@ -37,6 +37,25 @@ void LandLootCard(engine::SceneObject& card, engine::ScrollView& row)
     card.SetActive(true);
     engine::LayOutNow(row.Object());
     row.SetHorizontalPosition(1);
+}
+
+void ShowAsLoot(const GearPanel& card, bool isNew)
+{
+    card.Object().Get<engine::Button>().SetEnabled(false);
+    card.tintBar->SetActive(false);
+    card.newItem->SetActive(isNew);
+}
+
+void HandOutWeapon(WeaponPanel& card, int weaponID, bool won)
+{
+    int& stock = Values().weaponsQty.at(weaponID % kBaseWeaponCount);
+    const bool isUpgrade = weaponID >= kBaseWeaponCount;
+    const bool gained = won && (isUpgrade ? stock != kOwnedWithUpgrade : stock == kNotOwned);
+    card.Show(Squad().Weapon(weaponID));
+    ShowAsLoot(card, gained);
+    if (gained) {
+        stock = isUpgrade ? kOwnedWithUpgrade : kOwned;
+    }
 }
 
 void CreditResources(int amount)

@@ -37,13 +37,6 @@ void ShowAmount(const engine::SceneObject& card, int amount)
     card.Get<ResourcePanel>().panelQty->SetText(std::to_string(amount));
 }
 
-void ShowAsLoot(const GearPanel& card, bool isNew)
-{
-    card.Object().Get<engine::Button>().SetEnabled(false);
-    card.tintBar->SetActive(false);
-    card.newItem->SetActive(isNew);
-}
-
 void GiveArmour(ArmourPanel& card, ArmourType slot, int armourID)
 {
     int& stock = Values().ArmourQty(slot).at(armourID);
@@ -51,18 +44,6 @@ void GiveArmour(ArmourPanel& card, ArmourType slot, int armourID)
     ShowAsLoot(card, stock == kNotOwned);
     if (Values().missionSuccess) {
         stock = kOwned;
-    }
-}
-
-void GiveWeapon(WeaponPanel& card, int weaponID)
-{
-    int& stock = Values().weaponsQty.at(weaponID % kBaseWeaponCount);
-    const bool isUpgrade = weaponID >= kBaseWeaponCount;
-    const bool gained = Values().missionSuccess && (isUpgrade ? stock != kOwnedWithUpgrade : stock == kNotOwned);
-    card.Show(Squad().Weapon(weaponID));
-    ShowAsLoot(card, gained);
-    if (gained) {
-        stock = isUpgrade ? kOwnedWithUpgrade : kOwned;
     }
 }
 
@@ -161,7 +142,7 @@ void LootPanelScript::Give(const Prize& prize, engine::SceneObject& card)
         GiveArmour(card.Get<ArmourPanel>(), prize.slot, prize.itemID);
         break;
     default:
-        GiveWeapon(card.Get<WeaponPanel>(), prize.itemID);
+        HandOutWeapon(card.Get<WeaponPanel>(), prize.itemID, values.missionSuccess);
     }
 }
 

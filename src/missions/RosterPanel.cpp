@@ -11,6 +11,8 @@
 #include "missions/Rows.h"
 #include "missions/SquadSetup.h"
 #include "missions/TutorialSteps.h"
+#include "base/Base.h"
+#include "base/RecruitGroup.h"
 
 namespace game {
 
@@ -67,7 +69,9 @@ bool RosterPanel::Toggle(bool selected)
     PlaySound(Sound::Accept);
     addButton->SetActive(!selected);
     removeButton->SetActive(selected);
-    if (isPartnerPanel) {
+    if (isRecruitPanel) {
+        Values().baseScript->recruitGroupScript->SelectRecruit(Object());
+    } else if (isPartnerPanel) {
         SquadSetup::Instance->editHero->Get<game::EditHero>().training->Get<TrainUpScript>().SelectPartner(Object());
     }
     return isRecruitPanel || isPartnerPanel;

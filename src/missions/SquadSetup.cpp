@@ -68,7 +68,7 @@ void SquadSetup::OnCreate()
     Instance = this;
 
     DefaultGameValues& values = Values();
-    values.currentTutorial = std::max(values.currentTutorial, squad_tutorial::kPickSlot);
+    squad_tutorial::EnterSquadSetup();
     values.squadSetupScript = this;
     values.sceneGoalPopUp = goalPopUp;
     values.sceneSceneFader = sceneFaderScript;
@@ -82,7 +82,7 @@ void SquadSetup::OnCreate()
     if (values.InTutorial()) {
         DisableAllButtons();
         ShowTutorialHint();
-    } else if (updaterGamePlayScript) {
+    } else {
         updaterGamePlayScript->SetEnabled(true);
     }
 }

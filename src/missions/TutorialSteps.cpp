@@ -11,6 +11,14 @@ bool IsAt(int step)
     return Values().InTutorial() && Values().currentTutorial == step;
 }
 
+void EnterSquadSetup()
+{
+    int& step = Values().currentTutorial;
+    if (step < kPickSlot || (Values().InTutorial() && step < kStartMission)) {
+        step = kPickSlot;
+    }
+}
+
 void DisableAllButtons()
 {
     for (engine::Button* button : engine::World::Current().FindAllActive<engine::Button>()) {

@@ -13,6 +13,8 @@ inline constexpr int kStartMission = 14;
 
 /// Whether the tutorial runs and stands at that step.
 bool IsAt(int step);
+/// Moves an earlier step on to the slots. So too a lesson that was broken off in a list that is no longer open.
+void EnterSquadSetup();
 /// Locks every button that is on screen now. Those shown later still work.
 void DisableAllButtons();
 

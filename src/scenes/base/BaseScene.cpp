@@ -1,29 +1,203 @@
 #include "scenes/base/BaseScene.h"
 
-#include "base/Base.h"
-#include "core/Line.h"
+#include "base/Player_Stencil.h"
+#include "base/ScavengeGroup.h"
+#include "base/Supplies.h"
+#include "base/Updater_GamePlay.h"
+#include "core/GetTextScript.h"
+#include "core/SceneFader.h"
+#include "core/effects/SizeBlinker.h"
+#include "heroes/InventoryMenu.h"
+#include "scenes/base/BasePanels.h"
+#include "scenes/base/Camp.h"
+#include "scenes/base/Captions.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/Avatar.h"
+#include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/DailyBonusLadder.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
+#include "scenes/panels/InventoryScreen.h"
 #include "scenes/panels/LanguagePanel.h"
+#include "scenes/panels/OptionsScreen.h"
+#include "scenes/panels/ShopScreen.h"
+#include "scenes/panels/TutorialPointer.h"
 
 namespace game::scenes {
 
 using namespace kit;
 
+namespace {
+
+constexpr Vec2 kHubButtonSize{270, 250};
+constexpr float kHubRowY = -900;
+constexpr float kCornerTop = CurrencyHeader::kHeight + kGap;
+
+Action GoTo(Base& base, SceneName scene)
+{
+    return [&base, scene] { base.sceneFaderScript->GoToScene(scene); };
+}
+
+Action Open(Base& base, SceneObject& group)
+{
+    return [&base, &group] { base.ButtonSelected(group); };
+}
+
+SizeBlinker& AddPulse(SceneObject& button)
+{
+    auto& pulse = button.AddDisabled<SizeBlinker>();
+    pulse.scaleSize = 1.06f;
+    pulse.blinkSpeed = 0.5f;
+    return pulse;
+}
+
+/// It lies over the panels, so that what they cost can be read off it.
+void AddHeader(SceneObject& screen, Base& base)
+{
+    const PopUpActions actions{.toggle = [&base](SceneObject& popUp) { base.ShowPopUp(popUp); },
+                               .shop = [&base](SceneObject& popUp) { base.ShowSupplies(popUp); }};
+    const CurrencyHeader header = AddCurrencyHeader(AddScreen(screen, "Header", order::kMenu + 1), screen, actions);
+    base.energyText = header.energyText;
+    base.resourcesText = header.resourcesText;
+    base.goldText = header.goldText;
+    base.resourcesPopUpText = header.resources.text;
+    base.goldPopUpText = header.gold.text;
+}
+
+/// The avatar and his name plate, which together lead to the profile.
+engine::Button& AddPlayer(SceneObject& screen, SceneObject& camera, Base& base)
+{
+    constexpr Vec2 kPlateAt{-318, kHubRowY - 50};
+    constexpr Vec2 kFeet = kPlateAt + Vec2(0, 100);
+
+    SceneObject& figure = AddBox(screen, "AvatarSpot", Center({300, 460}, kFeet + Vec2(0, 210)));
+    AddImage(figure, "Shadow", Bottom({330, 100}, {0, -26}), "kit/glow", color::kDim);
+    MakeButton(figure, GoTo(base, SceneName::ProfileScene));
+    Player_Stencil& avatar = AddAvatar(camera, kFeet, 440, order::kScreen);
+    base.playerStencilScript = avatar;
+
+    const Button plate =
+        AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, " ", GoTo(base, SceneName::ProfileScene));
+    plate.caption->GetRect().Place(Fill({150, 12, 30, 28}));
+    SceneObject& medal = AddIcon(plate.object, "Medal", Left(Vec2(130), {12, 8}), "base/medal").Object();
+    avatar.playerLevel = AddLabel(medal, "Level", Fill(20), {}, text::kNumber);
+    avatar.playerName = base.playerNameText = plate.caption;
+    const Badge badge = AddBadge(plate.object, "UncollectedGoals");
+    badge.object.SetActive(false);
+    base.uncollectedGoals = badge.object;
+    base.uncollectedGoalsTxt = badge.count;
+    return plate.button;
+}
+
+engine::Button& AddRecruitButton(SceneObject& screen, Base& base, Updater_GamePlay& clock)
+{
+    const Button button = AddIconButton(
+        screen, "RecruitButton", Center(kHubButtonSize, {120, kHubRowY}), "icons/recruit",
+        [&base] { base.RecruitButton(*base.recruitPopUpText->Object().Parent()); }, Tone::Neutral, caption::kRecruit);
+    button.object.SetActive(false);
+    base.recruits = button.object;
+    clock.recruitIconBlinker = AddPulse(button.object);
+    SceneObject& tag = AddImage(button.object, "Tag", Top({290, 68}, {0, -58}), "kit/chip").Object();
+    clock.recruitIconTimeText = AddLabel(tag, "RecruitTime", Fill({20, 0, 20, 0}), Line::RecruitsReady,
+                                         text::kHeading.Size(kSmallTextSize).OneLine().Tinted(color::kGold));
+    clock.recruitIconTimeText->Object().Get<GetTextScript>().checkParent = true;
+    return button.button;
+}
+
+void AddDailyBonus(SceneObject& screen, Base& base, Updater_GamePlay& clock)
+{
+    const auto toggle = [&base] { base.ShowPopUp(*base.dailyBonusPopUp); };
+    const DailyBonusLadder ladder = AddDailyBonusLadder(screen, *base.sceneFaderScript, toggle);
+    base.dailyBonusPopUp = ladder.popUp;
+    clock.bonusPopUpTimeText = ladder.timeLeft;
+
+    SceneObject& button = AddBox(screen, "DailyBonusButton", TopLeft({270, 220}, {kMargin, kCornerTop}));
+    button.Add<engine::Image>(ButtonSprite(Tone::Gold));
+    MakeButton(button, toggle);
+    button.SetActive(false);
+    SceneObject& ready = AddBox(button, "Ready", Fill({16, 14, 16, 28}));
+    AddIcon(ready, "Gift", Top(Vec2(126)), "icons/gift");
+    AddLabel(ready, "Caption", BottomBand(52), caption::kBonusButton, text::kHeading.Size(kSmallTextSize).OneLine());
+    SceneObject& running = AddRow(button, "Bonuses", TopBand(110, 20), 2);
+    for (const char* icon : {"icons/energy", "icons/ammoBay", "icons/medBay"}) {
+        AddIcon(running, "Bonus", Sized(76, 76), icon);
+    }
+    base.dailyBonus = clock.bonusIcon = button;
+    clock.bonusIconBlinker = AddPulse(button);
+    clock.bonusIconTimeText = AddLabel(button, "BonusTime", BottomBand(64, 34, 20), {}, text::kNumber.Size(48));
+}
+
+void AddCornerMenu(SceneObject& screen, SceneObject& options, Base& base)
+{
+    constexpr Vec2 kSize{150, 160};
+    AddIconButton(screen, "OptionsButton", TopRight(kSize, {kMargin, kCornerTop}), "icons/options", Open(base, options));
+    AddIconButton(screen, "SuppliesButton", TopRight(kSize, {kMargin + kSize.x + kGap, kCornerTop}), "icons/shop", [&base] {
+        base.suppliesMenu->Get<Supplies>().viewChoice = Supplies::kDefaultView;
+        base.ButtonSelected(*base.suppliesMenu);
+    });
+}
+
+/// Returns the button that leads to the map.
+engine::Button& AddMainMenu(SceneObject& screen, Base& base)
+{
+    constexpr Vec2 kSideSize{250, 220};
+
+    InventoryMenu& inventory = AddBaseInventory(screen);
+    inventory.suppliesMenu = base.suppliesMenu;
+    SceneObject& row = AddRow(screen, "Menu", BottomBand(kSideSize.y, kMargin));
+    AddIconButton(row, "SquadButton", Center(kSideSize), "icons/squad", GoTo(base, SceneName::RosterScene), Tone::Neutral,
+                  caption::kSquadButton);
+    const Button map = AddButton(row, "MapButton", Sized(598, kSideSize.y), Tone::Go, caption::kMissionsButton,
+                                 GoTo(base, SceneName::MapScene), "icons/map");
+    AddIconButton(row, "InventoryButton", Center(kSideSize), "icons/inventory", Open(base, inventory.Object()),
+                  Tone::Neutral, caption::kItemsButton);
+    return map.button;
+}
+
+void AddScavenging(SceneObject& root, SceneObject& screen, SceneObject& camera, Base& base)
+{
+    AddScavengeMap(screen, base);
+    AddCrateScreen(root, camera, base);
+    base.scavengeGroupScript->playerStencil = base.playerStencilScript->Object();
+    base.scavenge = AddIconButton(screen, "ScavengeButton", Center(kHubButtonSize, {438, kHubRowY}), "icons/scavenge",
+                                  Open(base, base.scavengeGroupScript->Object()), Tone::Neutral, caption::kScavenge)
+                        .object;
+}
+
+} // namespace
+
 void BuildBaseScene(SceneObject& root)
 {
-    auto& base = root.AddChild("Base").AddDisabled<Base>();
-    SceneFader& fader = AddSceneFader(root);
+    using namespace base_tutorial;
+
+    SceneObject& hub = root.AddChild("Base");
+    auto& base = hub.AddDisabled<Base>();
+    auto& clock = hub.AddDisabled<Updater_GamePlay>();
+    hub.Add<StartBaseScript>().baseScript = base;
+    base.updaterGamePlayScript = clock;
+    base.sceneFaderScript = AddSceneFader(root);
     base.goalPopUp = AddGoalPopUp(root);
+    base.suppliesMenu = AddShop(root);
 
+    const Camp camp = AddCamp(root);
     SceneObject& screen = AddScreen(root, "BaseCanvas");
-    AddBackdrop(screen);
-    const Button map = AddButton(
-        screen, "MapButton", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go, Line::Continue,
-        [&fader] { fader.GoToScene(SceneName::MapScene); }, "icons/map");
-    base.uncollectedGoals = AddBadge(map.object, "UncollectedGoals").object;
+    AddBuildings(screen, camp, base);
+    AddHeader(screen, base);
+    AddCornerMenu(screen, AddOptions(root), base);
+    AddDailyBonus(screen, base, clock);
+    engine::Button& profile = AddPlayer(screen, *camp.camera, base);
+    AddRecruitPanel(screen, base);
+    engine::Button& recruit = AddRecruitButton(screen, base, clock);
+    AddScavenging(root, screen, *camp.camera, base);
+    engine::Button& map = AddMainMenu(screen, base);
 
+    // A game that was closed in the profile starts here again, and is led back there.
+    base.tutorialGroup = AddTutorialPointer(root, {{kOpenProfile, profile},
+                                                   {kTypeName, profile},
+                                                   {kPickSkin, profile},
+                                                   {kLeaveProfile, profile},
+                                                   {kRecruit, recruit},
+                                                   {kOpenMap, map, {0, 50}, kFromAbove}});
     AddLanguagePanel(root, base);
 }
 

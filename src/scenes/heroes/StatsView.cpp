@@ -4,6 +4,7 @@
 #include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
+#include "base/Updater_Recovery.h"
 
 namespace game::scenes::hero_editor {
 
@@ -86,6 +87,9 @@ void AddMedBay(SceneObject& view, EditHero& editor)
     SceneObject& group = AddBox(zone, "MedBay");
     AddLabel(group, "Caption", TopBand(110, 225, kGap), kRecovering, text::kBody.Outlined());
     editor.medBayStat = AddLabel(group, "TimeLeft", TopBand(90, 340, kGap), {}, text::kNumber.Size(72));
+    auto& clock = group.Add<Updater_Recovery>();
+    clock.editHeroScript = editor;
+    clock.recoveryText = editor.medBayStat;
     AddButton(group, "MedBayButton", BottomBand(kActionHeight, 0, kGap), Tone::Go, kRevive,
               [&editor] { editor.MedBayHero(); });
     group.SetActive(false);

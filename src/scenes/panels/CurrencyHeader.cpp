@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/MissionCaptions.h"
+#include "base/Updater_Energy.h"
 
 #include <array>
 
@@ -54,8 +55,10 @@ CurrencyHeader AddCurrencyHeader(SceneObject& canvas, SceneObject& popUps, const
     const ShortagePopUp energy = AddShortagePopUp(popUps, Shortage::Energy, actions);
     const ShortagePopUp resources = AddShortagePopUp(popUps, Shortage::Resources, actions);
     const ShortagePopUp gold = AddShortagePopUp(popUps, Shortage::Gold, actions);
+    engine::Label& energyText = addChip("EnergyButton", Currency::Energy, energy.popUp);
+    bar.Add<Updater_Energy>().energyText = energyText;
     return {bar,
-            addChip("EnergyButton", Currency::Energy, energy.popUp),
+            energyText,
             addChip("ResourcesButton", Currency::Resources, resources.popUp),
             addChip("GoldButton", Currency::Gold, gold.popUp),
             energy,

@@ -45,7 +45,7 @@ struct CurrencyHeader {
 };
 
 /// The bar along the top of the canvas with the buttons "EnergyButton", "ResourcesButton" and "GoldButton", each of
-/// which opens its pop-up under `popUps`.
+/// which opens its pop-up under `popUps`. It carries the clock that refills the energy.
 CurrencyHeader AddCurrencyHeader(engine::SceneObject& canvas, engine::SceneObject& popUps, const PopUpActions& actions);
 
 } // namespace game::scenes

@@ -47,7 +47,8 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
         AddIconButton(bar, "AddHeroButton", squadPlace, "icons/plus", [&editor] { editor.AddHero(); }, Tone::Go).button;
     editor.removeHeroButton =
         AddIconButton(bar, "RemoveHeroButton", squadPlace, "icons/minus", [&editor] { editor.RemoveHero(); }).button;
-    AddCloseButton(bar, [&setup] { setup.CloseEditHero(); }, Right(Vec2(kTouchSize))).object.SetName("CloseEditor");
+    editor.closeButton = AddCloseButton(bar, [&setup] { setup.CloseEditHero(); }, Right(Vec2(kTouchSize))).button;
+    editor.closeButton->Object().SetName("CloseEditor");
 }
 
 void AddViewTabs(SceneObject& body, EditHero& editor)

@@ -7,6 +7,7 @@
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/profile/Captions.h"
 #include "scenes/profile/GoalsView.h"
+#include "scenes/panels/TutorialPointer.h"
 
 #include <array>
 
@@ -124,15 +125,17 @@ void BuildProfileScene(SceneObject& root)
     AddPortrait(screen, camera, profile);
     AddName(screen, profile);
     AddLevel(screen, profile);
-    AddButton(
+    const Button skin = AddButton(
         screen, "SkinButton", Center({520, 140}, kSkinButtonAt), Tone::Neutral, caption::kChangeUniform,
         [&profile] { profile.ChangeSkin(); }, "icons/vest");
     AddViews(screen, profile);
-    AddButton(
+    const Button leave = AddButton(
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
-    profile.tutorialGroup = AddScreen(root, "Tutorial", order::kTutorial);
-    profile.tutorialGroup->SetActive(false);
+    profile.tutorialGroup =
+        AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kNameAt + Vec2(200, 0)},
+                                  {base_tutorial::kPickSkin, skin.button, {180, 0}},
+                                  {base_tutorial::kLeaveProfile, leave.button, {220, 0}, kFromAbove}});
 }
 
 } // namespace game::scenes

@@ -14,5 +14,7 @@ void AddSquadSlots(engine::SceneObject& screen, SquadSetup& setup);
 /// These two fill `area` and are switched off.
 void AddHeroList(engine::SceneObject& area, SquadSetup& setup);
 void AddBriefing(engine::SceneObject& area, SquadSetup& setup);
+/// The pointer of the tutorial, which needs all the other parts.
+void AddRosterTutorial(engine::SceneObject& root, SquadSetup& setup);
 
 } // namespace game::scenes

@@ -17,6 +17,7 @@
 #include "scenes/panels/ShopScreen.h"
 #include "scenes/roster/RosterPanels.h"
 #include "scenes/templates/Figures.h"
+#include "base/Updater_GamePlay.h"
 
 namespace game::scenes {
 
@@ -113,8 +114,11 @@ void BuildRosterScene(SceneObject& root)
     setup.inventoryDetails = inventory.Object();
     setup.suppliesMenu = inventory.suppliesMenu = AddShop(root);
 
-    setup.tutorialGroup = AddScreen(root, "Tutorial", order::kTutorial);
-    setup.tutorialGroup->SetActive(false);
+    AddRosterTutorial(root, setup);
+
+    auto& clock = root.AddChild("GameDay").AddDisabled<Updater_GamePlay>();
+    clock.bonusMiniIconGroup = setup.bonusIconsGroup;
+    setup.updaterGamePlayScript = clock;
 }
 
 } // namespace game::scenes

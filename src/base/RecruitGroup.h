@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
+
+#include <array>
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+} // namespace engine
+
+namespace game {
+
+/// The recruit panel. Once a day it replaces the candidates whom nobody took with new ones, whose number and ranks grow
+/// with the provinces reached. Any of them may join for free, as long as the tents have room.
+class RecruitGroup : public engine::Behaviour {
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+
+    static constexpr int kMostCandidates = 6;
+
+    /// For a row that has just swapped its add and remove buttons.
+    void SelectRecruit(const engine::SceneObject& row);
+    void ConfirmRecruits() const;
+    void Close() const;
+
+    engine::Template recruitPanel;
+    ObjectRef recruitList;
+    engine::Ref<engine::Label> maxRosterTxt;
+    ObjectRef maxRosterPopup;
+    /// Carries a ColorBlinker.
+    ObjectRef maxRosterOutline;
+    engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Image> confirmButtonSprite;
+    engine::Ref<engine::Label> confirmButtonTxt;
+    /// The confirm button's face within the roster's limit, and over it.
+    std::array<engine::Sprite, 2> buttonSprites;
+    int selectedCount = 0;
+
+private:
+    void OnActivate() override;
+    static void NewRecruits();
+    void AddRows() const;
+    void ShowCount() const;
+    int CountWithSelection() const;
+};
+
+} // namespace game

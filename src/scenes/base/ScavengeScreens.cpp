@@ -1,0 +1,167 @@
+#include "base/ScavengeGroup.h"
+#include "base/ScavengePanelScript.h"
+#include "core/Campaign.h"
+#include "core/Constants.h"
+#include "core/effects/Rotator.h"
+#include "engine/platform/Yaml.h"
+#include "engine/ui/UiGroup.h"
+#include "scenes/base/BasePanels.h"
+#include "scenes/base/Camp.h"
+#include "scenes/base/Captions.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/LootTray.h"
+#include "scenes/templates/GearRows.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+/// Canvas units to a unit of the campaign map, and where that map's origin lies in the row of masks.
+constexpr float kMapScale = 29;
+constexpr Vec2 kMapOrigin{75, -150};
+
+constexpr RegionMaskColor Country(std::uint32_t locked, std::uint32_t available)
+{
+    return {{engine::Color::FromHex(locked), engine::Color::FromHex(available), color::kGold}};
+}
+
+int StarTypeOf(int province)
+{
+    return Constants::regionStarQuality.at(province - 1) + 1;
+}
+
+void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
+{
+    const auto spot = [&place](std::string_view key) { return kMapOrigin + place.Get<Vec2>(key) * kMapScale; };
+    const std::string number = std::to_string(province);
+    engine::Image& mask = AddImage(*group.regionMasksGroup, "Mask" + number,
+                                   Center(place.Get<Vec2>("size") * kMapScale, spot("centre")), "map/provinces/" + number);
+
+    SceneObject& button = AddIcon(*group.regionButtonsGroup, "Region" + number,
+                                  Center(Vec2(112), spot("heart") - ScavengeGroup::kButtonsOffset))
+                              .Object();
+    AddLabel(button, "Stars", Fill({20, 26, 20, 14}), {}, text::kNumber.Size(46));
+    auto& region = button.Add<ScavengeRegion>();
+    region.regionID = province;
+    region.regionCountryNum = CountryOfProvince(province);
+    region.regionStarNum = Constants::regionStarRarity.at(province - 1);
+    region.regionStarType = StarTypeOf(province);
+    region.regionMask = mask;
+    MakeButton(button, [&group, &region] { group.SelectProvince(region); });
+}
+
+void AddChart(SceneObject& screen, ScavengeGroup& group)
+{
+    SceneObject& chart = AddPanel(screen, "Chart", Center({kSafeWidth, 1660}, {0, 170}), PanelLook::Well);
+    AddImage(chart, "Sea", Fill(10), "base/chart");
+    group.regionMasksGroup = AddBox(chart, "Masks", Center(Vec2(0)));
+    group.regionButtonsGroup = AddBox(chart, "Regions", Center(Vec2(0)));
+    const engine::Yaml places = engine::Yaml::Load("catalogues/map.yaml");
+    for (int province = 1; province <= kProvinceCount; ++province) {
+        AddRegion(group, province, places["provinces"].Items().at(province - 1));
+    }
+}
+
+void AddStarScale(SceneObject& summary, ScavengeGroup& group)
+{
+    SceneObject& row = AddRow(summary, "StarScale", TopBand(80, 28, kGap), 0);
+    for (int province = 1; province <= kProvinceCount; ++province) {
+        AddIcon(row, "Star", Sized(51, 51)).SetSprite(group.buttonSprites.at(StarTypeOf(province)));
+    }
+    group.starBrackets = {AddIcon(row, "From", Sized(22, 80), "base/bracketLeft").Object(),
+                          AddIcon(row, "To", Sized(22, 80), "base/bracketRight").Object()};
+}
+
+void AddSummary(SceneObject& screen, ScavengeGroup& group)
+{
+    SceneObject& summary = AddPanel(screen, "Summary", Center({kSafeWidth, 410}, {0, -880}));
+    AddStarScale(summary, group);
+    SceneObject& resources = AddPanel(summary, "Resources", TopBand(120, 120, 36), PanelLook::Raised);
+    AddIcon(resources, "Icon", Left(Vec2(84), {kGap, 4}), "icons/resources");
+    AddLabel(resources, "Caption", Left({440, 90}, {130, 4}), caption::kResourcesFound, text::kBody.Left().OneLine());
+    group.resourceQtyTxt = AddLabel(resources, "Amount", Right({460, 90}, {36, 4}), {}, text::kNumber.Right());
+
+    SceneObject& weapons = AddPanel(summary, "Weapons", TopBand(120, 252, 36), PanelLook::Raised);
+    AddIcon(weapons, "Icon", Left(Vec2(84), {kGap, 4}), "icons/weapon");
+    AddLabel(weapons, "Caption", Left({360, 90}, {130, 4}), caption::kWeaponsFound, text::kBody.Left().OneLine());
+    group.itemquantityTxt = AddLabel(weapons, "Amount", Right({130, 90}, {36, 4}), {}, text::kNumber.Right());
+    SceneObject& range = AddRow(weapons, "Range", Right({360, 90}, {190, 4}), 4, engine::Align::Right);
+    for (std::size_t end = 0; end < group.itemstars.size(); ++end) {
+        if (end > 0) {
+            group.itemdash = AddLabel(range, "Dash", Sized(50, 90), "-", text::kNumber).Object();
+        }
+        group.itemrarityTxt.at(end) = AddLabel(range, "Rarity", Sized(50, 90), {}, text::kNumber);
+        group.itemstars.at(end) = AddIcon(range, "Star", Sized(70, 70));
+    }
+}
+
+} // namespace
+
+void AddScavengeMap(SceneObject& screen, Base& base)
+{
+    SceneObject& panel = AddScreen(screen, "ScavengeGroup", order::kMenu);
+    panel.SetActive(false);
+    auto& group = panel.Add<ScavengeGroup>();
+    base.scavengeGroupScript = group;
+    group.baseScript = base;
+    group.baseCanvas = screen;
+    group.mapColors = {Country(0x46594a, 0x7fbf58), Country(0x5a5048, 0xd98c5a), Country(0x524c60, 0xa98bd6),
+                       Country(0x435b5e, 0x55c2ad)};
+    for (const char* face : {"icons/lock", "icons/star0", "icons/star1", "icons/star2", "icons/star3"}) {
+        group.buttonSprites.emplace_back(face);
+    }
+
+    AddBackdrop(panel);
+    AddChart(panel, group);
+    SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth, 150}, {0, CurrencyHeader::kHeight}));
+    AddLabel(bar, "Title", Left({400, 130}), caption::kScavenge, text::kTitle.Left().OneLine());
+    AddLabel(bar, "Advice", Fill({420, 10, kTouchSize + kGap, 10}), caption::kAboutScavenging, text::kQuiet);
+    AddCloseButton(bar, [&base, &panel] { base.ButtonSelected(panel); }, Right(Vec2(kTouchSize)));
+    AddSummary(panel, group);
+
+    const Button buy = AddPriceButton(panel, "BuyScavenge", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go,
+                                      caption::kSendScouts, "icons/gold", [&group] { group.BuyScavenge(); });
+    group.scavengeButton = buy.object;
+    group.scavengeCostTxt = buy.price;
+    group.costButtonCanvas = buy.object.Add<engine::UiGroup>();
+}
+
+void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
+{
+    constexpr Vec2 kCrateFoot{0, 170};
+    constexpr Vec2 kGlowAt{0, 480};
+
+    ScavengeGroup& group = *base.scavengeGroupScript;
+    SceneObject& backdrop = AddScreen(root, "CrateBackdrop", order::kMenu);
+    backdrop.SetActive(false);
+    AddBackdrop(backdrop);
+    AddImage(backdrop, "Glow", Center(Vec2(1700), kGlowAt), "kit/glow", color::kEnergy.WithAlpha(0.35f));
+    engine::Image& rays = AddImage(backdrop, "Rays", Center(Vec2(1600), kGlowAt), "kit/rays", color::kGold.WithAlpha(0.35f));
+    rays.Object().Add<Rotator>().rotateSpeed = -12;
+    AddImage(backdrop, "Shadow", Center({1200, 300}, kCrateFoot), "kit/glow", color::kDim);
+    group.scavengeBg = backdrop;
+    group.scavengeCrate = AddScavengeCrate(camera, kCrateFoot, order::kMenu);
+
+    SceneObject& screen = AddScreen(root, "CrateScreen", order::kMenu + 2);
+    screen.SetActive(false);
+    group.scavengeCanvas = screen;
+    const LootTray tray = AddLootTray(screen, "Loot");
+    AddLabel(tray.text.Object(), "Advice", Fill(), caption::kAboutLoot);
+    auto& crate = tray.panel.Add<ScavengePanelScript>();
+    base.scavengePanelScript = crate;
+    crate.scavengeGroupScript = group;
+    crate.headerText = tray.header;
+    crate.lootScrollRect = tray.row;
+    crate.transformParent = tray.stage;
+    crate.resourcesCard = LootCardTemplate("ResourcesCard", BuildResourcesCard);
+    crate.weaponCard = LootCardTemplate("WeaponCard", BuildWeaponCard);
+    crate.itemCard = LootCardTemplate("ItemCard", BuildItemCard);
+    crate.baseButton = AddButton(screen, "CloseScavenge", Bottom(kMainButtonSize, {0, 160}), Tone::Go, Line::Continue,
+                                 [&crate] { crate.CloseScavenge(); })
+                           .object;
+}
+
+} // namespace game::scenes

@@ -1,0 +1,62 @@
+#include "heroes/ArmourPanel.h"
+#include "heroes/ArmourRoster.h"
+#include "heroes/EditHero.h"
+#include "heroes/EditorSteps.h"
+#include "missions/RosterPanel.h"
+#include "missions/SquadRoster.h"
+#include "missions/TutorialSteps.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/TutorialPointer.h"
+#include "scenes/roster/RosterPanels.h"
+
+namespace game::scenes {
+
+using namespace kit;
+
+namespace {
+
+using ObjectRef = engine::Ref<SceneObject>;
+
+/// One of the buttons in the row of the hero whom the tutorial is about.
+ObjectRef FirstHeroButton(const SquadRoster& roster, ObjectRef RosterPanel::* button)
+{
+    for (const SceneObject* row : roster.rosterList->Children()) {
+        if (const auto& panel = row->Get<RosterPanel>(); row->IsActive() && panel.rosterHero->rosterID == 0) {
+            return panel.*button;
+        }
+    }
+    return nullptr;
+}
+
+ObjectRef FirstOwnedBelt(const SceneObject& belts)
+{
+    for (SceneObject* row : belts.Children()) {
+        if (row->IsActive() && Values().equipQty.at(row->Get<ArmourPanel>().armourID) != kNotOwned) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
+{
+    using engine::Button;
+    using namespace squad_tutorial;
+
+    const auto& roster = setup.squadRoster->Get<SquadRoster>();
+    const auto& editor = setup.editHero->Get<EditHero>();
+    const auto& belts = editor.armourRosterScript->tabs.at(static_cast<std::size_t>(ArmourType::equip));
+    setup.tutorialGroup = AddTutorialPointer(
+        root, {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
+               {.tutID = kAddHero, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
+               {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
+               {.tutID = editor_step::kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
+               {editor_step::kOpenBelts, belts.button},
+               {.tutID = editor_step::kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
+               {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
+               {.tutID = kStartMission, .tutButton = setup.startMissionButton->Get<Button>(), .startRot = kFromAbove}});
+}
+
+} // namespace game::scenes

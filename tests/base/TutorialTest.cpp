@@ -1,0 +1,110 @@
+#include "base/Base.h"
+#include "core/DefaultGameValues.h"
+#include "core/SceneName.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Picking.h"
+#include "missions/TutorialSteps.h"
+#include "playtest/BoardPlayer.h"
+#include "playtest/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using playtest::Player;
+
+/// A newcomer who only ever presses where the hand points.
+class TutorialTest : public testing::Test {
+protected:
+    TutorialTest()
+    {
+        player.Until("ConfirmLanguage");
+        player.Tap("ConfirmLanguage");
+        player.Wait(1);
+    }
+
+    void FollowHand()
+    {
+        if (player.CanTap("RecruitGroup/Window/CloseButton")) {
+            player.Tap("AddButton");
+            player.Tap("ConfirmRecruits");
+        } else if (InScene(SceneName::BaseScene) && Values().currentTutorial >= squad_tutorial::kPickMission) {
+            player.Tap("MapButton");
+        } else if (InScene(SceneName::MapScene)) {
+            player.Tap(Values().currentTutorial == squad_tutorial::kPickMission ? "TutorialHand" : "Mission1");
+        } else {
+            const bool naming = InScene(SceneName::ProfileScene) && Values().currentTutorial == 1;
+            player.TapAt(playtest::PixelAt(engine::ViewportPointOf(Player::Shown("TutorialPointer"))));
+            if (naming) {
+                player.Type("Ada");
+                player.Press("return");
+            }
+        }
+        player.Wait(3);
+    }
+
+    void FollowHandUntil(const std::function<bool()>& done)
+    {
+        for (int taps = 0; !done(); ++taps) {
+            ASSERT_LT(taps, 25) << "stuck at step " << Values().currentTutorial;
+            stepsSeen.insert(Values().currentTutorial);
+            FollowHand();
+        }
+    }
+
+    void FollowHandIntoBattle()
+    {
+        FollowHandUntil([] { return InScene(SceneName::MissionScene); });
+    }
+
+    Player player;
+    std::set<int> stepsSeen;
+};
+
+TEST_F(TutorialTest, LeadsThroughFifteenStepsToTheGreetingAndTheReward)
+{
+    EXPECT_FALSE(player.CanTap("MapButton"));
+    FollowHandIntoBattle();
+    EXPECT_EQ(stepsSeen.size(), 15);
+    EXPECT_EQ(Values().playerName, "ADA");
+    EXPECT_GE(Values().FindHero(0)->equip, 0);
+
+    playtest::BoardPlayer(player).PlayToEnd();
+    player.Until("ContinueButton");
+    player.Tap("ContinueButton");
+    player.Until("MapScene");
+    // As after scavenging earlier in the run.
+    Values().scavengeResources = 500;
+    const int resources = Values().resources;
+    const std::vector<int> stock = Values().eiQty;
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Tap("CloseGoalPopUp");
+    player.Until("CloseScavenge");
+    EXPECT_EQ(Player::Shown("Cards/Viewport/Content").ChildCount(), 11);
+    player.Tap("CloseScavenge");
+    EXPECT_EQ(Values().resources, resources);
+    EXPECT_EQ(Values().eiQty, stock);
+
+    player.Restart();
+    player.Until("PlayBonusButton");
+    EXPECT_FALSE(Values().baseScript->goalPopUp->IsSwitchedOn());
+}
+
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRestartTest, CanStillBeFinished)
+{
+    FollowHandUntil([] { return Values().currentTutorial == GetParam(); });
+    player.Restart();
+    player.Until("BaseScene");
+    player.Wait(2);
+    EXPECT_EQ(Values().currentTutorial, GetParam());
+    FollowHandIntoBattle();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, TutorialRestartTest, testing::Range(0, 15));
+
+} // namespace
+} // namespace game
