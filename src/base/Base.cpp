@@ -4,6 +4,7 @@
 #include "base/GameGoals.h"
 #include "base/GoalPopUpScript.h"
 #include "base/ScavengeGroup.h"
+#include "base/ScavengeLoot.h"
 #include "base/ScavengePanelScript.h"
 #include "base/Supplies.h"
 #include "base/Tutorial.h"
@@ -22,7 +23,6 @@
 #include "heroes/Markup.h"
 #include "missions/OpenOne.h"
 #include "missions/TutorialSteps.h"
-#include "base/ScavengeLoot.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,7 +45,8 @@ bool IsFullPanel(const SceneObject& group)
 
 void ShowStock(engine::Label& label, Line about, int amount, int limit)
 {
-    const std::string stock = ": " + markup::Colored(amount == limit ? "red" : "green", fmt::format("{} / {}", amount, limit));
+    const std::string stock =
+        ": " + markup::Colored(amount == limit ? "red" : "green", fmt::format("{} / {}", amount, limit));
     ShowText(label, LineText(about, stock) + "<br>" + LineText(Line::YouHave, stock));
 }
 
@@ -172,7 +173,8 @@ void Base::UpdateBaseStats()
     ShowEnergy(*energyText);
     resourcesText->SetText(std::to_string(values.resources));
     goldText->SetText(std::to_string(values.gold));
-    ShowStock(*recruitPopUpText, Line::RecruitsAllTaken, static_cast<int>(values.playerRoster.size()), values.rosterMax);
+    ShowStock(*recruitPopUpText, Line::RecruitsAllTaken, static_cast<int>(values.playerRoster.size()),
+              values.rosterMax);
     UpdateLevels();
     CheckRosterCount();
     CheckGoalsUncollected();

@@ -1,6 +1,7 @@
 #include "base/BuildingGroup.h"
 
 #include "base/BayScript.h"
+#include "core/GetTextScript.h"
 #include "core/Line.h"
 #include "core/Sound.h"
 #include "core/Text.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
-#include "core/GetTextScript.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "base/BuildingPlan.h"
+#include "engine/scene/Behaviour.h"
 
 #include <string>
 #include <vector>

@@ -22,8 +22,11 @@ struct BuildingPlan {
 };
 
 /// Tents hold more heroes, the med bay heals them sooner, and the ammo bay allows a costlier squad.
-inline constexpr BuildingPlan kTentPlan{.index = kTents, .bays = 1, .levelsPerBay = 6, .priceStep = 100, .playerLevelsPerLevel = 10};
-inline constexpr BuildingPlan kMedBayPlan{.index = kMedBay, .bays = 3, .levelsPerBay = 10, .priceStep = 20, .playerLevelsPerLevel = 2};
-inline constexpr BuildingPlan kAmmoBayPlan{.index = kAmmoBay, .bays = 3, .levelsPerBay = 10, .priceStep = 40, .playerLevelsPerLevel = 3};
+inline constexpr BuildingPlan kTentPlan{
+    .index = kTents, .bays = 1, .levelsPerBay = 6, .priceStep = 100, .playerLevelsPerLevel = 10};
+inline constexpr BuildingPlan kMedBayPlan{
+    .index = kMedBay, .bays = 3, .levelsPerBay = 10, .priceStep = 20, .playerLevelsPerLevel = 2};
+inline constexpr BuildingPlan kAmmoBayPlan{
+    .index = kAmmoBay, .bays = 3, .levelsPerBay = 10, .priceStep = 40, .playerLevelsPerLevel = 3};
 
 } // namespace game

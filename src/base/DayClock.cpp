@@ -63,7 +63,8 @@ void ShowBonusFace(const engine::SceneObject& icon, bool running)
     engine::SceneObject& bonuses = icon.Child(1);
     bonuses.SetActive(running);
     for (int bonus = 0; bonus < bonuses.ChildCount(); ++bonus) {
-        bonuses.Child(bonus).Get<engine::Image>().SetColor(Values().bonusActive.at(bonus) == 1 ? engine::kWhite : kNotWon);
+        bonuses.Child(bonus).Get<engine::Image>().SetColor(Values().bonusActive.at(bonus) == 1 ? engine::kWhite
+                                                                                               : kNotWon);
     }
 }
 

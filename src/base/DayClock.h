@@ -27,7 +27,8 @@ std::string BonusCountdownText(Span left);
 bool AnyBonusActive();
 void ClearBonuses();
 
-/// A bonus icon shows either child 0, the invitation to play, or child 1, whose three images are lit for the bonuses won.
+/// A bonus icon shows either child 0, the invitation to play, or child 1, whose three images are lit for the bonuses
+/// won.
 void ShowBonusFace(const engine::SceneObject& icon, bool running);
 
 } // namespace game

@@ -45,7 +45,8 @@ void Tutorial::PlaceHand() const
     } else if (step_.tutButton) {
         target = step_.tutButton->Object();
     }
-    const engine::Vec2 origin = target ? engine::ViewportToLocal(Object(), engine::ViewportPointOf(*target)) : engine::Vec2(0);
+    const engine::Vec2 origin =
+        target ? engine::ViewportToLocal(Object(), engine::ViewportPointOf(*target)) : engine::Vec2(0);
     hand->SetLocalPosition({origin + step_.startPos, 0});
 }
 

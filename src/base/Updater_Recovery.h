@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 class Label;

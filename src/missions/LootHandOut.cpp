@@ -1,13 +1,13 @@
 #include "missions/LootHandOut.h"
 
 #include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
 #include "core/effects/ItemBounceIn.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
-#include "core/PlayerSquad.h"
-#include "engine/ui/Button.h"
 #include "heroes/WeaponPanel.h"
 
 namespace game {

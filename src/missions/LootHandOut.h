@@ -27,7 +27,8 @@ struct LootFlight {
 /// Slides a loot panel in from where it was parked.
 void SlideInLootPanel(engine::SceneObject& panel);
 /// Shows the card over the crate, as a child of `stage`, and flies it into the scroll view's content.
-void FlyLootCard(engine::SceneObject& card, engine::SceneObject& stage, engine::ScrollView& row, const LootFlight& path = {});
+void FlyLootCard(engine::SceneObject& card, engine::SceneObject& stage, engine::ScrollView& row,
+                 const LootFlight& path = {});
 /// Shows the card at the end of the row at once, and scrolls to it.
 void LandLootCard(engine::SceneObject& card, engine::ScrollView& row);
 

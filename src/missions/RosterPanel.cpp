@@ -1,5 +1,8 @@
 #include "missions/RosterPanel.h"
 
+#include "base/Base.h"
+#include "base/RecruitGroup.h"
+#include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
 #include "core/Text.h"
@@ -11,8 +14,6 @@
 #include "missions/Rows.h"
 #include "missions/SquadSetup.h"
 #include "missions/TutorialSteps.h"
-#include "base/Base.h"
-#include "base/RecruitGroup.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "base/ScavengeLoot.h"
 #include "battle/units/ShootScript.h"
 #include "core/DefaultGameValues.h"
+#include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Text.h"
 #include "core/TimeStamp.h"
-#include "core/Line.h"
 #include "missions/CampaignTest.h"
 
 #include <gmock/gmock.h>
@@ -95,7 +95,8 @@ TEST_F(BaseTest, AHeroLeavesTheMedBayWhileTheEditorShowsHim)
     player.MoveClock(5min);
     player.Wait(0.5f);
     EXPECT_EQ(Hero(0).medBay, "");
-    EXPECT_TRUE(player.CanTap("TrainButton"));
+    DismissGoal();
+    player.Tap("TrainButton");
 }
 
 TEST_F(BaseTest, ANewDayBringsRecruitsAndTheBonusAndAMissedDayEndsTheRun)

@@ -35,7 +35,8 @@ protected:
             player.Tap(Values().currentTutorial == squad_tutorial::kPickMission ? "TutorialHand" : "Mission1");
         } else {
             const bool naming = InScene(SceneName::ProfileScene) && Values().currentTutorial == 1;
-            player.TapAt(playtest::PixelAt(engine::ViewportPointOf(Player::Shown("TutorialPointer"))));
+            player.TapAt(
+                engine::Service<engine::Screen>().ToWindow(engine::ViewportPointOf(Player::Shown("TutorialPointer"))));
             if (naming) {
                 player.Type("Ada");
                 player.Press("return");
@@ -72,13 +73,11 @@ TEST_F(TutorialTest, LeadsThroughFifteenStepsToTheGreetingAndTheReward)
 
     playtest::BoardPlayer(player).PlayToEnd();
     player.Until("ContinueButton");
-    player.Tap("ContinueButton");
-    player.Until("MapScene");
     // As after scavenging earlier in the run.
     Values().scavengeResources = 500;
     const int resources = Values().resources;
     const std::vector<int> stock = Values().eiQty;
-    player.Tap("BaseButton");
+    player.Tap("ContinueButton");
     player.Until("BaseScene");
     player.Tap("CloseGoalPopUp");
     player.Until("CloseScavenge");

@@ -6,6 +6,7 @@
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/SceneName.h"
+#include "core/TimeStamp.h"
 #include "missions/GameMissions.h"
 #include "missions/layouts/MissionWaves.h"
 #include "scenes/catalogues/Catalogues.h"
@@ -200,6 +201,7 @@ void PrepareSave(int mission, std::string_view language)
 {
     const int reached = CampaignMission(mission);
     DefaultGameValues& values = Values();
+    values.playedLastUpdate = values.playedLastFromDB = NowStamp();
     values.languageConfirmed = true;
     values.ApplyLanguage(LanguageNamed(language));
     values.gameTutorials = 0;

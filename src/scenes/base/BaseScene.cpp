@@ -76,8 +76,8 @@ engine::Button& AddPlayer(SceneObject& screen, SceneObject& camera, Base& base)
     Player_Stencil& avatar = AddAvatar(camera, kFeet, 440, order::kScreen);
     base.playerStencilScript = avatar;
 
-    const Button plate =
-        AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, " ", GoTo(base, SceneName::ProfileScene));
+    const Button plate = AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, " ",
+                                   GoTo(base, SceneName::ProfileScene));
     plate.caption->GetRect().Place(Fill({150, 12, 30, 28}));
     SceneObject& medal = AddIcon(plate.object, "Medal", Left(Vec2(130), {12, 8}), "base/medal").Object();
     avatar.playerLevel = AddLabel(medal, "Level", Fill(20), {}, text::kNumber);
@@ -130,11 +130,13 @@ void AddDailyBonus(SceneObject& screen, Base& base, Updater_GamePlay& clock)
 void AddCornerMenu(SceneObject& screen, SceneObject& options, Base& base)
 {
     constexpr Vec2 kSize{150, 160};
-    AddIconButton(screen, "OptionsButton", TopRight(kSize, {kMargin, kCornerTop}), "icons/options", Open(base, options));
-    AddIconButton(screen, "SuppliesButton", TopRight(kSize, {kMargin + kSize.x + kGap, kCornerTop}), "icons/shop", [&base] {
-        base.suppliesMenu->Get<Supplies>().viewChoice = Supplies::kDefaultView;
-        base.ButtonSelected(*base.suppliesMenu);
-    });
+    AddIconButton(screen, "OptionsButton", TopRight(kSize, {kMargin, kCornerTop}), "icons/options",
+                  Open(base, options));
+    AddIconButton(screen, "SuppliesButton", TopRight(kSize, {kMargin + kSize.x + kGap, kCornerTop}), "icons/shop",
+                  [&base] {
+                      base.suppliesMenu->Get<Supplies>().viewChoice = Supplies::kDefaultView;
+                      base.ButtonSelected(*base.suppliesMenu);
+                  });
 }
 
 /// Returns the button that leads to the map.
@@ -145,8 +147,8 @@ engine::Button& AddMainMenu(SceneObject& screen, Base& base)
     InventoryMenu& inventory = AddBaseInventory(screen);
     inventory.suppliesMenu = base.suppliesMenu;
     SceneObject& row = AddRow(screen, "Menu", BottomBand(kSideSize.y, kMargin));
-    AddIconButton(row, "SquadButton", Center(kSideSize), "icons/squad", GoTo(base, SceneName::RosterScene), Tone::Neutral,
-                  caption::kSquadButton);
+    AddIconButton(row, "SquadButton", Center(kSideSize), "icons/squad", GoTo(base, SceneName::RosterScene),
+                  Tone::Neutral, caption::kSquadButton);
     const Button map = AddButton(row, "MapButton", Sized(598, kSideSize.y), Tone::Go, caption::kMissionsButton,
                                  GoTo(base, SceneName::MapScene), "icons/map");
     AddIconButton(row, "InventoryButton", Center(kSideSize), "icons/inventory", Open(base, inventory.Object()),

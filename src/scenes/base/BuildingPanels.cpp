@@ -31,7 +31,8 @@ void AddPayButton(SceneObject& row, BayScript& bay)
     const Placement place = Right({350, 190}, {kGap + 8, 0});
     // A full bay hides its button, which uncovers the tick.
     AddIcon(AddBox(row, "Full", place), "Tick", Center(Vec2(130)), "icons/tick");
-    const Button pay = AddPriceButton(row, "PayButton", place, Tone::Grey, " ", "icons/resources", [&bay] { bay.Pay(); });
+    const Button pay =
+        AddPriceButton(row, "PayButton", place, Tone::Grey, " ", "icons/resources", [&bay] { bay.Pay(); });
     pay.button.SetInteractable(false);
     pay.button.greys = false;
     bay.buttonGroup = pay.object;
@@ -42,7 +43,8 @@ void AddPayButton(SceneObject& row, BayScript& bay)
 
     SceneObject& lock = AddImage(pay.object, "Locked", Bottom({250, 68}, {0, 34}), "kit/tag").Object();
     AddIcon(lock, "Lock", Left(Vec2(72), {-4, 0}), "icons/lock");
-    bay.lockLevel = AddLabel(lock, "Level", Fill({68, 0, 16, 0}), "- - -", text::kHeading.Size(kBodyTextSize).OneLine());
+    bay.lockLevel =
+        AddLabel(lock, "Level", Fill({68, 0, 16, 0}), "- - -", text::kHeading.Size(kBodyTextSize).OneLine());
     bay.locked = lock;
 }
 
@@ -56,8 +58,7 @@ BayScript& AddBay(SceneObject& list, int bayID)
     bay.bayID = bayID;
     bay.bayLevel = AddLabel(row, "Level", TopLeft({130, 96}, {kMargin, 28}), "L0",
                             text::kNumber.Size(72).Left().Tinted(color::kGold));
-    bay.bayLevelUpText =
-        AddLabel(row, "Missing", TopLeft({480, 96}, {184, 28}), {}, text::kQuiet.Left().OneLine());
+    bay.bayLevelUpText = AddLabel(row, "Missing", TopLeft({480, 96}, {184, 28}), {}, text::kQuiet.Left().OneLine());
     const StatBar bar = AddStatBar(row, "Progress", BottomLeft({kGaugeWidth, 64}, {80, 48}));
     bay.bayBar = bar.fill.Object();
     bay.bayBar->SetLocalScale({0, 1, 0});
@@ -93,8 +94,8 @@ void FillPanel(BuildingGroup& group, const BuildingLook& look, Base& base)
 }
 
 /// Returns the label of the level.
-engine::Label& AddSign(SceneObject& screen, const CampBuilding& building, const BuildingLook& look, BuildingGroup& group,
-                       Base& base)
+engine::Label& AddSign(SceneObject& screen, const CampBuilding& building, const BuildingLook& look,
+                       BuildingGroup& group, Base& base)
 {
     SceneObject& area = AddBox(screen, look.name + "Button", Center({440, 440}, building.onCanvas - Vec2(0, 50)));
     MakeButton(area, [&base, &group] { base.ButtonSelected(group.Object()); }).greys = false;

@@ -61,7 +61,8 @@ void AddRecruitPanel(SceneObject& screen, Base& base)
     const int rows = std::min(Values().provinceReached, RecruitGroup::kMostCandidates);
     const float listHeight = static_cast<float>(rows) * kRowPitch + kGap;
     AddDimmer(panel);
-    SceneObject& window = AddPanel(panel, "Window", Center({kSafeWidth + kMargin, kListTop + listHeight + kFootHeight}));
+    SceneObject& window =
+        AddPanel(panel, "Window", Center({kSafeWidth + kMargin, kListTop + listHeight + kFootHeight}));
     AddRibbon(window, "Title", Top({800, 150}, {0, -50}), caption::kRecruitsTitle);
     group.closeButton = AddCloseButton(window, [&group] { group.Close(); }).button;
     AddLabel(window, "Advice", TopBand(160, 150, 2 * kMargin), caption::kAboutRecruits);

@@ -37,8 +37,9 @@ void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
 {
     const auto spot = [&place](std::string_view key) { return kMapOrigin + place.Get<Vec2>(key) * kMapScale; };
     const std::string number = std::to_string(province);
-    engine::Image& mask = AddImage(*group.regionMasksGroup, "Mask" + number,
-                                   Center(place.Get<Vec2>("size") * kMapScale, spot("centre")), "map/provinces/" + number);
+    engine::Image& mask =
+        AddImage(*group.regionMasksGroup, "Mask" + number, Center(place.Get<Vec2>("size") * kMapScale, spot("centre")),
+                 "map/provinces/" + number);
 
     SceneObject& button = AddIcon(*group.regionButtonsGroup, "Region" + number,
                                   Center(Vec2(112), spot("heart") - ScavengeGroup::kButtonsOffset))
@@ -139,7 +140,8 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
     backdrop.SetActive(false);
     AddBackdrop(backdrop);
     AddImage(backdrop, "Glow", Center(Vec2(1700), kGlowAt), "kit/glow", color::kEnergy.WithAlpha(0.35f));
-    engine::Image& rays = AddImage(backdrop, "Rays", Center(Vec2(1600), kGlowAt), "kit/rays", color::kGold.WithAlpha(0.35f));
+    engine::Image& rays =
+        AddImage(backdrop, "Rays", Center(Vec2(1600), kGlowAt), "kit/rays", color::kGold.WithAlpha(0.35f));
     rays.Object().Add<Rotator>().rotateSpeed = -12;
     AddImage(backdrop, "Shadow", Center({1200, 300}, kCrateFoot), "kit/glow", color::kDim);
     group.scavengeBg = backdrop;
@@ -159,9 +161,10 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
     crate.resourcesCard = LootCardTemplate("ResourcesCard", BuildResourcesCard);
     crate.weaponCard = LootCardTemplate("WeaponCard", BuildWeaponCard);
     crate.itemCard = LootCardTemplate("ItemCard", BuildItemCard);
-    crate.baseButton = AddButton(screen, "CloseScavenge", Bottom(kMainButtonSize, {0, 160}), Tone::Go, Line::Continue,
-                                 [&crate] { crate.CloseScavenge(); })
-                           .object;
+    crate.baseButton =
+        AddButton(screen, "CloseScavenge", Bottom(kMainButtonSize, {0, 160}), Tone::Go, Line::Continue, [&crate] {
+            crate.CloseScavenge();
+        }).object;
 }
 
 } // namespace game::scenes

@@ -1,10 +1,10 @@
+#include "base/Updater_Recovery.h"
 #include "core/effects/ColorBlinker.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gauge.h"
 #include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
-#include "base/Updater_Recovery.h"
 
 namespace game::scenes::hero_editor {
 

@@ -1,9 +1,9 @@
 #include "scenes/panels/CurrencyHeader.h"
 
+#include "base/Updater_Energy.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/MissionCaptions.h"
-#include "base/Updater_Energy.h"
 
 #include <array>
 

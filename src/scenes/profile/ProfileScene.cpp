@@ -5,9 +5,9 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Avatar.h"
 #include "scenes/panels/FaderPanel.h"
+#include "scenes/panels/TutorialPointer.h"
 #include "scenes/profile/Captions.h"
 #include "scenes/profile/GoalsView.h"
-#include "scenes/panels/TutorialPointer.h"
 
 #include <array>
 

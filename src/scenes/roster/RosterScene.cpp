@@ -1,5 +1,6 @@
 #include "scenes/roster/RosterScene.h"
 
+#include "base/Updater_GamePlay.h"
 #include "core/SceneFader.h"
 #include "engine/render/Camera.h"
 #include "heroes/EditHero.h"
@@ -17,7 +18,6 @@
 #include "scenes/panels/ShopScreen.h"
 #include "scenes/roster/RosterPanels.h"
 #include "scenes/templates/Figures.h"
-#include "base/Updater_GamePlay.h"
 
 namespace game::scenes {
 

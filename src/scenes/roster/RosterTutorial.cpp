@@ -49,14 +49,15 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     const auto& editor = setup.editHero->Get<EditHero>();
     const auto& belts = editor.armourRosterScript->tabs.at(static_cast<std::size_t>(ArmourType::equip));
     setup.tutorialGroup = AddTutorialPointer(
-        root, {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
-               {.tutID = kAddHero, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
-               {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
-               {.tutID = editor_step::kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
-               {editor_step::kOpenBelts, belts.button},
-               {.tutID = editor_step::kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
-               {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
-               {.tutID = kStartMission, .tutButton = setup.startMissionButton->Get<Button>(), .startRot = kFromAbove}});
+        root,
+        {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
+         {.tutID = kAddHero, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
+         {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
+         {.tutID = editor_step::kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
+         {editor_step::kOpenBelts, belts.button},
+         {.tutID = editor_step::kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
+         {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
+         {.tutID = kStartMission, .tutButton = setup.startMissionButton->Get<Button>(), .startRot = kFromAbove}});
 }
 
 } // namespace game::scenes
