@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/UiGroup.h"
 
@@ -66,7 +67,8 @@ void WinSceneScript::TakeOff()
     engine::Tween(*chinookCargoDoor, kDoorSeconds)
         .Drive([door = chinookCargoDoor, open = chinookCargoDoor->LocalRotation()](float t) {
             door->SetLocalRotation(engine::Slerp(open, engine::kNoRotation, t));
-        });
+        })
+        .OnComplete([this] { downwash->Stop(); });
 
     // Up is -z on the landing ground.
     std::vector<engine::Vec3> path{{0, 0, 0}, {0, 0, -2.5f}, {0, 0, -5}, {-5, -20, -20}};

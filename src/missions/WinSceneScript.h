@@ -8,6 +8,7 @@
 namespace engine {
 class AudioSource;
 class Label;
+class ParticleSystem;
 class UiGroup;
 } // namespace engine
 
@@ -25,6 +26,8 @@ public:
     /// Carries a Rotator, which is off until it leaves.
     ObjectRef chinook;
     ObjectRef chinookCargoDoor;
+    /// The dust that the rotors blow across the pad until they are clear of it.
+    engine::Ref<engine::ParticleSystem> downwash;
     engine::Ref<Rotator> chinookFrontRotator;
     engine::Ref<Rotator> chinookBackRotator;
     engine::Ref<engine::AudioSource> chinookAudio;

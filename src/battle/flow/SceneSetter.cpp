@@ -139,8 +139,8 @@ void SceneSetter::OnFirstFrame()
     if (isFirst) {
         AimSun(shoreSide);
     }
-    middleProps->SetActive(Values().gameScenery != 0);
     MergeMeshes();
+    middleProps->SetActive(Values().gameScenery != 0);
     Panel().SetActive(isFirst);
 }
 
@@ -268,8 +268,10 @@ void SceneSetter::AimSun(int shoreSide) const
 void SceneSetter::MergeMeshes() const
 {
     if (meshcombiner) {
-        engine::CombineStillMeshes(std::array{sideProps, middleProps}, *meshcombiner);
+        engine::CombineStillMeshes(std::array{sideProps}, *meshcombiner);
         WearCountryColors(*meshcombiner);
+        // These stay under their holder, which the scenery option switches in the middle of a battle.
+        engine::CombineStillMeshes(std::array{middleProps}, middleProps->AddChild("Merged"));
     }
     if (swaycombiner) {
         engine::CombineStillMeshes(std::array{swayProps}, *swaycombiner);

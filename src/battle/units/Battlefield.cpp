@@ -6,6 +6,7 @@
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Tween.h"
 
 namespace game::units {
 
@@ -74,6 +75,19 @@ engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float sca
     explosion.SetLocalScale(scale);
     explosion.SetActive(true);
     return explosion;
+}
+
+void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds)
+{
+    constexpr engine::Vec3 kHand{-0.3f, 0.4f, -2.2f};
+    constexpr float kArcZ = -5;
+
+    const engine::Vec3 hand = engine::Vec3(thrower, 0) + kHand;
+    engine::SceneObject& grenade = PlaceEffect("thrownGrenade", hand);
+    grenade.SetActive(true);
+    engine::Tween(grenade, seconds)
+        .LocalPath({hand, {(thrower + target) / 2.0f, kArcZ}, {target, kBlastZ}})
+        .OnComplete([&grenade] { grenade.SetActive(false); });
 }
 
 void Face(engine::SceneObject& figure, engine::Vec3 worldPoint)

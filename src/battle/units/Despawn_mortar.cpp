@@ -3,6 +3,7 @@
 #include "board/PuzzleManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Tween.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ engine::Routine Despawn_mortar::FallAndBurst()
 {
     ps->settings.delay = delayTime;
     sfxSource->Play(soundEffect.front());
+    DropBomb();
 
     co_await engine::Seconds(delayTime);
     ShowBlast(true);
@@ -25,6 +27,19 @@ engine::Routine Despawn_mortar::FallAndBurst()
     PuzzleManager::Instance->MortarLanded();
     ShowBlast(false);
     Object().SetActive(false);
+}
+
+void Despawn_mortar::DropBomb() const
+{
+    constexpr engine::Vec3 kOutOfSight{0, 0, 10};
+    constexpr float kFallSeconds = 0.4f;
+
+    bomb->SetLocalPosition(kOutOfSight);
+    engine::Tween(*bomb, delayTime - kFallSeconds)
+        .OnComplete([this] { bomb->SetActive(true); })
+        .Then(kFallSeconds)
+        .MoveLocal({})
+        .OnComplete([this] { bomb->SetActive(false); });
 }
 
 void Despawn_mortar::ShowBlast(bool shown) const

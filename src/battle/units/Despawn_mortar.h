@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::AudioSource> sfxSource;
     /// The whistle and the blast.
     std::array<engine::AudioClip, 2> soundEffect;
+    /// Seen for the last moment of its fall.
+    engine::Ref<engine::SceneObject> bomb;
     engine::Ref<engine::ParticleSystem> ps;
     /// Switched on for the blast.
     std::vector<engine::Ref<engine::SceneObject>> subPs;
@@ -28,6 +30,7 @@ public:
 private:
     void OnActivate() override;
     engine::Routine FallAndBurst();
+    void DropBomb() const;
     void ShowBlast(bool shown) const;
 };
 

@@ -4,6 +4,7 @@
 #include "battle/units/Trigger_trap.h"
 #include "battle/units/Zombie_actions.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Tween.h"
 
 #include <algorithm>
 
@@ -34,11 +35,14 @@ void Hero_actions::ThrowAnime()
 engine::Routine Hero_actions::ThrowGrenade()
 {
     constexpr float kBlindThrow = 6;
+    constexpr float kWindUpSeconds = 0.45f;
+    constexpr float kFuseSeconds = 1;
 
-    const engine::Vec2 target = currentEnemyScript
-                                    ? currentEnemyScript->Object().LocalPosition()
-                                    : Object().LocalPosition() + engine::Vec3(0, kBlindThrow + WaveOffset(), 0);
-    co_await engine::Seconds(1);
+    const engine::Vec2 place = engine::Vec2(Object().LocalPosition()) + engine::Vec2(0, WaveOffset());
+    const engine::Vec2 target = currentEnemyScript ? engine::Vec2(currentEnemyScript->Object().LocalPosition())
+                                                   : place + engine::Vec2(0, kBlindThrow);
+    engine::Tween(Object(), kWindUpSeconds).OnComplete([=] { LobGrenade(place, target, kFuseSeconds - kWindUpSeconds); });
+    co_await engine::Seconds(kFuseSeconds);
     isThrow = false;
     if (flashbang) {
         Explode("flashbangExplosion", target);

@@ -6,6 +6,7 @@
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Projectiles.h"
 #include "battle/units/Trigger_trap.h"
+#include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
@@ -51,19 +52,24 @@ Despawner& Last(SceneObject& root, float seconds)
     return despawner;
 }
 
-template <class Shot>
-Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float width, float trailSeconds)
+void AddTrail(SceneObject& root, Color color, float width, float seconds)
 {
-    constexpr float kRadius = 0.1f;
-
-    root.Add<engine::Body>().triggerRadius = kRadius;
     auto& trail = root.Add<engine::Trail>();
     trail.startWidth = width;
     trail.endWidth = width / 3;
     trail.startColor = color;
     trail.endColor = color.WithAlpha(0);
     trail.glow = 0.2f;
-    trail.seconds = trailSeconds;
+    trail.seconds = seconds;
+}
+
+template <class Shot>
+Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float width, float trailSeconds)
+{
+    constexpr float kRadius = 0.1f;
+
+    root.Add<engine::Body>().triggerRadius = kRadius;
+    AddTrail(root, color, width, trailSeconds);
     AddLook(root, effect, kAlongBarrel);
     return root.AddDisabled<Shot>();
 }
@@ -97,6 +103,12 @@ void BuildBulletHit(SceneObject& root)
     Last(root, 0.5f);
 }
 
+void BuildThrownGrenade(SceneObject& root)
+{
+    AddTrail(root, Color::FromHex(0xffffff).WithAlpha(0.8f), 0.28f, 0.25f);
+    engine::AddModel(root, "battle/grenade").Add<Rotator>().rotateSpeed = 900;
+}
+
 void BuildGrenadeExplosion(SceneObject& root)
 {
     AddSound(root, AudioClip("battle/grenade"));
@@ -124,6 +136,9 @@ void BuildMortarShell(SceneObject& root)
     shell.sfxSource = sound;
     shell.soundEffect = {AudioClip("battle/mortar_whistle"), AudioClip("battle/mortar_blast")};
     shell.despawnTime = 1.2f;
+    shell.bomb = engine::AddModel(root, "battle/mortarBomb");
+    shell.bomb->SetActive(false);
+    AddTrail(*shell.bomb, Color::FromHex(0xfff0c8).WithAlpha(0.8f), 0.3f, 0.14f);
     AddLook(root, "mortarWarning");
     shell.ps = AddLook(root, "mortarFlash").FindInChildren<engine::ParticleSystem>();
     shell.subPs.emplace_back(AddLook(root, "mortarBlast"))->SetActive(false);
@@ -217,6 +232,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("tracer_antiviral", 4, BuildDart),
             Pooled("muzzle_flash", 4, BuildMuzzleFlash),
             Pooled("bulletHit", 8, BuildBulletHit),
+            Pooled("thrownGrenade", 2, BuildThrownGrenade),
             Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
             Pooled("flashbangExplosion", 1, BuildFlashbangExplosion),
             Pooled("mortarExplosion", 10, BuildMortarShell),

@@ -78,6 +78,7 @@ void AddHelicopter(SceneObject& field, WinSceneScript& script)
     script.chinookBackRotator = AddRotor(helicopter, "BackRotor", kIdleSpeed);
     script.chinookCargoDoor = helicopter.FindDescendant("CargoDoor");
     script.chinookCargoDoor->SetLocalEuler(kRampDown);
+    script.downwash = field.FindDescendant("Downwash")->FindInChildren<engine::ParticleSystem>();
 
     script.chinookClips = {AudioClip("victory/helicopter_idle"), AudioClip("victory/helicopter_flight")};
     auto& engineSound = helicopter.Add<engine::AudioSource>(script.chinookClips.front());
