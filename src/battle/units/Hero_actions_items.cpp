@@ -41,7 +41,9 @@ engine::Routine Hero_actions::ThrowGrenade()
     const engine::Vec2 place = engine::Vec2(Object().LocalPosition()) + engine::Vec2(0, WaveOffset());
     const engine::Vec2 target = currentEnemyScript ? engine::Vec2(currentEnemyScript->Object().LocalPosition())
                                                    : place + engine::Vec2(0, kBlindThrow);
-    engine::Tween(Object(), kWindUpSeconds).OnComplete([=] { LobGrenade(place, target, kFuseSeconds - kWindUpSeconds); });
+    engine::Tween(Object(), kWindUpSeconds).OnComplete([=] {
+        LobGrenade(place, target, kFuseSeconds - kWindUpSeconds);
+    });
     co_await engine::Seconds(kFuseSeconds);
     isThrow = false;
     if (flashbang) {

@@ -32,7 +32,8 @@ TEST_F(Scenery, TheBunkerIsTanInTheSecondAndFourthCountry)
     for (const auto& [mission, paint] :
          {std::pair{99, "army/green"}, {135, "army/tan"}, {170, "army/green"}, {239, "army/tan"}}) {
         Start(mission);
-        EXPECT_EQ(Battle().bossProp->Child(0).Get<engine::MeshRenderer>().materials.at(0).Name(), paint) << mission;
+        EXPECT_EQ(Battle().bossProp->Child(0).FindInChildren<engine::MeshRenderer>()->materials.at(0).Name(), paint)
+            << mission;
     }
 }
 
