@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "playtest/Display.h"
 #include "playtest/LocationPictures.h"
+#include "playtest/ScreenPictures.h"
 
 #include <iostream>
 
@@ -16,8 +17,13 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
         }
         report["pictures"] = report.value("pictures", 0) + files.size();
     };
-    const bool everything = gallery.sheets.models.empty() && !gallery.effects && !gallery.locations;
+    const bool everything = gallery.sheets.models.empty() && !gallery.effects && !gallery.locations && !gallery.screens;
+    report.update({{"pictures", 0}, {"overflows", 0}, {"missingGlyphs", 0}});
+    std::filesystem::create_directories(gallery.folder);
 
+    if (everything || gallery.screens) {
+        note(WriteScreenPictures(run, gallery.screens.value_or(""), gallery.folder, report));
+    }
     if (everything || gallery.locations) {
         note(WriteLocationPictures(run, gallery.folder));
     }

@@ -6,15 +6,16 @@
 
 namespace playtest {
 
-/// Naming models, effects or the locations narrows the gallery to those.
+/// Naming screens, models, effects or the locations narrows the gallery to those.
 struct GalleryOptions {
     std::filesystem::path folder;
     ModelSheetOptions sheets;
+    std::optional<std::string> screens;
     std::optional<std::string> effects;
     bool locations = false;
 };
 
-/// Writes pictures of the game's art into a folder and prints their paths.
+/// Writes pictures of the game's screens and art into a folder and prints their paths.
 void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& report);
 
 } // namespace playtest

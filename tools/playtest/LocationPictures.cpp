@@ -30,7 +30,6 @@ std::map<game::LocationTypeName, int> FirstMissionOfEachLocation()
 
 std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, const std::filesystem::path& folder)
 {
-    std::filesystem::create_directories(folder);
     std::vector<std::filesystem::path> files;
     for (const auto& [location, number] : FirstMissionOfEachLocation()) {
         Player player(run);

@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
 
@@ -114,8 +116,9 @@ void AddGallery(Tool& tool)
 {
     const auto gallery = std::make_shared<GalleryOptions>();
     ModelSheetOptions& sheets = gallery->sheets;
-    CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's art");
+    CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's screens and art");
     command->add_option("folder", gallery->folder)->required();
+    command->add_option("--screens", gallery->screens, "Only the screens, or those whose names start so")->expected(0, 1)->default_str("");
     command->add_option("--models", sheets.models, "Only the models whose names start so");
     command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
     command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
@@ -164,7 +167,9 @@ int Run(int argc, char** argv)
     const int errors = tool.report.value("errors", 0) + engine::ErrorCount();
     tool.report["errors"] = errors;
     std::cout << tool.report << '\n';
-    return errors == 0 && tool.report.value("stalls", 0) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    constexpr std::array kFaults{"errors", "stalls", "overflows", "missingGlyphs"};
+    const auto occurred = [&tool](const char* fault) { return tool.report.value(fault, 0) > 0; };
+    return std::ranges::any_of(kFaults, occurred) ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace

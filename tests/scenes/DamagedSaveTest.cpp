@@ -1,0 +1,156 @@
+#include "core/DefaultGameValues.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Player.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using playtest::Player;
+
+std::string Read(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Write(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct Table {
+    std::string name;
+    std::string column;
+};
+
+/// Whatever has happened to a save, the game either says so and leaves it alone, or plays it.
+class DamagedSave : public testing::Test {
+protected:
+    DamagedSave()
+    {
+        Player({.dataFolder = folder_.Path()}).StartIn("BaseScene", 5);
+        soundSave = Read(save);
+        soundPreferences = Read(preferences);
+        EXPECT_EQ(VisitEveryScene(), "MissionScene");
+        Restore();
+    }
+
+    void Restore()
+    {
+        Write(save, soundSave);
+        Write(preferences, soundPreferences);
+    }
+
+    void ExpectRefusedOrPlayed()
+    {
+        const std::string before = Read(save);
+        try {
+            VisitEveryScene();
+        } catch (const engine::FatalError&) {
+            EXPECT_TRUE(Read(save) == before);
+        } catch (const std::exception& crash) {
+            ADD_FAILURE() << crash.what();
+        }
+        engine::TakeErrorCount();
+        Restore();
+    }
+
+    /// Hands `use` the row with each member in turn, or the first element of a list, replaced by the value.
+    static void ForEachMember(const json& row, const json& value, const std::function<void(const json&)>& use)
+    {
+        for (const auto& [key, member] : row.items()) {
+            SCOPED_TRACE(key + " = " + value.dump());
+            json damaged = row;
+            (member.is_array() && !member.empty() ? damaged[key][0] : damaged[key]) = value;
+            use(damaged);
+        }
+    }
+
+private:
+    /// The damage may bring up a pop-up or the tutorial, so it presses only what it can. Gives the scene it ends in.
+    std::string VisitEveryScene()
+    {
+        Player player({.dataFolder = folder_.Path(), .fps = 10});
+        player.Until("BaseScene");
+        for (const char* button : {"TentButton", "CloseButton", "RecruitButton", "CloseButton", "ProfileButton", "GoalsTab", "BaseButton",
+                                   "MapButton", "Mission5", "Slot0", "EditButton", "CloseEditor", "StartButton",
+                                   "GoOnButton"}) {
+            player.Wait(1.5f);
+            if (player.CanTap(button)) {
+                player.Tap(button);
+            }
+        }
+        player.Wait(10);
+        return engine::ActiveSceneName();
+    }
+
+    playtest::TemporaryFolder folder_;
+
+protected:
+    const std::filesystem::path save = folder_.Path() / "Brindlemark_db";
+    const std::filesystem::path preferences = folder_.Path() / "preferences.json";
+    std::string soundSave;
+    std::string soundPreferences;
+};
+
+TEST_F(DamagedSave, FlippedBitsAndLostEnds)
+{
+    engine::Random random(1);
+    const auto size = static_cast<int>(soundSave.size());
+    for (int flips = 0; flips < 60;) {
+        std::string bytes = soundSave;
+        const int place = random.Int(0, size);
+        // Most of the file is unused.
+        if (bytes.at(place) != 0) {
+            SCOPED_TRACE(fmt::format("byte {}", place));
+            bytes.at(place) = static_cast<char>(bytes.at(place) ^ (1 << random.Int(0, 8)));
+            Write(save, bytes);
+            ExpectRefusedOrPlayed();
+            ++flips;
+        }
+    }
+    for (int length = 1; length < size; length += size / 7) {
+        Write(save, soundSave.substr(0, length));
+        ExpectRefusedOrPlayed();
+    }
+}
+
+class DamagedValue : public DamagedSave, public testing::WithParamInterface<json> {};
+
+TEST_P(DamagedValue, InARow)
+{
+    for (const Table& table : {Table{"Stats", "stats"}, Table{"Goals", "goal"}, Table{"Heroes", "hero"}}) {
+        const auto open = [this] { return SQLite::Database(save.string(), SQLite::OPEN_READWRITE); };
+        const std::string first = fmt::format("WHERE rowid = (SELECT min(rowid) FROM {})", table.name);
+        const std::string stored = open().execAndGet(fmt::format("SELECT {} FROM {} {}", table.column, table.name, first));
+        ForEachMember(json::parse(engine::DecodeBase64(stored).value()), GetParam(), [&](const json& row) {
+            open().exec(fmt::format("UPDATE {} SET {} = '{}' {}", table.name, table.column, engine::EncodeBase64(row.dump()), first));
+            ExpectRefusedOrPlayed();
+        });
+    }
+}
+
+TEST_P(DamagedValue, InThePreferences)
+{
+    ForEachMember(json::parse(soundPreferences), GetParam(), [this](const json& damaged) {
+        Write(preferences, damaged.dump());
+        ExpectRefusedOrPlayed();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedValue,
+                         testing::Values(json(std::numeric_limits<int>::max()), json(std::numeric_limits<int>::min()),
+                                         json(1e300), json("99999999999999999999")));
+
+} // namespace
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/Report.h"
+#include "playtest/RunOptions.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace playtest {
+
+/// Taps its way to every screen and pop-up whose name starts with the prefix and takes its picture. Texts that do
+/// not fit and letters that no font has are logged, and counted in the report.
+std::vector<std::filesystem::path> WriteScreenPictures(const RunOptions& run, std::string_view prefix,
+                                                       const std::filesystem::path& folder, Report& report);
+
+} // namespace playtest
