@@ -82,9 +82,9 @@ private:
     {
         Player player({.dataFolder = folder_.Path(), .fps = 10});
         player.Until("BaseScene");
-        for (const char* button : {"TentButton", "CloseButton", "RecruitButton", "CloseButton", "ProfileButton", "GoalsTab", "BaseButton",
-                                   "MapButton", "Mission5", "Slot0", "EditButton", "CloseEditor", "StartButton",
-                                   "GoOnButton"}) {
+        for (const char* button :
+             {"TentButton", "CloseButton", "RecruitButton", "CloseButton", "ProfileButton", "GoalsTab", "BaseButton",
+              "MapButton", "Mission5", "Slot0", "EditButton", "CloseEditor", "StartButton", "GoOnButton"}) {
             player.Wait(1.5f);
             if (player.CanTap(button)) {
                 player.Tap(button);
@@ -132,9 +132,11 @@ TEST_P(DamagedValue, InARow)
     for (const Table& table : {Table{"Stats", "stats"}, Table{"Goals", "goal"}, Table{"Heroes", "hero"}}) {
         const auto open = [this] { return SQLite::Database(save.string(), SQLite::OPEN_READWRITE); };
         const std::string first = fmt::format("WHERE rowid = (SELECT min(rowid) FROM {})", table.name);
-        const std::string stored = open().execAndGet(fmt::format("SELECT {} FROM {} {}", table.column, table.name, first));
+        const std::string stored =
+            open().execAndGet(fmt::format("SELECT {} FROM {} {}", table.column, table.name, first));
         ForEachMember(json::parse(engine::DecodeBase64(stored).value()), GetParam(), [&](const json& row) {
-            open().exec(fmt::format("UPDATE {} SET {} = '{}' {}", table.name, table.column, engine::EncodeBase64(row.dump()), first));
+            open().exec(fmt::format("UPDATE {} SET {} = '{}' {}", table.name, table.column,
+                                    engine::EncodeBase64(row.dump()), first));
             ExpectRefusedOrPlayed();
         });
     }

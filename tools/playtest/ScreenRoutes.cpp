@@ -131,7 +131,8 @@ std::vector<ScreenRoute> Base()
 std::vector<ScreenRoute> Shop()
 {
     const auto route = [](const std::string& name, const std::string& script) {
-        return ScreenRoute{"shop-" + name, "BaseScene", kMidway, "tap GoldButton; tap GoldPopUp/Window/Buttons/ShopButton;" + script, BeRich};
+        return ScreenRoute{"shop-" + name, "BaseScene", kMidway,
+                           "tap GoldButton; tap GoldPopUp/Window/Buttons/ShopButton;" + script, BeRich};
     };
     return {
         route("gold", ""),
@@ -181,7 +182,8 @@ std::vector<ScreenRoute> Missions()
 std::vector<ScreenRoute> Heroes()
 {
     const auto route = [](const std::string& name, const std::string& script, std::function<void()> adjust = {}) {
-        return ScreenRoute{"hero-" + name, "RosterScene", kMidway, "tap Slots/Slot0; wait 1; tap Hero0/EditButton;" + script, std::move(adjust)};
+        return ScreenRoute{"hero-" + name, "RosterScene", kMidway,
+                           "tap Slots/Slot0; wait 1; tap Hero0/EditButton;" + script, std::move(adjust)};
     };
     return {
         route("stats", ""),
@@ -192,7 +194,8 @@ std::vector<ScreenRoute> Heroes()
         route("points-left", "tap RankUpButton; tap ConfirmRankUp", EarnRank),
         route("training", "tap TrainButton", BenchPartners),
         route("promotion", "tap PromoteButton", EarnPromotion),
-        {"hero-med-bay", "RosterScene", 1, "tap Slots/Slot0; wait 1; tap Hero0/EditButton; tap MedBayButton", WoundGunner},
+        {"hero-med-bay", "RosterScene", 1, "tap Slots/Slot0; wait 1; tap Hero0/EditButton; tap MedBayButton",
+         WoundGunner},
         {"hero-familiar", "RosterScene", kMidway, "tap Slots/Slot4; wait 1; tap Hero4/EditButton"},
     };
 }

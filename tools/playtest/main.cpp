@@ -118,7 +118,9 @@ void AddGallery(Tool& tool)
     ModelSheetOptions& sheets = gallery->sheets;
     CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's screens and art");
     command->add_option("folder", gallery->folder)->required();
-    command->add_option("--screens", gallery->screens, "Only the screens, or those whose names start so")->expected(0, 1)->default_str("");
+    command->add_option("--screens", gallery->screens, "Only the screens, or those whose names start so")
+        ->expected(0, 1)
+        ->default_str("");
     command->add_option("--models", sheets.models, "Only the models whose names start so");
     command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
     command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
