@@ -8,6 +8,7 @@
 #include "playtest/Report.h"
 #include "playtest/Script.h"
 #include "playtest/Sweep.h"
+#include "playtest/campaign/Campaign.h"
 
 #include <CLI/CLI.hpp>
 
@@ -89,6 +90,16 @@ void AddSweep(Tool& tool)
         [&tool, arguments] { Sweep(tool.options, ParseMissions(arguments->missions), arguments->jobs, tool.report); });
 }
 
+void AddCampaign(Tool& tool)
+{
+    const auto campaign = std::make_shared<CampaignOptions>();
+    CLI::App* command = tool.commandLine.add_subcommand("campaign", "Play the game from its first start, by taps alone");
+    command->add_option("--until", campaign->until, "Stop when this mission is the next one")
+        ->check(CLI::Range(2, campaign->until));
+    command->add_flag("!--no-upgrades", campaign->upgrades, "Keep the first squad as it is, until it is stuck");
+    command->callback([&tool, campaign] { PlayCampaign(tool.options, *campaign, std::cout, tool.report); });
+}
+
 void AddMonkey(Tool& tool)
 {
     struct Arguments {
@@ -156,6 +167,7 @@ int Run(int argc, char** argv)
     AddScript(tool);
     AddLayouts(tool);
     AddSweep(tool);
+    AddCampaign(tool);
     AddMonkey(tool);
     AddGallery(tool);
     AddBench(tool);

@@ -1,0 +1,82 @@
+#include "playtest/campaign/FieldKit.h"
+
+#include "battle/flow/ActionManager.h"
+#include "battle/units/Hero_actions.h"
+#include "board/PuzzleManager.h"
+#include "heroes/ItemEffects.h"
+#include "playtest/Player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+auto CountMembers(bool (*test)(const Hero_actions&))
+{
+    return std::ranges::count_if(ActionManager::Instance->squadMemberScript,
+                                 [test](const auto& member) { return member && test(*member); });
+}
+
+bool IsPressing(Need need)
+{
+    constexpr int kCrowd = 4;
+
+    const auto fallen = CountMembers([](const Hero_actions& member) { return member.isDead; });
+    const auto wounded =
+        CountMembers([](const Hero_actions& member) { return !member.isDead && 3 * member.health < member.maxHealth; });
+    switch (need) {
+    case Need::TwoFallen:
+        return fallen >= 2;
+    case Need::Wounded:
+        return wounded >= 2;
+    default:
+        return fallen + wounded >= 2 && ActionManager::Instance->enemiesActive >= kCrowd;
+    }
+}
+
+std::optional<int> UserOf(const KitItem& item)
+{
+    const ActionManager& battle = *ActionManager::Instance;
+    for (int slot = 0; slot < ActionManager::kSquadSlots; ++slot) {
+        const auto& member = battle.squadMemberScript.at(slot);
+        if (member && battle.statBars.at(slot)->IsSwitchedOn() && CanUseItem(item.type, item.id, *member)) {
+            return slot;
+        }
+    }
+    return {};
+}
+
+void Use(Player& player, LootType type, std::ptrdiff_t slot, int user)
+{
+    constexpr float kSlideSeconds = 0.5f;
+
+    player.Tap("InventoryButton");
+    player.Wait(kSlideSeconds);
+    player.Tap(fmt::format("{}Slots/Slot{}", type == LootType::equipitem ? "Equip" : "Pack", slot));
+    player.Tap(fmt::format("UseButton{}", user));
+    player.Until([] { return PuzzleManager::Instance->state != GameState::InventoryAnime; }, "the item's end");
+    if (IsShown("CloseInventory")) {
+        player.Tap("CloseInventory");
+    }
+}
+
+} // namespace
+
+bool UseItemInNeed(Player& player)
+{
+    for (const KitItem& item : kFieldKit) {
+        const std::vector<int>& slots = Loadout(item.type);
+        const auto loaded = std::ranges::find(slots, item.id);
+        if (const auto user = UserOf(item); user && loaded != slots.end() && IsPressing(item.need)) {
+            Use(player, item.type, loaded - slots.begin(), *user);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace playtest

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/SquadHero.h"
+
+#include <vector>
+
+namespace playtest {
+
+/// The heroes as they would be in the best of the player's gear that the limit on the squad's cost allows.
+std::vector<game::SquadHero> PlanOutfit(std::vector<game::SquadHero> squad, bool pistolsOnly);
+
+} // namespace playtest

@@ -1,0 +1,56 @@
+#include "playtest/campaign/Score.h"
+
+#include "core/Campaign.h"
+
+#include <algorithm>
+
+namespace playtest {
+
+void Score::Add(int mission, const BattleResult& result)
+{
+    ++battles_;
+    revives_ += result.revives;
+    victoryScenes_ += result.celebrated ? 1 : 0;
+    if (Record& record = missions_[mission]; !record.won) {
+        record.tries += 1 + result.revives;
+        record.won = result.won;
+    }
+}
+
+int Score::Tries(int mission) const
+{
+    const auto found = missions_.find(mission);
+    return found == missions_.end() || found->second.won ? 0 : found->second.tries;
+}
+
+void Score::WriteTo(Report& report) const
+{
+    int missionsWon = 0;
+    int islands = 0;
+    int firstTryWins = 0;
+    int worstAttempts = 0;
+    for (const auto& [mission, record] : missions_) {
+        (game::IsIsland(mission) ? islands : missionsWon) += record.won ? 1 : 0;
+        firstTryWins += record.won && record.tries == 1 ? 1 : 0;
+        worstAttempts = std::max(worstAttempts, record.tries);
+    }
+    int mostVideos = 0;
+    for (const auto& [day, videos] : videosByDay) {
+        mostVideos = std::max(mostVideos, videos);
+    }
+    report.update(Report{{"missionReached", missionsWon + 1},
+                         {"islands", islands},
+                         {"victoryScenes", victoryScenes_},
+                         {"battles", battles_},
+                         {"firstTryWins", firstTryWins},
+                         {"worstAttempts", worstAttempts},
+                         {"revives", revives_},
+                         {"days", days},
+                         {"mostVideosInADay", mostVideos},
+                         {"stalls", stalls}});
+    if (stuckAt) {
+        report["stuckAt"] = *stuckAt;
+    }
+}
+
+} // namespace playtest
