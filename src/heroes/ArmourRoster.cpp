@@ -44,7 +44,7 @@ std::string Protection(float percent, Line attack)
     if (percent <= 0) {
         return "";
     }
-    return markup::Colored("green", "-" + engine::FloatText(percent) + "%") + " " + LineText(attack) + "<br>";
+    return markup::Colored("green", fmt::format("-{}%", engine::FloatText(percent))) + " " + LineText(attack) + "<br>";
 }
 
 std::string Effects(const ArmourScript& armour)

@@ -1,11 +1,9 @@
 #include "base/Base.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Picking.h"
-#include "missions/TutorialSteps.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
+#include "playtest/campaign/Newcomer.h"
 
 #include <gmock/gmock.h>
 
@@ -24,33 +22,12 @@ protected:
         player.Wait(1);
     }
 
-    void FollowHand()
-    {
-        if (player.CanTap("RecruitGroup/Window/CloseButton")) {
-            player.Tap("AddButton");
-            player.Tap("ConfirmRecruits");
-        } else if (InScene(SceneName::BaseScene) && Values().currentTutorial >= squad_tutorial::kPickMission) {
-            player.Tap("MapButton");
-        } else if (InScene(SceneName::MapScene)) {
-            player.Tap(Values().currentTutorial == squad_tutorial::kPickMission ? "TutorialHand" : "Mission1");
-        } else {
-            const bool naming = InScene(SceneName::ProfileScene) && Values().currentTutorial == 1;
-            player.TapAt(
-                engine::Service<engine::Screen>().ToWindow(engine::ViewportPointOf(Player::Shown("TutorialPointer"))));
-            if (naming) {
-                player.Type("Ada");
-                player.Press("return");
-            }
-        }
-        player.Wait(3);
-    }
-
     void FollowHandUntil(const std::function<bool()>& done)
     {
         for (int taps = 0; !done(); ++taps) {
             ASSERT_LT(taps, 25) << "stuck at step " << Values().currentTutorial;
             stepsSeen.insert(Values().currentTutorial);
-            FollowHand();
+            playtest::FollowTutorialHand(player);
         }
     }
 

@@ -93,7 +93,8 @@ void AddSweep(Tool& tool)
 void AddCampaign(Tool& tool)
 {
     const auto campaign = std::make_shared<CampaignOptions>();
-    CLI::App* command = tool.commandLine.add_subcommand("campaign", "Play the game from its first start, by taps alone");
+    CLI::App* command =
+        tool.commandLine.add_subcommand("campaign", "Play the game from its first start, by taps alone");
     command->add_option("--until", campaign->until, "Stop when this mission is the next one")
         ->check(CLI::Range(2, campaign->until));
     command->add_flag("!--no-upgrades", campaign->upgrades, "Keep the first squad as it is, until it is stuck");

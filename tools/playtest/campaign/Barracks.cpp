@@ -53,6 +53,13 @@ std::optional<SquadHero> NextToRankUp()
     return due.empty() ? std::nullopt : std::optional(std::ranges::min(due, {}, &SquadHero::rank));
 }
 
+/// A rank costs resources, and makes the hero a point or two dearer to field.
+bool CanAffordRank(const SquadHero& hero)
+{
+    constexpr int kCostOfARank = 2;
+    return CanSpare(RankUpPrice(hero.rank)) && CostToSpare(Founders()) >= kCostOfARank;
+}
+
 bool IsPromotionDue(const SquadHero& hero)
 {
     constexpr int kRanksPerStar = 10;
@@ -106,7 +113,7 @@ void Barracks::Muster()
 
 void Barracks::Advance()
 {
-    for (auto hero = NextToRankUp(); hero && CanSpare(RankUpPrice(hero->rank)); hero = NextToRankUp()) {
+    for (auto hero = NextToRankUp(); hero && CanAffordRank(*hero); hero = NextToRankUp()) {
         RankUp(*hero);
     }
     for (const SquadHero& hero : Founders()) {

@@ -13,7 +13,8 @@ struct BattleResult {
     bool celebrated = false;
 };
 
-/// Plays the battle that is loading, its laboratory, the result and the victory scene. It ends on the map or in the base.
+/// Plays the battle that is loading, its laboratory, the result and the victory scene. It ends on the map or in the
+/// base.
 BattleResult FightBattle(Hands& hands, bool mayRevive);
 
 } // namespace playtest

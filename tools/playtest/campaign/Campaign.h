@@ -16,7 +16,8 @@ struct CampaignOptions {
 };
 
 /// Plays the game from its first start, by taps alone, and writes a line of JSON for each battle. It reads what the
-/// screens show from the game's state, but never writes to it. A mission that takes more than eight tries fails the run.
+/// screens show from the game's state, but never writes to it. A mission that takes more than eight tries fails the
+/// run.
 void PlayCampaign(const RunOptions& run, const CampaignOptions& options, std::ostream& journal, Report& report);
 
 } // namespace playtest

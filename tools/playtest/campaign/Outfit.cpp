@@ -54,6 +54,9 @@ std::vector<int> OwnedArmour(ArmourType slot)
 /// `thrift` is the worth that a point of cost has to bring.
 void Dress(SquadHero& hero, bool pistolsOnly, float thrift)
 {
+    if (hero.IsFamiliar()) {
+        return;
+    }
     const auto choose = [&](int& held, const std::vector<int>& owned) {
         if (!owned.empty()) {
             held = std::ranges::max(owned, {}, [&](int id) {
@@ -68,13 +71,18 @@ void Dress(SquadHero& hero, bool pistolsOnly, float thrift)
     }
 }
 
-bool IsWithinLimit(std::vector<SquadHero>& squad)
+int CostOf(std::vector<SquadHero>& squad)
 {
     float cost = 0;
     for (SquadHero& hero : squad) {
         cost += Squad().GetCost(hero);
     }
-    return Values().bonusActive.at(kSquadCostBonus) == 1 || cost <= static_cast<float>(Values().squadCostMax);
+    return static_cast<int>(cost);
+}
+
+bool IsWithinLimit(std::vector<SquadHero>& squad)
+{
+    return Values().bonusActive.at(kSquadCostBonus) == 1 || CostOf(squad) <= Values().squadCostMax;
 }
 
 } // namespace
@@ -89,15 +97,23 @@ std::vector<SquadHero> PlanOutfit(std::vector<SquadHero> squad, bool pistolsOnly
     float thrift = kLeastThrift;
     for (int round = 0; round < kRounds; ++round, thrift *= kThriftGrowth) {
         for (SquadHero& hero : squad) {
-            if (!hero.IsFamiliar()) {
-                Dress(hero, pistolsOnly, thrift);
-            }
+            Dress(hero, pistolsOnly, thrift);
             if (round > 0 && IsWithinLimit(squad)) {
                 return squad;
             }
         }
     }
     return squad;
+}
+
+int CostToSpare(std::vector<SquadHero> squad)
+{
+    constexpr float kUtmostThrift = 100;
+
+    for (SquadHero& hero : squad) {
+        Dress(hero, true, kUtmostThrift);
+    }
+    return Values().squadCostMax - CostOf(squad);
 }
 
 } // namespace playtest
