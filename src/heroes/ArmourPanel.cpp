@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "heroes/ArmourScript.h"
 #include "heroes/EditHero.h"
-#include "heroes/EditorSteps.h"
 #include "missions/SquadSetup.h"
+#include "missions/TutorialSteps.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void ArmourPanel::SwitchArmour()
 {
     PlaySound(Sound::ArmourSwitched);
     const SquadSetup& setup = *SquadSetup::Instance;
-    setup.AdvanceTutorial(editor_step::kWearBelt, editor_step::kClose);
+    setup.AdvanceTutorial(squad_tutorial::kWearBelt, squad_tutorial::kCloseEditor);
     setup.editHero->Get<EditHero>().SwitchHeroArmour(Object(), armourID, armourType);
 }
 

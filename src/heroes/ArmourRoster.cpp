@@ -1,6 +1,7 @@
 #include "heroes/ArmourRoster.h"
 
 #include "core/Constants.h"
+#include "core/DefaultGameValues.h"
 #include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
@@ -13,11 +14,12 @@
 #include "heroes/ArmourPanel.h"
 #include "heroes/ArmourScript.h"
 #include "heroes/EditHero.h"
-#include "heroes/EditorSteps.h"
 #include "heroes/Gear.h"
 #include "heroes/Markup.h"
 #include "heroes/ScrollRectExt.h"
 #include "missions/Rows.h"
+#include "missions/SquadSetup.h"
+#include "missions/TutorialSteps.h"
 
 #include <tuple>
 
@@ -75,7 +77,7 @@ void ArmourRoster::OnActivate()
     if (!editHeroScript->rosterHero->IsFamiliar()) {
         SwitchArmourList();
     }
-    if (editor_step::IsAt(editor_step::kOpenBelts)) {
+    if (squad_tutorial::IsAt(squad_tutorial::kOpenBelts)) {
         SquadSetup::Instance->DisableAllButtons();
         ShownList().Parent()->Get<engine::ScrollView>().vertical = false;
         UpdateButtons();
@@ -93,7 +95,7 @@ void ArmourRoster::ChangeArmourList(ArmourType slot)
     shown_ = slot;
     ShownList().Parent()->SetActive(true);
     if (slot == ArmourType::equip) {
-        SquadSetup::Instance->AdvanceTutorial(editor_step::kOpenBelts, editor_step::kWearBelt);
+        SquadSetup::Instance->AdvanceTutorial(squad_tutorial::kOpenBelts, squad_tutorial::kWearBelt);
     }
     UpdateButtons();
     SwitchArmourList();
@@ -107,8 +109,8 @@ engine::SceneObject& ArmourRoster::ShownList() const
 // The tutorial lets the player stray from the helmets once; after that only the belts open.
 bool ArmourRoster::TutorialAllows(ArmourType slot) const
 {
-    const bool onlyBelts = (editor_step::IsAt(editor_step::kOpenBelts) && shown_ != ArmourType::head) ||
-                           editor_step::IsAt(editor_step::kWearBelt);
+    const bool onlyBelts = (squad_tutorial::IsAt(squad_tutorial::kOpenBelts) && shown_ != ArmourType::head) ||
+                           squad_tutorial::IsAt(squad_tutorial::kWearBelt);
     return !onlyBelts || slot == ArmourType::equip;
 }
 
@@ -131,7 +133,7 @@ void ArmourRoster::SwitchArmourList()
     }
     selectedArmourPanel = nullptr;
     UpdateArmour();
-    if (editor_step::IsAt(editor_step::kWearBelt)) {
+    if (squad_tutorial::IsAt(squad_tutorial::kWearBelt)) {
         SquadSetup::Instance->ShowTutorialHint();
     }
 }

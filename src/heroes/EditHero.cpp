@@ -1,6 +1,7 @@
 #include "heroes/EditHero.h"
 
 #include "core/Constants.h"
+#include "core/DefaultGameValues.h"
 #include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
@@ -10,10 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "heroes/EditorSteps.h"
 #include "heroes/Gauge.h"
 #include "heroes/Markup.h"
 #include "missions/Rows.h"
+#include "missions/SquadSetup.h"
+#include "missions/TutorialSteps.h"
 
 namespace game {
 
@@ -69,7 +71,7 @@ void EditHero::OnActivate()
         ShowName();
         EditStats();
     }
-    editor_step::LockAt(editor_step::kOpenArmour);
+    SquadSetup::Instance->GuideAt(squad_tutorial::kOpenArmour);
 }
 
 void EditHero::EditStats()
@@ -92,7 +94,7 @@ void EditHero::EditArmour()
 {
     PlayQuietClick();
     SetGuarding(true);
-    SquadSetup::Instance->AdvanceTutorial(editor_step::kOpenArmour, editor_step::kOpenBelts);
+    SquadSetup::Instance->AdvanceTutorial(squad_tutorial::kOpenArmour, squad_tutorial::kOpenBelts);
     ShowView(View::Armour);
 }
 

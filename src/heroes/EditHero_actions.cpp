@@ -1,6 +1,7 @@
 #include "heroes/EditHero.h"
 
 #include "base/GameGoals.h"
+#include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/Sound.h"
 #include "engine/platform/Strings.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "heroes/ArmourRoster.h"
-#include "heroes/EditorSteps.h"
 #include "heroes/Gear.h"
 #include "heroes/HiddenNames.h"
 #include "heroes/Markup.h"
@@ -17,6 +17,8 @@
 #include "heroes/WeaponRoster.h"
 #include "missions/Hero_Stencil.h"
 #include "missions/SquadRoster.h"
+#include "missions/SquadSetup.h"
+#include "missions/TutorialSteps.h"
 
 namespace game {
 
@@ -77,7 +79,7 @@ void EditHero::SwitchHeroArmour(engine::SceneObject& armourPanel, int armourID, 
     if (rosterHero->IsInSquad()) {
         SquadPreview().PartSetup(armourType);
     }
-    editor_step::LockAt(editor_step::kClose);
+    SquadSetup::Instance->GuideAt(squad_tutorial::kCloseEditor);
 }
 
 // The two getters store the sums over the worn pieces in the record.

@@ -82,7 +82,7 @@ void RosterPanel::EditHero() const
 {
     SquadSetup& setup = *SquadSetup::Instance;
     PlaySound(Sound::Click);
-    setup.AdvanceTutorial(squad_tutorial::kOpenEditor, squad_tutorial::kInEditor);
+    setup.AdvanceTutorial(squad_tutorial::kOpenEditor, squad_tutorial::kOpenArmour);
     setup.EditRosterHero(rosterHero);
     if (rosterHero->IsInSquad()) {
         setup.SelectSlot(rosterHero->squadMember);

@@ -339,6 +339,14 @@ void SquadSetup::ShowTutorialHint() const
     tutorialGroup->SetActive(Values().selectedMission);
 }
 
+void SquadSetup::GuideAt(int step) const
+{
+    if (squad_tutorial::IsAt(step)) {
+        DisableAllButtons();
+        ShowTutorialHint();
+    }
+}
+
 void SquadSetup::AdvanceTutorial(int from, int to) const
 {
     if (squad_tutorial::IsAt(from)) {

@@ -73,6 +73,8 @@ public:
     void DisableAllButtons() const;
     /// Shows the tutorial's pointer, unless there is no mission to lead to.
     void ShowTutorialHint() const;
+    /// At that step, locks every button but the one that the pointer then shows.
+    void GuideAt(int step) const;
     /// Moves a running tutorial that stands at step `from` on, and hides its pointer.
     void AdvanceTutorial(int from, int to) const;
 

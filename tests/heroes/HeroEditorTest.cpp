@@ -6,6 +6,7 @@
 #include "core/storage/RosterDbHeroScript.h"
 #include "core/storage/StatsDbScript.h"
 #include "engine/platform/Strings.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "heroes/ArmourPanel.h"
@@ -177,6 +178,14 @@ TEST_F(HeroEditor, BothListsSortEveryWayAndReopenOnTheCarriedWeapon)
     player.Tap("StatsTab");
     player.Tap("WeaponsTab");
     EXPECT_TRUE(player.CanTap(fmt::format("Weapon{}", Hero().weapon)));
+
+    Restart();
+    player.Tap("MapButton");
+    player.Tap("Mission2");
+    player.Tap("EditSquadButton");
+    Edit(kGunner);
+    player.Tap("WeaponsTab");
+    EXPECT_EQ(Player::Shown("SortOrder").Get<engine::Dropdown>().Value(), engine::Dropdown::kNoChoice);
 }
 
 TEST_F(HeroEditor, TheCarriedWeaponSetsItsSightAgainstItsWeight)

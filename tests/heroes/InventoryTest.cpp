@@ -140,6 +140,15 @@ TEST_F(Inventory, EachCarrierGivesASlotAndNoUnitIsEverLost)
     EXPECT_THAT(ItemStock(kEquip), testing::Each(1));
 }
 
+TEST_F(Inventory, TheBaseOnlyDescribesAnItem)
+{
+    player.StartIn("BaseScene", kMission, [] { Supply({0}); });
+    player.Tap("InventoryButton");
+    Load(kPack, static_cast<int>(PackItem::Medikit));
+    EXPECT_EQ(Player::Text("Description/Name"), "MEDIKIT");
+    EXPECT_THAT(ItemStock(kPack), testing::Each(1));
+}
+
 TEST_F(Inventory, ATapOnAnEmptySlotKeepsTheSelectionAndOptionsWaitForTheItem)
 {
     OpenInBattle(kPack, static_cast<int>(PackItem::LuckyGum));

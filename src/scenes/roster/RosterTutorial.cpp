@@ -1,9 +1,10 @@
+#include "core/DefaultGameValues.h"
 #include "heroes/ArmourPanel.h"
 #include "heroes/ArmourRoster.h"
 #include "heroes/EditHero.h"
-#include "heroes/EditorSteps.h"
 #include "missions/RosterPanel.h"
 #include "missions/SquadRoster.h"
+#include "missions/SquadSetup.h"
 #include "missions/TutorialSteps.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/TutorialPointer.h"
@@ -53,9 +54,9 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
          {.tutID = kAddHero, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
          {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
-         {.tutID = editor_step::kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
-         {editor_step::kOpenBelts, belts.button},
-         {.tutID = editor_step::kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
+         {.tutID = kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
+         {kOpenBelts, belts.button},
+         {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
          {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
          {.tutID = kStartMission, .tutButton = setup.startMissionButton->Get<Button>(), .startRot = kFromAbove}});
 }
