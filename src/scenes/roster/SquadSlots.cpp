@@ -27,14 +27,14 @@ class FigureStand : public engine::Behaviour {
     {
         constexpr float kDistance = 9;
         constexpr float kScale = 0.62f;
-        constexpr engine::Vec3 kPose{0, 158, 0};
+        constexpr engine::Vec3 kPose{0, 164, 0};
         constexpr float kSeenFromAbove = -6;
 
         const engine::Camera& camera = *engine::Camera::Main();
         const engine::Vec3 spot = camera.ViewportToWorld(engine::ViewportPointOf(*Object().Parent()), kDistance);
-        const float pitch = engine::EulerAngles(engine::LookRotation(spot - camera.Object().Position())).x;
+        const engine::Quat lineOfSight = engine::LookRotation(spot - camera.Object().Position());
         Object().SetPosition(spot);
-        Object().SetRotation(engine::Euler(pitch + kSeenFromAbove, 0, 0) * engine::Euler(kPose));
+        Object().SetRotation(lineOfSight * engine::Euler(kSeenFromAbove, 0, 0) * engine::Euler(kPose));
         Object().SetLocalScale(kScale);
     }
 };

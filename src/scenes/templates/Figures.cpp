@@ -129,7 +129,11 @@ std::vector<engine::Template> PreviewTemplates()
 {
     std::vector previews{SoldierPreviewTemplate()};
     for (const FamiliarRecord& record : FamiliarCatalogue()) {
-        previews.emplace_back(record.name, [&record](SceneObject& root) { BuildFamiliar(root, record); });
+        previews.emplace_back(record.name, [&record](SceneObject& root) {
+            BuildFamiliar(root, record);
+            // It steps back until its head is in the middle of the slot.
+            root.SetLocalPosition({0, 0, -record.frontY / 2});
+        });
     }
     return previews;
 }
