@@ -3,6 +3,7 @@
 #include "base/Base.h"
 #include "base/BuildingGroup.h"
 #include "base/GameGoals.h"
+#include "core/DefaultGameValues.h"
 #include "core/Line.h"
 #include "core/Sound.h"
 #include "core/Text.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "heroes/Gauge.h"
 #include "heroes/Markup.h"
-#include "heroes/Prices.h"
 #include <algorithm>
 
 namespace game {
@@ -32,6 +32,7 @@ void BayScript::UpdateBay() const
     ShowText(*bayLevelUpText, missing > 0 ? LineText(Line::LevelsNeeded, count) : "", TextStyle::Outlined);
     ShowGauge(*bayBar, *percentTxt, static_cast<float>(level) / static_cast<float>(plan.levelsPerBay));
     buttonGroup->SetActive(missing > 0);
+    fullTick->SetActive(missing == 0);
     if (missing > 0) {
         ShowOffer();
     }
@@ -48,7 +49,8 @@ void BayScript::ShowOffer() const
     resourceCost->SetActive(unlocked);
     ShowText(*lockLevel, fmt::format("LVL {}", plan.PlayerLevelNeeded()), TextStyle::Title);
     ShowText(*buttonText, BayLevel() == 0 ? Line::Build : Line::Upgrade, TextStyle::Title);
-    ShowResourcePrice(*buttonCost, plan.Price());
+    buttonCost->SetText(std::to_string(plan.Price()));
+    buttonCost->SetColor(payable ? engine::kWhite : markup::kRed);
 }
 
 void BayScript::Pay() const

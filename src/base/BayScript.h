@@ -32,6 +32,7 @@ public:
     LabelRef buttonCost;
     ObjectRef bayBar;
     ObjectRef buttonGroup;
+    ObjectRef fullTick;
     ObjectRef locked;
     ObjectRef resourceCost;
     engine::Ref<Base> baseScript;

@@ -39,6 +39,7 @@ void GoalPopUpScript::OnDeactivate()
     if (engine::World::Current().IsUnloading()) {
         return;
     }
+    showEvent = false;
     for (const auto& panel : goalPopUpPanel) {
         panel->SetActive(false);
     }

@@ -130,6 +130,13 @@ void Profile::ClearName() const
     editPlayerName->BeginEditing();
 }
 
+void Profile::ClearPlaceholderName() const
+{
+    if (editPlayerName->Text() == PlaceholderPlayerName()) {
+        editPlayerName->SetText({});
+    }
+}
+
 void Profile::ChangeSkin() const
 {
     DefaultGameValues& values = Values();

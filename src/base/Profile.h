@@ -26,6 +26,8 @@ public:
     void ChangeName() const;
     void OnValueChangeName() const;
     void ClearName() const;
+    /// What is typed replaces the stand-in name, but adds to a name of the player's own.
+    void ClearPlaceholderName() const;
     void ChangeSkin() const;
     void StatsButton() const;
     void GoalsButton() const;

@@ -1,5 +1,8 @@
 #include "base/Base.h"
 
+#include "base/BuildingGroup.h"
+#include "base/GoalPopUpScript.h"
+#include "base/Player_Stencil.h"
 #include "base/ScavengeLoot.h"
 #include "battle/units/ShootScript.h"
 #include "core/DefaultGameValues.h"
@@ -7,6 +10,8 @@
 #include "core/PlayerSquad.h"
 #include "core/Text.h"
 #include "core/TimeStamp.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "missions/CampaignTest.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +132,58 @@ TEST_F(BaseTest, ANewDayBringsRecruitsAndTheBonusAndAMissedDayEndsTheRun)
     EXPECT_EQ(Values().consecutiveDays, 3);
     RestartAfter(48h);
     EXPECT_EQ(Values().consecutiveDays, 1);
+}
+
+TEST_F(BaseTest, RunningBonusesWaiveEnergySquadLimitAndRecovery)
+{
+    player.StartIn("RosterScene", 1, [] {
+        StandAt(60);
+        Values().energy = 0;
+        Values().invNotice = 0;
+        Values().bonusActive = {1, 1, 1};
+        Values().dailyBonusLastUpdate = NowStamp();
+    });
+    player.Wait(1);
+    Values().squadCostMax = 1;
+    StartBattle();
+    FightToResult();
+    ASSERT_FALSE(Values().missionSuccess);
+    player.Tap("ContinueButton");
+    player.Until("MapScene");
+    EXPECT_GE(Values().energy, 0);
+    EXPECT_EQ(Hero(0).medBay, "");
+    EXPECT_TRUE(Hero(0).IsInSquad());
+}
+
+TEST_F(BaseTest, TheOptionsGiveTheBaseBackHoweverTheyClose)
+{
+    StartInBase(3);
+    player.Tap("OptionsButton");
+    Base& base = *Values().baseScript;
+    base.ButtonSelected(base.tentGroupScript->Object());
+    EXPECT_EQ(engine::TimeScale(), Values().gameSpeed);
+    EXPECT_TRUE(base.playerStencilScript->Object().IsActive());
+    Tap({"TentGroup/Window/CloseButton", "OptionsButton", "CloseOptions", "SuppliesButton", "CloseShop"});
+    player.Until([this] { return player.CanTap("ScavengeButton") && player.CanTap("RecruitButton"); },
+                 "the hub's buttons");
+}
+
+TEST_F(BaseTest, AnUnreadGreetingComesBackAndLaterGoalsHaveTheirOwnTitle)
+{
+    const auto title = [] { return Values().baseScript->goalPopUp->Get<GoalPopUpScript>().goalTitle->Text(); };
+    StartInBase(2, [] {
+        Values().eventPopUps.front() = 0;
+        Values().SetPlayerPreferences();
+    });
+    RestartAfter(1min);
+    EXPECT_EQ(title(), LineText(Line::GreetingTitle));
+    player.Tap("CloseGoalPopUp");
+    player.Until("CloseScavenge");
+    Tap({"CloseScavenge", "ScavengeButton", "Region1", "BuyScavenge"});
+    player.Until("CloseScavenge");
+    player.Tap("CloseScavenge");
+    player.Until("CloseGoalPopUp");
+    EXPECT_EQ(title(), LineText(Line::GoalReachedTitle));
 }
 
 TEST_F(BaseTest, RecruitsJoinUpToTheLimitAndTheRestAreReplacedNextDay)

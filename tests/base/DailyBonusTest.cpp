@@ -58,6 +58,24 @@ TEST(DailyBonus, TheFullTanksBecomeTheActiveBonusesAtAnyFrameRate)
     }
 }
 
+TEST(DailyBonus, EachOfTheThreeCanBeWonOnSomeDay)
+{
+    Player player;
+    player.StartIn("BaseScene", 3);
+    std::vector<int> everWon(3);
+    for (int day = 0; std::ranges::min(everWon) == 0; ++day) {
+        ASSERT_LT(day, 30);
+        player.Tap("DailyBonusButton");
+        player.Tap("PlayBonusButton");
+        player.Until("IntroPopUp");
+        PlayToEndPanel(player);
+        player.Tap("ActivateButton");
+        player.Until("BaseScene");
+        std::ranges::transform(everWon, Values().bonusActive, everWon.begin(), std::plus());
+        player.MoveClock(std::chrono::hours(24));
+    }
+}
+
 TEST(DailyBonus, ARetryCostsGoldByTheDayAndSkipsTheIntro)
 {
     Player player;

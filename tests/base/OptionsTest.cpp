@@ -1,12 +1,15 @@
+#include "battle/flow/ActionManager.h"
+#include "battle/flow/SceneSetter.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
+#include "core/Volume.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
 #include "missions/SquadSetup.h"
 #include "playtest/Player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -33,6 +36,7 @@ TEST(Options, EverySettingTakesEffectAndSurvivesARestart)
             EXPECT_NEAR(volume, 0.5f, 0.02f);
         }
         EXPECT_EQ(engine::Service<engine::AudioMixer>().ListenerVolume(), values.gameVolume);
+        EXPECT_EQ(engine::Service<engine::AudioMixer>().Level(kAmbienceLevel), Decibels(values.gameAmbience));
         EXPECT_EQ(engine::QualityLevel(), 0);
         EXPECT_EQ(values.gameScenery, 1);
         EXPECT_EQ(values.gameWeather, 0);
@@ -40,9 +44,39 @@ TEST(Options, EverySettingTakesEffectAndSurvivesARestart)
         EXPECT_EQ(values.gameSpeed, 1.25f);
     };
     expectSettings();
+    EXPECT_EQ(engine::Service<engine::AudioMixer>().Level(kMusicLevel), Decibels(Values().gameMusic));
     player.Restart();
     player.Until("BaseScene");
     expectSettings();
+}
+
+TEST(Options, LowSceneryAndNoCameraEffectsThinTheBattlefield)
+{
+    for (const bool thinned : {false, true}) {
+        Player player;
+        player.StartIn("RosterScene", 4);
+        if (thinned) {
+            for (const char* control :
+                 {"OptionsButton", "Scenery0", "CameraEffectsBox", "ReminderBox", "CloseOptions"}) {
+                player.Tap(control);
+            }
+        }
+        player.Tap("StartButton");
+        if (!thinned) {
+            player.Tap("GoOnButton");
+        }
+        player.Until("MissionScene");
+        player.Wait(1);
+        std::vector<bool> effectsOn;
+        for (const auto& panel : ActionManager::Instance->sceneBoards) {
+            const auto& ground = panel->Child(SceneSetter::kGround).Get<SceneSetter>();
+            EXPECT_NE(ground.middleProps->IsSwitchedOn(), thinned);
+            for (const auto& effect : ground.animatedProps) {
+                effectsOn.push_back(effect->IsSwitchedOn());
+            }
+        }
+        EXPECT_THAT(effectsOn, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(!thinned)));
+    }
 }
 
 TEST(Options, TheLanguageAndTheTutorialSwitchAreKept)

@@ -68,6 +68,21 @@ TEST_F(TutorialTest, LeadsThroughFifteenStepsToTheGreetingAndTheReward)
     EXPECT_FALSE(Values().baseScript->goalPopUp->IsSwitchedOn());
 }
 
+TEST_F(TutorialTest, GoesOnWhenTheButtonsThemselvesAreTapped)
+{
+    player.Tap("ProfileButton");
+    player.Until("ProfileScene");
+    player.Tap("NameField");
+    player.Type("Ada");
+    player.Press("return");
+    EXPECT_EQ(Values().playerName, "ADA");
+    for (const char* button :
+         {"SkinButton", "BaseButton", "RecruitButton", "RecruitGroup/Window/CloseButton", "MapButton"}) {
+        player.Tap(button);
+    }
+    player.Until("MapScene");
+}
+
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
 TEST_P(TutorialRestartTest, CanStillBeFinished)

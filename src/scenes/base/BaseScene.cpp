@@ -117,7 +117,8 @@ void AddDailyBonus(SceneObject& screen, Base& base, Updater_GamePlay& clock)
     button.SetActive(false);
     SceneObject& ready = AddBox(button, "Ready", Fill({16, 14, 16, 28}));
     AddIcon(ready, "Gift", Top(Vec2(126)), "icons/gift");
-    AddLabel(ready, "Caption", BottomBand(52), caption::kBonusButton, text::kHeading.Size(kSmallTextSize).OneLine());
+    AddLabel(ready, "Caption", BottomBand(52, 0, 12), caption::kBonusButton,
+             text::kHeading.Size(kSmallTextSize).OneLine());
     SceneObject& running = AddRow(button, "Bonuses", TopBand(110, 20), 2);
     for (const char* icon : {"icons/energy", "icons/ammoBay", "icons/medBay"}) {
         AddIcon(running, "Bonus", Sized(76, 76), icon);

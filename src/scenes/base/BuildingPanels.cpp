@@ -29,8 +29,8 @@ struct BuildingLook {
 void AddPayButton(SceneObject& row, BayScript& bay)
 {
     const Placement place = Right({350, 190}, {kGap + 8, 0});
-    // A full bay hides its button, which uncovers the tick.
-    AddIcon(AddBox(row, "Full", place), "Tick", Center(Vec2(130)), "icons/tick");
+    bay.fullTick = AddIcon(AddBox(row, "Full", place), "Tick", Center(Vec2(130)), "icons/tick").Object();
+    bay.fullTick->SetActive(false);
     const Button pay =
         AddPriceButton(row, "PayButton", place, Tone::Grey, " ", "icons/resources", [&bay] { bay.Pay(); });
     pay.button.SetInteractable(false);

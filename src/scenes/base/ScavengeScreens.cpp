@@ -42,9 +42,9 @@ void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
                  "map/provinces/" + number);
 
     SceneObject& button = AddIcon(*group.regionButtonsGroup, "Region" + number,
-                                  Center(Vec2(112), spot("heart") - ScavengeGroup::kButtonsOffset))
+                                  Center(Vec2(124), spot("heart") - ScavengeGroup::kButtonsOffset))
                               .Object();
-    AddLabel(button, "Stars", Fill({20, 26, 20, 14}), {}, text::kNumber.Size(46));
+    AddLabel(button, "Stars", Fill({20, 26, 20, 14}), {}, text::kHeading.Size(58).OneLine());
     auto& region = button.Add<ScavengeRegion>();
     region.regionID = province;
     region.regionCountryNum = CountryOfProvince(province);

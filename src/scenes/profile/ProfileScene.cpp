@@ -60,6 +60,7 @@ void AddName(SceneObject& screen, Profile& profile)
     engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt),
                                             kLongestName, caption::kYourName);
     AddIcon(field.Object(), "Edit", Right(Vec2(64), {kGap, 0}), "icons/edit");
+    field.onSelect.Add([&profile] { profile.ClearPlaceholderName(); });
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
     profile.editPlayerName = field;
