@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/platform/Log.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -48,6 +50,7 @@ void Scenes::Step()
     World& world = World::Current();
     world.UnloadScene();
     activeName_ = scene.name;
+    LogInfo("scene {}", scene.name);
     auto root = std::make_unique<SceneObject>(scene.name);
     scene.build(*root);
     world.InsertScene(std::move(root));

@@ -1,0 +1,79 @@
+# Drives the real program in a real window. The scripts that source this take the build folder as their argument and
+# run under xvfb-run.
+set -euo pipefail
+
+build=$(realpath "${1:?the build folder}")
+program=$build/brindlemark
+scratch=$(mktemp -d)
+data=$scratch/data
+game=
+trap '[[ -z $game ]] || kill -KILL $game; rm -rf "$scratch"' EXIT
+export ALSOFT_DRIVERS=null
+
+fail() {
+    echo "$*" >&2
+    [[ ! -f $scratch/log ]] || tail -n 20 "$scratch/log" >&2
+    exit 1
+}
+
+# play MISSION DATA-FOLDER LINE...: runs script lines from the base of a save that has come as far as the mission.
+play() {
+    printf '%s\n' "${@:3}" |
+        "$build/playtest" script - --scene BaseScene --mission "$1" --data-dir "$2" --now "$(date +%FT%R)"
+}
+
+prepare_save() {
+    play "$1" "$data" restart >/dev/null
+}
+
+# place_of BUTTON...: "X Y" of the last button, which the ones before it lead to from the base.
+place_of() {
+    local way=("${@:1:$#-1}")
+    play 1 "$(mktemp -dp "$scratch")" "${way[@]/#/tap }" "wait 2" dump | jq -ers --arg name "/${!#}" \
+        'first(.[0].buttons[] | select(.enabled and (.path | endswith($name)))) | "\(.x) \(.y)"'
+}
+
+# await WHAT COMMAND...: repeats the command until it succeeds, for up to a minute.
+await() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}"; do
+        kill -0 $game 2>/dev/null || fail "the game ended before $1"
+        ((SECONDS < deadline)) || fail "no sign of $1"
+        sleep 0.1
+    done
+}
+
+logged() {
+    (($(grep -c -- "$1" "$scratch/log") >= ${2:-1}))
+}
+
+# await_scene NAME [VISIT]
+await_scene() {
+    await "$1" logged "scene $1" "${2:-1}"
+    sleep 2 # for the fade
+}
+
+start_game() {
+    : >"$scratch/log"
+    (cd / && exec "$program" --data-dir "$data" --size 540x960 2>>"$scratch/log") &
+    game=$!
+    await_scene BaseScene
+    window=$(xdotool search --name '^Brindlemark$')
+    xdotool windowfocus "$window"
+}
+
+close_game() {
+    kill -TERM $game
+    wait $game || fail "the game ended with status $?"
+    game=
+    ! logged '\[error\]' || fail "the game logged an error"
+}
+
+click() {
+    xdotool mousemove --window "$window" $1 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep "${2:-1}"
+}
+
+drag() {
+    xdotool mousemove --window "$window" $1 sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove --window "$window" $2 sleep 0.2 mouseup 1 sleep 0.5
+}

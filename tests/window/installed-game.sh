@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the game, then clicks, drags and types in its window and finds the results in the save.
+source "$(dirname "$0")/common.sh"
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+program=$scratch/prefix/bin/brindlemark
+prepare_save 1
+start_game
+
+click "$(place_of OptionsButton)"
+slider=$(place_of OptionsButton MusicSlider)
+drag "$slider" "1 ${slider#* }"
+click "$(place_of OptionsButton CloseOptions)"
+
+click "$(place_of ProfileButton)"
+await_scene ProfileScene
+click "$(place_of ProfileButton NameField)"
+xdotool type --delay 100 Ada
+xdotool key Return sleep 1
+close_game
+
+stored=$(jq -c '[.gameMusic == 0, .playerName]' "$data/preferences.json")
+[[ $stored == '[true,"ADA"]' ]] || fail "silent music and the name were stored as $stored"
