@@ -83,6 +83,11 @@ public:
     }
 
 private:
+    struct Spot {
+        std::string name;
+        Vec2 point;
+    };
+
     void Look()
     {
         std::string screen = engine::ActiveSceneName();
@@ -92,7 +97,7 @@ private:
         inReach_.clear();
         for (const engine::Control* control : engine::World::Current().FindAllActive<engine::Control>()) {
             if (const auto point = Player::TapPoint(control->Object())) {
-                inReach_.push_back(*point);
+                inReach_.push_back({control->Object().Name(), *point});
                 screen += ' ' + control->Object().Name();
             }
         }
@@ -109,7 +114,7 @@ private:
             int weight;
             void (Monkey::*act)();
         };
-        static constexpr std::array kWhims{Whim{400, &Monkey::TapControl},  Whim{300, &Monkey::PlayBoard},
+        static constexpr std::array kWhims{Whim{330, &Monkey::TapControl}, Whim{70, &Monkey::HeadForBattle},  Whim{300, &Monkey::PlayBoard},
                                            Whim{100, &Monkey::TapAnywhere}, Whim{60, &Monkey::TapTwice},
                                            Whim{70, &Monkey::Drag},         Whim{20, &Monkey::Type},
                                            Whim{15, &Monkey::TurnWheel},    Whim{30, &Monkey::SlowFrame},
@@ -133,6 +138,18 @@ private:
             PlayBoard();
         } else {
             Tap(AnyControl());
+        }
+    }
+
+    /// Pure chance would spend nearly all its time in the menus.
+    void HeadForBattle()
+    {
+        for (const std::string_view way : {"GoOnButton", "StartButton", "Mission", "Close", "MapButton", "BaseButton"}) {
+            const auto leadsThere = [way](const Spot& spot) { return spot.name.starts_with(way); };
+            if (const auto spot = std::ranges::find_if(inReach_, leadsThere); spot != inReach_.end()) {
+                Tap(spot->point);
+                return;
+            }
         }
     }
 
@@ -188,7 +205,7 @@ private:
         player_.TapAt(point);
     }
 
-    Vec2 AnyControl() { return inReach_.empty() ? AnyPoint() : AnyOf(inReach_); }
+    Vec2 AnyControl() { return inReach_.empty() ? AnyPoint() : AnyOf(inReach_).point; }
     Vec2 AnyPoint() { return {random_.Int(0, player_.Options().size.x), random_.Int(0, player_.Options().size.y)}; }
     bool OneIn(int cases) { return random_.Int(0, cases) == 0; }
     template <class List>
@@ -201,7 +218,7 @@ private:
     Report& report_;
     engine::Random random_;
     StallWatch watch_;
-    std::vector<Vec2> inReach_;
+    std::vector<Spot> inReach_;
     std::set<std::string> scenes_;
     double seconds_ = 0;
 };

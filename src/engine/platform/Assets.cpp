@@ -59,7 +59,7 @@ void ReportMissingAsset(std::string_view kind, std::string_view name)
 {
     static std::set<std::string> reported;
     if (const auto [line, isNew] = reported.insert(fmt::format("there is no {} \"{}\"", kind, name)); isNew) {
-        LogInfo("{}", *line);
+        LogError("{}", *line);
     }
 }
 

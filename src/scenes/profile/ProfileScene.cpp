@@ -1,5 +1,6 @@
 #include "scenes/profile/ProfileScene.h"
 
+#include "base/Player_Stencil.h"
 #include "base/Profile.h"
 #include "engine/render/Camera.h"
 #include "scenes/kit/Kit.h"
@@ -63,6 +64,12 @@ void AddName(SceneObject& screen, Profile& profile)
     field.onSelect.Add([&profile] { profile.ClearPlaceholderName(); });
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
+    field.onSelect.Add([&profile, &field] {
+        // Nobody wants to add to the stand-in.
+        if (field.Text() == PlaceholderPlayerName()) {
+            profile.ClearName();
+        }
+    });
     profile.editPlayerName = field;
 }
 
