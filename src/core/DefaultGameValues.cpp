@@ -96,7 +96,7 @@ void DefaultGameValues::FindPlaceInCampaign()
         missionReached = std::min(missionReached, LastMissionOfProvince(provinceReached));
     }
     if (!IsIsland(currentMission)) {
-        currentMission = std::max(1, std::min(currentMission, missionReached));
+        currentMission = std::max(1, std::min({currentMission, missionReached, kLastMission}));
     }
     currentProvinceNum = ProvinceOfMission(currentMission);
     if (IsIsland(currentMission)) {

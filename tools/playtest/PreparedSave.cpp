@@ -212,7 +212,7 @@ void PrepareSave(int mission, std::string_view language)
     values.provinceReached = values.currentProvinceNum = ProvinceOfMission(reached);
     values.countryReached = values.currentCountryNum = CountryOfProvince(values.provinceReached);
     values.currentProvince = Constants::provinceName.Text(values.currentProvinceNum - 1);
-    values.currentMission = IsIsland(mission) ? mission : reached;
+    values.currentMission = IsIsland(mission) ? mission : std::min(reached, kLastMission);
     values.playerXP = kSquadSize * ExperienceBefore(reached);
 
     for (const HeroPtr& hero : values.playerRoster) {
