@@ -114,11 +114,11 @@ private:
             int weight;
             void (Monkey::*act)();
         };
-        static constexpr std::array kWhims{Whim{330, &Monkey::TapControl}, Whim{70, &Monkey::HeadForBattle},  Whim{300, &Monkey::PlayBoard},
-                                           Whim{100, &Monkey::TapAnywhere}, Whim{60, &Monkey::TapTwice},
-                                           Whim{70, &Monkey::Drag},         Whim{20, &Monkey::Type},
-                                           Whim{15, &Monkey::TurnWheel},    Whim{30, &Monkey::SlowFrame},
-                                           Whim{4, &Monkey::JumpClock},     Whim{1, &Monkey::Restart}};
+        static constexpr std::array kWhims{
+            Whim{330, &Monkey::TapControl},  Whim{70, &Monkey::HeadForBattle}, Whim{300, &Monkey::PlayBoard},
+            Whim{100, &Monkey::TapAnywhere}, Whim{60, &Monkey::TapTwice},      Whim{70, &Monkey::Drag},
+            Whim{20, &Monkey::Type},         Whim{15, &Monkey::TurnWheel},     Whim{30, &Monkey::SlowFrame},
+            Whim{4, &Monkey::JumpClock},     Whim{1, &Monkey::Restart}};
         constexpr int kTotal = std::accumulate(kWhims.begin(), kWhims.end(), 0,
                                                [](int sum, const Whim& whim) { return sum + whim.weight; });
 
@@ -144,7 +144,8 @@ private:
     /// Pure chance would spend nearly all its time in the menus.
     void HeadForBattle()
     {
-        for (const std::string_view way : {"GoOnButton", "StartButton", "Mission", "Close", "MapButton", "BaseButton"}) {
+        for (const std::string_view way :
+             {"GoOnButton", "StartButton", "Mission", "Close", "MapButton", "BaseButton"}) {
             const auto leadsThere = [way](const Spot& spot) { return spot.name.starts_with(way); };
             if (const auto spot = std::ranges::find_if(inReach_, leadsThere); spot != inReach_.end()) {
                 Tap(spot->point);
