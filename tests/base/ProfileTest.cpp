@@ -41,6 +41,38 @@ TEST(Profile, TheNameInCapitalsAndTheUniformAreKept)
     EXPECT_EQ(Values().playerSkin, 1);
 }
 
+TEST(Profile, ANewLanguageShowsAtOnceAndIsKeptWithANameInItsScript)
+{
+    struct Case {
+        const char* button;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& test : {Case{"Language_ru", "Пётр", "ПЁТР"}, Case{"Language_th", "น้ำผึ้ง", "น้ำผึ้ง"},
+                             Case{"Language_ja", "山田ゆうジ", "山田ゆうジ"}}) {
+        SCOPED_TRACE(test.button);
+        Player player;
+        player.StartIn("BaseScene", 12);
+        const std::string english = Player::Text("MapButton");
+        for (const char* button : {"OptionsButton", test.button, "CloseOptions"}) {
+            player.Tap(button);
+        }
+        const std::string translated = Player::Text("MapButton");
+        EXPECT_NE(translated, english);
+
+        player.Tap("ProfileButton");
+        player.Until("ProfileScene");
+        Rename(player, test.typed);
+        player.Tap("BaseButton");
+        player.Until("BaseScene");
+        player.Restart();
+        player.Until("BaseScene");
+        EXPECT_EQ(Player::Text("MapButton"), translated);
+        EXPECT_EQ(Values().playerName, test.kept);
+        EXPECT_EQ(Player::Text("ProfileButton"), test.kept);
+    }
+}
+
 TEST(Profile, OnlyEnglishAndThaiHaveANameForTheNameless)
 {
     Player player;
