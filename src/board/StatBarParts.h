@@ -16,6 +16,16 @@ inline engine::SceneObject& FallenLook(const engine::SceneObject& bar)
     return bar.Child(1);
 }
 
+inline engine::SceneObject& HealthFill(const engine::SceneObject& bar)
+{
+    return LivingLook(bar).Child(0);
+}
+
+inline engine::SceneObject& StaminaFill(const engine::SceneObject& bar)
+{
+    return LivingLook(bar).Child(1);
+}
+
 inline engine::SceneObject& SkillMarker(const engine::SceneObject& bar)
 {
     constexpr int kAfterHealthAndStamina = 2;

@@ -185,10 +185,8 @@ bool ActionManager::Target(Zombie_actions& enemy, int lane) const
 
 bool ActionManager::CheckHeroInRange(const engine::SceneObject& enemyToCheck, const engine::SceneObject& heroToCheck)
 {
-    const int heroLane =
-        std::abs(engine::TruncateToInt(heroToCheck.LocalPosition().x / field::kLaneWidth) + field::kLanes / 2);
-    return std::abs(heroLane - enemyToCheck.Get<Zombie_actions>().sidewaysPos) <= 1 &&
-           !heroToCheck.Get<Hero_actions>().IsDisguised();
+    const auto& hero = heroToCheck.Get<Hero_actions>();
+    return std::abs(hero.squadNumber - enemyToCheck.Get<Zombie_actions>().sidewaysPos) <= 1 && !hero.IsDisguised();
 }
 
 bool ActionManager::CheckZombieInfront(const engine::SceneObject& enemyToCheck, int futureY, bool chargeCheck) const

@@ -36,7 +36,7 @@ void ResetForNextWave(Hero_actions& member, PuzzleManager& board)
     member.dexterity = member.startDexterity;
     member.currentEnemy = nullptr;
     member.currentEnemyScript = nullptr;
-    member.effectScript->SetEnabled(false);
+    member.ShowOutline(false);
 }
 
 void ClearSpecialTiles(PuzzleManager& board)

@@ -1,8 +1,6 @@
 #include "battle/units/AimIcon.h"
 
-#include "board/PuzzleManager.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiRect.h"
+#include "battle/flow/ScreenPlacement.h"
 
 namespace game {
 
@@ -24,9 +22,7 @@ void AimIcon::OnDeactivate()
 void AimIcon::RepositionHealthBar() const
 {
     if (objectToFollow) {
-        const engine::Vec2 canvas = engine::UiRect::Of(*PuzzleManager::Instance->Objects_UICanvas).Size();
-        const engine::Vec2 point = engine::Camera::Main()->WorldToViewport(objectToFollow->Position());
-        engine::UiRect::Of(Object()).SetAnchoredPosition((point - 0.5f) * canvas);
+        PlaceOver(Object(), objectToFollow->Position(), engine::Vec2(0));
     }
 }
 

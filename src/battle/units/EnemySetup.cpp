@@ -4,6 +4,7 @@
 #include "battle/units/Battlefield.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
+#include "core/Campaign.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/EnemyClass.h"
@@ -65,11 +66,8 @@ T DrawFrom(const std::vector<T>& choices)
 /// The islands count as missions 25, 35 and so on.
 int MissionStep()
 {
-    constexpr int kFirstIsland = 1000;
-    constexpr int kLastIsland = 1011;
-
     const int mission = Values().currentMission;
-    return mission >= kFirstIsland && mission <= kLastIsland ? 25 + (mission - kFirstIsland) * 10 : mission;
+    return IsIsland(mission) ? 25 + (mission - kFirstIsland) * 10 : mission;
 }
 
 void GrowStats(SquadEnemy& enemy)

@@ -5,6 +5,7 @@
 #include "battle/units/ShootScript.h"
 #include "battle/units/heroOwner.h"
 #include "board/PuzzleManager.h"
+#include "board/StatBarParts.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
@@ -100,16 +101,15 @@ void JoinStatBar(Hero_actions& member)
     constexpr float kFrameAlpha = 0.75f;
 
     engine::SceneObject& bar = *Battle().statBars.at(member.squadNumber);
-    engine::SceneObject& living = bar.Child(0);
-    member.healthFill = living.Child(0);
-    member.staminaFill = living.Child(1);
+    member.healthFill = stat_bar::HealthFill(bar);
+    member.staminaFill = stat_bar::StaminaFill(bar);
     member.fillRenderer = member.healthFill->Child(0).Get<engine::SpriteRenderer>();
     member.blinker = member.healthFill->Child(0).Get<ColorBlinker>();
 
     const engine::Color color = PuzzleManager::Instance->classColors.at(member.classType).WithAlpha(kFrameAlpha);
-    living.Get<engine::SpriteRenderer>().color = color;
-    bar.Child(1).Get<engine::SpriteRenderer>().color = color;
-    living.Child(2).Get<engine::ParticleSystem>().settings.color = color;
+    stat_bar::LivingLook(bar).Get<engine::SpriteRenderer>().color = color;
+    stat_bar::FallenLook(bar).Get<engine::SpriteRenderer>().color = color;
+    stat_bar::SkillMarker(bar).Get<engine::ParticleSystem>().settings.color = color;
     bar.Get<heroOwner>().owner = member;
     bar.SetActive(true);
 }

@@ -191,6 +191,8 @@ public:
     void PlaySound(int index) const;
     /// Puts out a laser sight, if its weapon has one.
     void HideLaser() const;
+    /// Switches the glow of the lucky gum, if its figure has one.
+    void ShowOutline(bool shown) const;
     void CrouchAnime() const;
 
     /// These two redraw its bars.

@@ -186,9 +186,7 @@ void Hero_actions::DieAnime()
     }
     animator->SetTrigger("isDie");
     useGum = false;
-    if (effectScript) {
-        effectScript->SetEnabled(false);
-    }
+    ShowOutline(false);
 
     --Battle().squadAlive;
     PuzzleManager& board = *PuzzleManager::Instance;

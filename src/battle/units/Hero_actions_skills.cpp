@@ -7,6 +7,7 @@
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
+#include "board/StatBarParts.h"
 #include "core/ClassType.h"
 #include "core/Constants.h"
 #include "core/Text.h"
@@ -55,7 +56,7 @@ void Hero_actions::ShowSkillBanner() const
     particles.activeHeroClass = classType;
     particles.deactivateTime = kBurstSeconds;
     particles.SetEnabled(true);
-    burst.SetPosition(Battle().statBars.at(squadNumber)->Child(0).Position());
+    burst.SetPosition(stat_bar::LivingLook(*Battle().statBars.at(squadNumber)).Position());
     burst.SetActive(true);
 
     engine::Label& banner = *PuzzleManager::Instance->SkillText;
@@ -154,9 +155,7 @@ engine::Routine Hero_actions::HeroUseEffect(int sn, std::string effectName, bool
 
     Hero_actions& target = *Battle().squadMemberScript.at(sn);
     if (effectName == hero_effect::kLuckyShield) {
-        if (effectScript) {
-            effectScript->SetEnabled(true);
-        }
+        ShowOutline(true);
     } else if (effectName == hero_effect::kHeal) {
         const auto percent = static_cast<float>(amount);
         target.Heal(std::trunc(target.maxHealth * (percent * 0.01f)));
@@ -171,6 +170,13 @@ engine::Routine Hero_actions::HeroUseEffect(int sn, std::string effectName, bool
     }
     co_await engine::Seconds(waitTime);
     EndSkill();
+}
+
+void Hero_actions::ShowOutline(bool shown) const
+{
+    if (effectScript) {
+        effectScript->SetEnabled(shown);
+    }
 }
 
 void Hero_actions::EndSkill()

@@ -26,8 +26,12 @@ namespace {
 /// What an exploding enemy does to somebody that far away.
 float BlastDamage(float distance, int dexterity)
 {
-    const float full = 25 + static_cast<float>(Values().currentMission) * 0.5f;
-    return std::clamp((full - full * static_cast<float>(dexterity) * 0.00125f) / (distance + 1), 0.0f, full);
+    constexpr float kBase = 25;
+    constexpr float kPerMission = 0.5f;
+    constexpr float kDodgedPerPoint = 0.00125f;
+
+    const float full = kBase + static_cast<float>(Values().currentMission) * kPerMission;
+    return std::clamp((full - full * static_cast<float>(dexterity) * kDodgedPerPoint) / (distance + 1), 0.0f, full);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "battle/units/Despawn_explosion.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +155,36 @@ TEST_P(EnemyTest, ASpitterNeedsALineOfFire)
     EXPECT_THAT(spit(), ElementsAre(0, 40, 0, 0, 0));
     S::Place(zombie, 3, 2);
     EXPECT_THAT(spit(), testing::Each(0));
+}
+
+TEST_P(EnemyTest, ASpawnWithoutATargetHurtsNobodyAndEnds)
+{
+    Zombie_actions& spawner = Attacker(zombie, 2, 3);
+    spawner.isSpawner = true;
+    for (int lane = 0; lane < field::kLanes; ++lane) {
+        S::Member(lane).isDisguised = 50;
+        S::Place(zombie, lane, 4);
+    }
+    skirmish.Attack(spawner);
+    EXPECT_THAT(Wounds(), testing::Each(0));
+}
+
+TEST_P(EnemyTest, AnExplosionPutsOutItsOwnLightBeforeItEnds)
+{
+    const auto& explosion = units::Explode("grenadeExplosion", {0, 0}).Get<Despawn_explosion>();
+    EXPECT_TRUE(explosion.fadeLight->Object().IsActive());
+    player.Until([&] { return !explosion.fadeLight->Object().IsSwitchedOn(); }, "the end of the flash", 3);
+    EXPECT_TRUE(explosion.Object().IsActive());
+    player.Until([] { return S::Showing("grenadeExplosion") == 0; }, "its return to the pool", 3);
+}
+
+TEST_P(EnemyTest, ThePoolGrowsOnDemandAndRejectsAnUnknownTag)
+{
+    for (int pile = 0; pile < 30; ++pile) {
+        units::TakeEffect("dirt_pile").SetActive(true);
+    }
+    EXPECT_EQ(S::Showing("dirt_pile"), 30);
+    EXPECT_THROW(units::TakeEffect("confetti"), std::runtime_error);
 }
 
 TEST_P(EnemyTest, AnExploderHurtsWhatStandsNearAndSetsOffTheNext)

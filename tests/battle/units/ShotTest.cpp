@@ -61,9 +61,16 @@ TEST_P(ShotTest, ReachesEveryKindOfEnemyInEveryCellFromEveryLane)
 
 INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
 
-TEST(WeaponTest, EveryWeaponOfTheCatalogueFiresItsBurst)
+/// The parameter is the frame rate.
+class WeaponTest : public testing::TestWithParam<int> {
+protected:
+    Skirmish skirmish{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WeaponTest, testing::Values(30, 5));
+
+TEST_P(WeaponTest, EveryWeaponOfTheCatalogueFiresItsBurst)
 {
-    Skirmish skirmish;
     for (int id = 0; id < std::ssize(Squad().heroWeapons); ++id) {
         skirmish.ClearField();
         const Zombie_actions& enemy = S::Place(zombieOverlord, S::kRecon, 4);
@@ -77,7 +84,7 @@ TEST(WeaponTest, EveryWeaponOfTheCatalogueFiresItsBurst)
     }
 }
 
-TEST(WeaponTest, DamageFollowsRangeDexterityStarsAndAmmunition)
+TEST_P(WeaponTest, DamageFollowsRangeDexterityStarsAndAmmunition)
 {
     struct Case {
         const char* what;
@@ -99,7 +106,6 @@ TEST(WeaponTest, DamageFollowsRangeDexterityStarsAndAmmunition)
                                   {.what = "a nimble enemy", .dexterity = 160, .expected = 7},
                                   {.what = "never nothing", .dexterity = 400, .expected = 1},
                                   {.what = "stars", .stars = 3, .expected = 13}};
-    Skirmish skirmish;
     for (const Case& test : cases) {
         skirmish.ClearField();
         Zombie_actions& enemy = S::Place(zombie, S::kRecon, test.row);
@@ -114,9 +120,8 @@ TEST(WeaponTest, DamageFollowsRangeDexterityStarsAndAmmunition)
     }
 }
 
-TEST(WeaponTest, APenetratingShotHurtsAllInItsLine)
+TEST_P(WeaponTest, APenetratingShotHurtsAllInItsLine)
 {
-    Skirmish skirmish;
     const Zombie_actions& ahead = S::Place(zombie, S::kSniper, 3);
     const Zombie_actions& behind = S::Place(zombie, S::kSniper, 2);
     MakeSure(S::kSniper, 23, 50);
@@ -125,9 +130,8 @@ TEST(WeaponTest, APenetratingShotHurtsAllInItsLine)
     EXPECT_EQ(S::Lost(behind), 50);
 }
 
-TEST(WeaponTest, AHighExplosiveRoundKillsAnythingButABoss)
+TEST_P(WeaponTest, AHighExplosiveRoundKillsAnythingButABoss)
 {
-    Skirmish skirmish;
     MakeSure(S::kRecon, 13, 10);
     Values().playerLevel = 10;
     for (const auto& [kind, expected] : {std::pair(zombieTank, S::kTough), {zombieOverlord, 140}}) {
@@ -140,9 +144,36 @@ TEST(WeaponTest, AHighExplosiveRoundKillsAnythingButABoss)
     }
 }
 
-TEST(WeaponTest, AntiviralDartsHealTheShooterOrTheSquad)
+TEST_P(WeaponTest, AnExplosiveRoundWithoutATargetBurstsOnWhatItMeets)
 {
-    Skirmish skirmish;
+    MakeSure(S::kSniper, 13, 10);
+    const Zombie_actions& enemy = S::Place(zombie, S::kSniper, 4);
+    Hero_actions& shooter = S::Member(S::kSniper);
+    shooter.UpdateTarget();
+    skirmish.player.Wait(0.5f);
+    shooter.weaponScript->targetEnemyScript = nullptr;
+    shooter.aimSet = shooter.highExplosive = true;
+    shooter.fireTime = 1;
+    skirmish.player.Until([] { return S::Showing("grenadeExplosion") == 1; }, "the burst", 3);
+    EXPECT_FALSE(shooter.weaponScript->targetEnemyScript);
+    EXPECT_GT(S::Lost(enemy), 0);
+}
+
+TEST_P(WeaponTest, AShotgunIsCriticalOnlyInTheFrontRowAndItsPelletsMayLeaveAPoint)
+{
+    MakeSure(S::kRecon, 41, 3);
+    for (const auto& [row, healthLeft] : {std::pair(3, 7), {4, 1}}) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(zombie, S::kRecon, row, 10);
+        S::Member(S::kRecon).weaponScript->criticalHit = 101;
+        skirmish.Fire(S::kRecon, 1);
+        EXPECT_EQ(enemy.health, healthLeft);
+        EXPECT_EQ(enemy.criticallyHit, row == 4);
+    }
+}
+
+TEST_P(WeaponTest, AntiviralDartsHealTheShooterOrTheSquad)
+{
     S::Place(zombie, S::kMedic, 4);
     Hero_actions& medic = S::Member(S::kMedic);
     Hero_actions& gunner = S::Member(S::kGunner);

@@ -247,6 +247,30 @@ TEST_P(SquadTest, HelmetsAndGumKeepHitsOffAndBlastsNeverKill)
     EXPECT_EQ(familiar.health, 1);
 }
 
+TEST_P(SquadTest, BitesStopInfectingAtTwentyTilesButScratchesDoNot)
+{
+    // So far on, every wound infects.
+    Values().currentProvinceNum = 60;
+    gunner.stars = 0;
+    Battle().totalInfectedTiles = 19;
+    using enum DamagedBy;
+    for (const auto& [wound, total] : {std::pair(Gas, 19), {Infected, 20}, {Infected, 20}, {Scratch, 21}}) {
+        gunner.TakeDamage(5, wound, 0);
+        EXPECT_EQ(Battle().totalInfectedTiles, total);
+    }
+}
+
+TEST_P(SquadTest, AFamiliarWithoutAnOutlineCanChewGumAndFall)
+{
+    familiar.effectScript = nullptr;
+    familiar.skillActivated = true;
+    familiar.StartRoutine(
+        familiar.HeroUseEffect(S::kFamiliar, hero_effect::kLuckyShield, true, engine::Vec4(0), 0, 0.5f));
+    skirmish.SquadTurn();
+    familiar.TakeDamage(S::kTough, DamagedBy::Gas, 0);
+    EXPECT_EQ(Battle().squadAlive, 4);
+}
+
 TEST_P(SquadTest, TheFallenAskForAReviveTileAndFightOnOnceRevived)
 {
     const Zombie_actions& enemy = S::Place(zombie, 4, 4);
