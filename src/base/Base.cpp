@@ -1,6 +1,7 @@
 #include "base/Base.h"
 
 #include "base/BuildingGroup.h"
+#include "base/EventPopUps.h"
 #include "base/GameGoals.h"
 #include "base/GoalPopUpScript.h"
 #include "base/ScavengeGroup.h"
@@ -32,10 +33,6 @@ namespace game {
 using engine::SceneObject;
 
 namespace {
-
-/// The entries of `eventPopUps`.
-constexpr int kGreeting = 0;
-constexpr int kDailyBonusIntro = 11;
 
 /// The hub buttons stay away while one of these is open.
 bool IsFullPanel(const SceneObject& group)
@@ -94,7 +91,7 @@ void Base::OnFirstFrame()
     if (values.InTutorial() && values.currentTutorial <= base_tutorial::kOpenMap) {
         DisableAllButtons();
         tutorialGroup->SetActive(true);
-    } else if (values.eventPopUps.at(kGreeting) == 0 && values.missionReached == 2) {
+    } else if (IsGreetingDue()) {
         Greet();
     }
     if (values.InTutorial() && values.currentTutorial < base_tutorial::kRecruit) {
@@ -108,7 +105,7 @@ void Base::OnFirstFrame()
 void Base::Greet() const
 {
     auto& popUp = goalPopUp->Get<GoalPopUpScript>();
-    popUp.eventNum = kGreeting;
+    popUp.eventNum = kGreetingPopUp;
     popUp.showEvent = true;
     const std::array lines{engine::EscapeRichText(Values().playerName) + ",<br>" + LineText(Line::GreetingPraise),
                            LineText(Line::GreetingTask), LineText(Line::GreetingGift)};
@@ -123,10 +120,10 @@ void Base::Greet() const
 void Base::OfferDailyBonusOnce()
 {
     DefaultGameValues& values = Values();
-    if (values.InTutorial() || values.eventPopUps.at(kDailyBonusIntro) != 0 || goalPopUp->IsSwitchedOn()) {
+    if (values.InTutorial() || values.eventPopUps.at(kDailyBonusPopUp) != 0 || goalPopUp->IsSwitchedOn()) {
         return;
     }
-    values.eventPopUps.at(kDailyBonusIntro) = 1;
+    values.eventPopUps.at(kDailyBonusPopUp) = 1;
     values.SetPlayerPreferences();
     ToggleOpenOne(popupActive, *dailyBonusPopUp);
 }
@@ -139,7 +136,7 @@ void Base::GiveTutorialCompletion() const
     values.scavengeEquipItem = EveryItemOf(values.eiQty);
     values.scavengePackItem = EveryItemOf(values.piQty);
     // First, because hiding the greeting would ask for the reward again.
-    values.eventPopUps.at(kGreeting) = 1;
+    values.eventPopUps.at(kGreetingPopUp) = 1;
     ShowTutorialLoot();
     values.SetPlayerPreferences();
 }

@@ -1,5 +1,6 @@
 #include "base/DailyBonusTowerPopUp.h"
 
+#include "base/EventPopUps.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
@@ -22,12 +23,11 @@ int DailyBonusTowerPopUp::TodaysStep()
 
 void DailyBonusTowerPopUp::OnActivate()
 {
-    constexpr int kShownFlag = 11;
     constexpr float kInactiveAlpha = 0.5f;
 
     DefaultGameValues& game = Values();
     Object().Get<engine::AudioSource>().Play();
-    if (std::exchange(game.eventPopUps.at(kShownFlag), 1) == 0) {
+    if (std::exchange(game.eventPopUps.at(kDailyBonusPopUp), 1) == 0) {
         game.SetPlayerPreferences();
     }
     startSize_ = Object().LocalScale();

@@ -1,6 +1,7 @@
 #include "base/GoalPopUpScript.h"
 
 #include "base/Base.h"
+#include "base/EventPopUps.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
 #include "core/Text.h"
@@ -9,20 +10,9 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kGreeting = 0;
-
-bool TutorialRewardIsDue()
-{
-    return Values().eventPopUps.at(kGreeting) == 0 && Values().missionReached == 2;
-}
-
-} // namespace
-
 void GoalPopUpScript::OnActivate()
 {
-    if (showEvent && eventNum != kGreeting) {
+    if (showEvent && eventNum != kGreetingPopUp) {
         return;
     }
     ShowText(*goalTitle, showEvent ? Line::GreetingTitle : Line::GoalReachedTitle, TextStyle::Title);
@@ -44,7 +34,7 @@ void GoalPopUpScript::OnDeactivate()
         panel->SetActive(false);
     }
     // Only the base can hand the reward out; elsewhere it waits for the greeting.
-    if (InScene(SceneName::BaseScene) && TutorialRewardIsDue()) {
+    if (InScene(SceneName::BaseScene) && IsGreetingDue()) {
         Values().baseScript->GiveTutorialCompletion();
     }
 }

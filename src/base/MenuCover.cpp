@@ -35,15 +35,6 @@ void ShowAvatar(bool shown)
     }
 }
 
-void RefreshRoster()
-{
-    const SquadSetup& setup = *SquadSetup::Instance;
-    setup.UpdateSceneStats();
-    if (setup.startMissionButton->IsSwitchedOn()) {
-        setup.UpdateEnergyCost();
-    }
-}
-
 void RefreshBase()
 {
     Base& base = *Values().baseScript;
@@ -84,7 +75,7 @@ void MenuCover::Uncover(const engine::SceneObject& menu)
         oldGroup->SetActive(true);
     }
     if (InScene(SceneName::RosterScene)) {
-        RefreshRoster();
+        SquadSetup::Instance->UpdateStatsAndCost();
     } else {
         RefreshBase();
     }

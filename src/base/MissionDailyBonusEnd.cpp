@@ -9,6 +9,7 @@
 #include "core/TimeStamp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
+#include "missions/OpenOne.h"
 
 #include <algorithm>
 #include <array>
@@ -55,15 +56,7 @@ void MissionDailyBonusEnd::Retry()
 void MissionDailyBonusEnd::ShowPopUp(engine::SceneObject& popup)
 {
     PlayPopUpSound();
-    // The way to the shop hides a pop-up without telling this panel.
-    const bool wasShown = popup.IsSwitchedOn();
-    if (const ObjectRef open = std::exchange(popupActive, nullptr)) {
-        open->SetActive(false);
-    }
-    popup.SetActive(!wasShown);
-    if (!wasShown) {
-        popupActive = popup;
-    }
+    ToggleOpenOne(popupActive, popup);
 }
 
 void MissionDailyBonusEnd::Activate() const

@@ -48,6 +48,8 @@ struct OfferClass {
     Line offerLanguageTitle{};
     engine::Ref<engine::SceneObject> offerButton;
     std::vector<OfferItem> offerItem;
+    /// A tab with a single offer explains its currency below it.
+    engine::Ref<engine::SceneObject> note;
 };
 
 } // namespace game

@@ -1,8 +1,11 @@
 #include "base/Player_Stencil.h"
 
 #include "core/DefaultGameValues.h"
+#include "core/Line.h"
 #include "core/PlayerSquad.h"
+#include "core/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Strings.h"
 #include "engine/render/Model.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
@@ -12,13 +15,21 @@ namespace game {
 namespace {
 
 constexpr int kAvatarBody = 7;
+constexpr const char* kEnglishPlaceholder = "PLAYERNAME";
+constexpr const char* kThaiPlaceholder = "ชื่อผู้เล่น";
 
 } // namespace
 
 std::string PlaceholderPlayerName()
 {
     const LanguageType language = Values().Language();
-    return language == LanguageType::en ? "PLAYERNAME" : language == LanguageType::th ? "ชื่อผู้เล่น" : "";
+    return language == LanguageType::en ? kEnglishPlaceholder : language == LanguageType::th ? kThaiPlaceholder : "";
+}
+
+bool IsPlaceholderName(std::string_view name)
+{
+    return name == kEnglishPlaceholder || name == kThaiPlaceholder ||
+           name == engine::UpperCase(LineText(Line::DefaultPlayerName));
 }
 
 void Player_Stencil::OnActivate()

@@ -40,5 +40,7 @@ private:
 
 /// What a player without a name is called. Only English and Thai have such a name.
 std::string PlaceholderPlayerName();
+/// Whether the game chose that name, perhaps before the player chose his language.
+bool IsPlaceholderName(std::string_view name);
 
 } // namespace game

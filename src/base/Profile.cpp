@@ -1,6 +1,7 @@
 #include "base/Profile.h"
 
 #include "base/Player_Stencil.h"
+#include "base/Tutorial.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
@@ -9,12 +10,11 @@
 #include "core/Text.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
 #include "engine/text/RichText.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "missions/OpenOne.h"
+#include "missions/TutorialSteps.h"
 
 #include <fmt/format.h>
 
@@ -24,18 +24,8 @@ namespace game {
 
 namespace {
 
-// The tutorial's steps in this scene.
-constexpr int kNameStep = 1;
-constexpr int kSkinStep = 2;
-constexpr int kLeaveStep = 3;
-
 constexpr int kLevelsPerRank = 10;
 constexpr int kHighestRank = 9;
-
-bool TutorialIsAt(int step)
-{
-    return Values().InTutorial() && Values().currentTutorial == step;
-}
 
 /// The name of the first hero with the highest measure, once a mission has been fought.
 std::string BestHero(const auto& measure)
@@ -55,7 +45,7 @@ void Profile::OnFirstFrame()
     if (values.goBack == NameOf(SceneName::WinGameScene)) {
         values.goBack = NameOf(SceneName::RosterScene);
     }
-    values.currentTutorial = std::max(values.currentTutorial, kNameStep);
+    values.currentTutorial = std::max(values.currentTutorial, base_tutorial::kTypeName);
     values.profileScript = this;
 
     editPlayerName->SetText(engine::UpperCase(values.playerName));
@@ -63,7 +53,7 @@ void Profile::OnFirstFrame()
     ShowLevel();
     ShowCareer();
 
-    if (values.InTutorial() && values.currentTutorial <= kLeaveStep) {
+    if (values.InTutorial() && values.currentTutorial <= base_tutorial::kLeaveProfile) {
         DisableAllButtons();
         tutorialGroup->SetActive(true);
     }
@@ -120,7 +110,7 @@ void Profile::ChangeName() const
         values.playerName = PlaceholderPlayerName();
         editPlayerName->SetText(values.playerName);
     }
-    AdvanceTutorial(kNameStep);
+    AdvanceTutorial(base_tutorial::kTypeName);
 }
 
 void Profile::ClearName() const
@@ -132,7 +122,7 @@ void Profile::ClearName() const
 
 void Profile::ClearPlaceholderName() const
 {
-    if (editPlayerName->Text() == PlaceholderPlayerName()) {
+    if (IsPlaceholderName(editPlayerName->Text())) {
         editPlayerName->SetText({});
     }
 }
@@ -144,12 +134,12 @@ void Profile::ChangeSkin() const
     values.playerSkin = (values.playerSkin + 1) % static_cast<int>(Squad().heroSkins.size());
     values.prefsChanges = true;
     playerStencilScript->WearSkin();
-    AdvanceTutorial(kSkinStep);
+    AdvanceTutorial(base_tutorial::kPickSkin);
 }
 
 void Profile::AdvanceTutorial(int from) const
 {
-    if (TutorialIsAt(from)) {
+    if (squad_tutorial::IsAt(from)) {
         // The pointer moves only when it is switched on.
         tutorialGroup->SetActive(false);
         ++Values().currentTutorial;
@@ -177,7 +167,7 @@ void Profile::ShowPopUp(engine::SceneObject& popup)
 
 void Profile::GoBase() const
 {
-    if (TutorialIsAt(kLeaveStep)) {
+    if (squad_tutorial::IsAt(base_tutorial::kLeaveProfile)) {
         ++Values().currentTutorial;
     }
     sceneFaderScript->GoToScene(SceneName::BaseScene);
@@ -185,9 +175,7 @@ void Profile::GoBase() const
 
 void Profile::DisableAllButtons()
 {
-    for (engine::Button* button : engine::World::Current().FindAllActive<engine::Button>()) {
-        button->SetInteractable(false);
-    }
+    squad_tutorial::DisableAllButtons();
 }
 
 } // namespace game

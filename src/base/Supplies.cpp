@@ -100,7 +100,11 @@ void Supplies::TapButton(int offerClassNum)
     PlaySound(Sound::Click);
     RememberCurrencies();
     for (int view = 0; view < kViewCount; ++view) {
-        offerClass.at(view).offerButton->Get<engine::Button>().SetInteractable(view != offerClassNum);
+        const OfferClass& tab = offerClass.at(view);
+        tab.offerButton->Get<engine::Button>().SetInteractable(view != offerClassNum);
+        if (tab.note) {
+            tab.note->SetActive(view == offerClassNum);
+        }
     }
     ShowText(*offerHeaderTxt, offerClass.at(offerClassNum).offerLanguageTitle, TextStyle::Title);
     SetUpOffers(offerClassNum);

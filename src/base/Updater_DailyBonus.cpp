@@ -54,10 +54,7 @@ void Updater_DailyBonus::Expire() const
     ClearBonuses();
     if (InScene(SceneName::RosterScene)) {
         const SquadSetup& setup = *SquadSetup::Instance;
-        setup.UpdateSceneStats();
-        if (setup.startMissionButton->IsSwitchedOn()) {
-            setup.UpdateEnergyCost();
-        }
+        setup.UpdateStatsAndCost();
         setup.bonusIconsGroup->SetActive(false);
     }
     Object().SetActive(false);

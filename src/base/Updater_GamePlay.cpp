@@ -115,10 +115,7 @@ void Updater_GamePlay::ResetDailyBonus() const
     } else if (InScene(SceneName::RosterScene)) {
         const SquadSetup& setup = *SquadSetup::Instance;
         bonusMiniIconGroup->SetActive(false);
-        setup.UpdateSceneStats();
-        if (setup.startMissionButton->IsSwitchedOn()) {
-            setup.UpdateEnergyCost();
-        }
+        setup.UpdateStatsAndCost();
         setup.ShowSquadCostUpdate();
     }
     ShowTime(bonusIconTimeText, "");

@@ -1,5 +1,6 @@
 #include "missions/MissionEnd.h"
 
+#include "base/EventPopUps.h"
 #include "battle/flow/ActionManager.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Revival.h"
@@ -29,12 +30,6 @@ namespace {
 bool EndsCountry(int mission)
 {
     return std::ranges::count(Constants::displayedMissionNum, mission) > 0;
-}
-
-/// The base greets the player, once, when he has won his first mission.
-bool IsGreetingDue()
-{
-    return Values().eventPopUps.at(0) == 0 && Values().missionReached == 2;
 }
 
 /// A paid revive also reloads the weapon, and lets a revive tile save the hero once more.

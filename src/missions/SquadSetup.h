@@ -53,6 +53,8 @@ public:
     /// Repaints the boost icons, the currencies and the resources pop-up.
     void UpdateSceneStats() const;
     void UpdateEnergyCost() const;
+    /// Both of these, after the shop or the end of a bonus. Without a mission there is no cost to show.
+    void UpdateStatsAndCost() const;
     void ShowSquadCostUpdate() const;
     /// Works out what the enemies of the current waves are worth.
     static void UpdateMissionResources();

@@ -89,6 +89,14 @@ void SquadSetup::UpdateSceneStats() const
     goldText->SetText(std::to_string(values.gold));
 }
 
+void SquadSetup::UpdateStatsAndCost() const
+{
+    UpdateSceneStats();
+    if (startMissionButton->IsSwitchedOn()) {
+        UpdateEnergyCost();
+    }
+}
+
 void SquadSetup::UpdateEnergyCost() const
 {
     energyCostText->SetText(std::to_string(EnergyCost()));

@@ -4,12 +4,15 @@
 #include "base/GoalPopUpScript.h"
 #include "base/Player_Stencil.h"
 #include "base/ScavengeLoot.h"
+#include "base/Updater_DailyBonus.h"
+#include "base/Updater_Recruits.h"
 #include "battle/units/ShootScript.h"
 #include "core/DefaultGameValues.h"
 #include "core/Line.h"
 #include "core/PlayerSquad.h"
 #include "core/Text.h"
 #include "core/TimeStamp.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "missions/CampaignTest.h"
@@ -184,6 +187,55 @@ TEST_F(BaseTest, AnUnreadGreetingComesBackAndLaterGoalsHaveTheirOwnTitle)
     player.Tap("CloseScavenge");
     player.Until("CloseGoalPopUp");
     EXPECT_EQ(title(), LineText(Line::GoalReachedTitle));
+}
+
+TEST_F(BaseTest, AGoalPopUpElsewhereLeavesTheRewardForTheGreeting)
+{
+    player.StartIn("MapScene", 2, [] {
+        Values().eventPopUps.front() = 0;
+        Values().enemyKills = 1000;
+    });
+    player.Tap("CloseGoalPopUp");
+    EXPECT_FALSE(playtest::IsShown("CloseGoalPopUp"));
+    EXPECT_EQ(Values().eventPopUps.front(), 0);
+}
+
+TEST_F(BaseTest, ACrateTakesNothingFromAStockAboveTheLimit)
+{
+    StartInBase(3);
+    const int bought = Values().resources = Values().resourcesMax + 400;
+    Tap({"ScavengeButton", "Region1", "BuyScavenge"});
+    player.Until("CloseScavenge");
+    EXPECT_EQ(Values().resources, bought);
+}
+
+TEST_F(BaseTest, TheStandAloneCountdownsEndTheBonusAndAnnounceRecruitsOnce)
+{
+    // A scene without the game-day clock.
+    player.StartIn("ProfileScene", 3, [] {
+        Values().consecutiveDays = 1;
+        Values().bonusActive = {1, 0, 1};
+        Values().dailyBonusLastUpdate = Values().recruitLastUpdate = NowStamp();
+    });
+    engine::SceneObject& bonus = Player::Shown("Defeats/Value");
+    engine::SceneObject& recruits = Player::Shown("Kills/Value");
+    bonus.Add<Updater_DailyBonus>().dailyBonusText = bonus.Get<engine::Label>();
+    auto& countdown = recruits.Add<Updater_Recruits>();
+    countdown.recruitText = recruits.Get<engine::Label>();
+    countdown.sizeBlinker = recruits.AddDisabled<SizeBlinker>();
+
+    player.MoveClock(20min);
+    player.Wait(0.2f);
+    EXPECT_THAT(Text("Defeats/Value"), testing::StartsWith("00:09:"));
+    player.MoveClock(10min);
+    player.Wait(0.2f);
+    EXPECT_THAT(Values().bonusActive, Each(0));
+    EXPECT_FALSE(bonus.IsSwitchedOn());
+
+    player.MoveClock(24h);
+    player.Wait(0.2f);
+    EXPECT_EQ(Text("Kills/Value"), LineText(Line::RecruitsReady));
+    EXPECT_EQ(Values().consecutiveDays, 2);
 }
 
 TEST_F(BaseTest, RecruitsJoinUpToTheLimitAndTheRestAreReplacedNextDay)

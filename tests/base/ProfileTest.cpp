@@ -85,6 +85,23 @@ TEST(Profile, OnlyEnglishAndThaiHaveANameForTheNameless)
     }
 }
 
+TEST(Profile, TypingReplacesANameThatTheGameChoseButAddsToThePlayersOwn)
+{
+    for (const auto& [before, after] : {std::pair{"PLAYERNAME", "A"}, {"", "A"}, {"EV", "EVA"}}) {
+        Player player;
+        player.StartIn("BaseScene", 3, [before] {
+            Values().ApplyLanguage(LanguageType::de);
+            Values().playerName = before;
+        });
+        player.Tap("ProfileButton");
+        player.Until("ProfileScene");
+        player.Tap("NameField");
+        player.Type("a");
+        player.Press("return");
+        EXPECT_EQ(Values().playerName, after);
+    }
+}
+
 TEST(Profile, TheCareerNamesTheFirstOfEqualHeroesAndCapsRankAndBar)
 {
     Player player;

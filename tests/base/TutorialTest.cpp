@@ -93,6 +93,9 @@ TEST_P(TutorialRestartTest, CanStillBeFinished)
     player.Wait(2);
     EXPECT_EQ(Values().currentTutorial, GetParam());
     FollowHandIntoBattle();
+    playtest::BoardPlayer(player).PlayToEnd();
+    EXPECT_TRUE(Values().missionSuccess);
+    EXPECT_FALSE(Values().InTutorial());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, TutorialRestartTest, testing::Range(0, 15));

@@ -124,6 +124,9 @@ std::vector<ScreenRoute> Base()
         route("resources", "tap ResourcesButton"),
         route("energy", "tap EnergyButton"),
         route("daily-bonus", "tap DailyBonusButton"),
+        {"base-grown", "BaseScene", game::kLastMission},
+        {"base-grown-scavenge", "BaseScene", game::kLastMission, "tap ScavengeButton; tap Region3; tap Region15"},
+        {"base-grown-recruits", "BaseScene", game::kLastMission, "tap RecruitButton; tap AddButton"},
         {"base-greeting", "BaseScene", 2, "", ForgetLessons},
     };
 }
@@ -155,7 +158,10 @@ std::vector<ScreenRoute> Profile()
     return {
         route("career", ""),
         route("goals", "tap GoalsTab"),
-        route("goals-combat", "tap GoalsTab; tap CombatGoals"),
+        route("goals-base", "tap GoalsTab; tap BaseGoals"),
+        route("goals-heroes", "tap GoalsTab; tap HeroGoals"),
+        {"profile-goals-combat", "ProfileScene", kMidway, "tap GoalsTab; tap CombatGoals",
+         [] { Values().enemyKills = 125; }},
         route("goals-provinces", "tap GoalsTab; tap ProvinceGoals"),
         route("goals-islands", "tap GoalsTab; tap IslandGoals"),
     };
@@ -216,6 +222,7 @@ std::vector<ScreenRoute> Battles()
         {"battle-lost", "MissionScene", 150, "autoplay; until ContinueButton", DisarmSquad},
         {"bonus-intro", "DailyBonusScene", kMidway, "until IntroPopUp", ForgetLessons},
         {"bonus-board", "DailyBonusScene", kMidway, "tap GotItButton; wait 3"},
+        {"bonus-tank", "DailyBonusScene", kMidway, "tap GotItButton; wait 3; tap 135 280"},
         {"bonus-result", "DailyBonusScene", kMidway, "autoplay; until EndPanel"},
         {"victory-country", "WinGameScene", 100, "until EndMenu"},
         {"victory-campaign", "WinGameScene", game::kLastMission + 1, "until EndMenu"},

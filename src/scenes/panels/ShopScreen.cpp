@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/MissionCaptions.h"
 #include "scenes/panels/PulsingChip.h"
 #include "scenes/shop/Captions.h"
 #include "scenes/shop/OfferCatalogue.h"
@@ -32,6 +33,17 @@ void AddCounters(SceneObject& screen, Supplies& shop)
     shop.energyTxt = add("ShopEnergy", Currency::Energy);
     shop.resourcesTxt = add("ShopResources", Currency::Resources);
     shop.goldTxt = add("ShopGold", Currency::Gold);
+}
+
+SceneObject& AddNote(SceneObject& screen, std::string name, std::string_view icon, Line words)
+{
+    constexpr float kBelowFirstTile = kListTop + 380;
+
+    SceneObject& note = AddPanel(screen, std::move(name), Top({1120, 620}, {0, kBelowFirstTile}), PanelLook::Glass);
+    AddImage(note, "Glow", Top(Vec2(360)), "kit/glow", color::kEdge);
+    AddIcon(note, "Icon", Top(Vec2(240), {0, 60}), icon);
+    AddLabel(note, "Words", BottomBand(250, kMargin, 2 * kMargin), words);
+    return note;
 }
 
 void AddOfferTabs(SceneObject& screen, Supplies& shop)
@@ -77,6 +89,9 @@ SceneObject& AddShop(SceneObject& root)
     shop.offerContent = list.content;
     shop.offerScrollRect = list.scroll;
     AddOfferTabs(screen, shop);
+    shop.offerClass.at(Supplies::kGoldView).note = AddNote(screen, "AboutGold", "icons/goals", caption::kAboutGold);
+    shop.offerClass.at(Supplies::kEnergyView).note =
+        AddNote(screen, "AboutEnergy", "icons/clock", caption::kAboutEnergy);
 
     shop.confirmOfferPopUp = AddBox(screen, "ConfirmOffer");
     shop.confirmOfferPopUp->SetActive(false);

@@ -64,12 +64,6 @@ void AddName(SceneObject& screen, Profile& profile)
     field.onSelect.Add([&profile] { profile.ClearPlaceholderName(); });
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
-    field.onSelect.Add([&profile, &field] {
-        // Nobody wants to add to the stand-in.
-        if (field.Text() == PlaceholderPlayerName()) {
-            profile.ClearName();
-        }
-    });
     profile.editPlayerName = field;
 }
 
