@@ -8,8 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-
-#include <fmt/format.h>
+#include "heroes/Gauge.h"
 
 namespace game {
 
@@ -38,10 +37,7 @@ int& GoalPanel::Progress() const
 
 void GoalPanel::GoalPercentValue() const
 {
-    const float share = Progress() == kGoalOpen ? std::min(currentPercent, 1.0f) : 1;
-    percentBar->SetLocalScale({share, 1, 0});
-    ShowText(*percentTxt, fmt::format("{}%", engine::FloorToInt(share * 100)), TextStyle::Outlined);
-    percentTxt->Object().SetLocalPosition({kBarStart + share * kBarWidth, 0, 0});
+    ShowGauge(*percentBar, *percentTxt, Progress() == kGoalOpen ? currentPercent : 1, {{kBarStart, 0}, kBarWidth});
 }
 
 void GoalPanel::Dress() const

@@ -45,7 +45,8 @@ void FlipAnimatedProps(const ActionManager& battle)
         }
     }
     if (battle.Location().addSpores) {
-        battle.flyingSpores->SetActive(!battle.flyingSpores->IsSwitchedOn());
+        // Not flipped: a battle starts with its spores on, whatever the setting.
+        battle.flyingSpores->SetActive(Values().gameWeather != 0);
     }
 }
 

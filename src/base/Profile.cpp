@@ -13,6 +13,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "heroes/Gauge.h"
 #include "missions/OpenOne.h"
 #include "missions/TutorialSteps.h"
 
@@ -62,13 +63,10 @@ void Profile::OnFirstFrame()
 void Profile::ShowLevel() const
 {
     const DefaultGameValues& values = Values();
-    const float share = std::min(static_cast<float>(values.playerXP - values.currentLevelXP) /
-                                     static_cast<float>(values.nextLevelXP - values.currentLevelXP),
-                                 1.0f);
+    const float share = static_cast<float>(values.playerXP - values.currentLevelXP) /
+                        static_cast<float>(values.nextLevelXP - values.currentLevelXP);
     ShowText(*levelText, fmt::format("LV {}", values.playerLevel), TextStyle::Title);
-    xpBar->SetLocalScale({share, 1, 0});
-    ShowText(*levelPercentText, fmt::format("{}%", engine::FloorToInt(share * 100)), TextStyle::Outlined);
-    levelPercentText->Object().SetLocalPosition({kBarStart + kBarWidth * share, kBarY, 0});
+    ShowGauge(*xpBar, *levelPercentText, share, {{kBarStart, kBarY}, kBarWidth});
 
     const std::string missing = fmt::format("<b><color=white>{}</color></b>{}", values.nextLevelXP - values.playerXP,
                                             LineText(Line::ExperienceUnit));

@@ -2,11 +2,14 @@
 #include "battle/flow/SceneSetter.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
+#include "core/GameLocations.h"
 #include "core/Volume.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
 #include "missions/SquadSetup.h"
+#include "missions/layouts/MissionWaves.h"
+#include "playtest/Layouts.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +79,21 @@ TEST(Options, LowSceneryAndNoCameraEffectsThinTheBattlefield)
             }
         }
         EXPECT_THAT(effectsOn, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(!thinned)));
+    }
+}
+
+TEST(Options, TheSporesFollowTheCameraEffectsBoxEvenIfItWasOffAtTheStart)
+{
+    Player player;
+    player.StartIn("MissionScene", 15, [] {
+        Values().gameWeather = 0;
+        playtest::GenerateLayout(kLabOffset + 15);
+    });
+    ASSERT_TRUE(ActionManager::Instance->Location().addSpores);
+    player.Tap("OptionsButton");
+    for (const bool on : {true, false}) {
+        player.Tap("CameraEffectsBox");
+        EXPECT_EQ(ActionManager::Instance->flyingSpores->IsSwitchedOn(), on);
     }
 }
 

@@ -28,6 +28,11 @@ void BeRich()
     Values().energy = 20;
 }
 
+void BuildEverything()
+{
+    Values().buildingUpgraded = {6, 30, 30};
+}
+
 void ForgetLessons()
 {
     std::ranges::fill(Values().eventPopUps, 0);
@@ -124,7 +129,10 @@ std::vector<ScreenRoute> Base()
         route("resources", "tap ResourcesButton"),
         route("energy", "tap EnergyButton"),
         route("daily-bonus", "tap DailyBonusButton"),
-        {"base-grown", "BaseScene", game::kLastMission},
+        route("goal-reached",
+              "tap ScavengeButton; tap Region1; tap BuyScavenge; until CloseScavenge; tap CloseScavenge"),
+        {"base-grown", "BaseScene", game::kLastMission, "", BuildEverything},
+        {"base-grown-med-bay", "BaseScene", game::kLastMission, "tap MedBayButton", BuildEverything},
         {"base-grown-scavenge", "BaseScene", game::kLastMission, "tap ScavengeButton; tap Region3; tap Region15"},
         {"base-grown-recruits", "BaseScene", game::kLastMission, "tap RecruitButton; tap AddButton"},
         {"base-greeting", "BaseScene", 2, "", ForgetLessons},

@@ -32,7 +32,7 @@ SceneObject& AddGaugeFill(SceneObject& gauge, std::string name, engine::Color ti
 engine::Label& AddGaugePercent(SceneObject& gauge)
 {
     // The label rides on the end of the fill, mostly to its left.
-    return AddLabel(gauge, "Percent", Center({120, 60}).WithPivot({0.7f, 0.5f}), {}, text::kNumber.Size(44));
+    return AddLabel(gauge, "Percent", Center({120, 60}), {}, text::kNumber.Size(44));
 }
 
 engine::Label& AddStatCard(SceneObject& parent, const std::string& name, std::string_view icon, Line caption)

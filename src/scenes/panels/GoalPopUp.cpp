@@ -3,6 +3,8 @@
 #include "base/GoalPopUpScript.h"
 #include "core/Line.h"
 #include "core/Sound.h"
+#include "core/effects/Rotator.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 
 #include <fmt/format.h>
@@ -24,6 +26,17 @@ SceneObject& AddNamePanel(SceneObject& column, int place)
     return panel;
 }
 
+SceneObject& AddTrophy(SceneObject& column)
+{
+    SceneObject& trophy = AddBox(column, "Trophy", Sized(420, 420));
+    AddImage(trophy, "Rays", Center(Vec2(480)), "kit/rays", color::kGold.WithAlpha(0.6f))
+        .Object()
+        .Add<Rotator>()
+        .rotateSpeed = 12;
+    AddIcon(trophy, "Cup", Center(Vec2(290)), "icons/goals");
+    return trophy;
+}
+
 } // namespace
 
 SceneObject& AddGoalPopUp(SceneObject& parent)
@@ -32,9 +45,12 @@ SceneObject& AddGoalPopUp(SceneObject& parent)
     auto& script = popUp.object.Add<GoalPopUpScript>();
     script.goalTitle = popUp.title;
     SceneObject& names = AddColumn(popUp.content, "Goals", Fill({0, 0, 0, 130}), kGap, engine::VerticalAlign::Middle);
+    SceneObject& trophy = AddTrophy(names);
     for (int place = 0; place < kNameCount; ++place) {
         script.goalPopUpPanel.emplace_back(AddNamePanel(names, place));
     }
+    // The trophy takes the room that a single goal leaves.
+    names.Add<Follower>([&trophy, second = script.goalPopUpPanel.at(1)] { trophy.SetActive(!second->IsSwitchedOn()); });
     script.goalSignOff = AddLabel(popUp.content, "SignOff", BottomBand(110), {}, text::kBody.Tinted(color::kGold));
     AddButton(popUp.buttons, "CloseGoalPopUp", Center(kButtonSize), Tone::Go, Line::Continue, [&script] {
         PlaySound(Sound::Click);

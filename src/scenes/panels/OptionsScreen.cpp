@@ -5,6 +5,7 @@
 #include "core/Fonts.h"
 #include "core/Text.h"
 #include "engine/platform/Yaml.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/OptionCaptions.h"
 
@@ -24,17 +25,6 @@ constexpr float kFastSpeed = 1.25f;
 constexpr float kCaptionLeft = 104;
 constexpr float kCaptionWidth = kRowWidth - kControlsWidth - 120;
 
-/// Keeps something on the screen in step with a setting.
-class Follower final : public engine::Behaviour {
-public:
-    explicit Follower(Action refresh) : refresh_(std::move(refresh)) {}
-
-private:
-    void OnAfterFrame() override { refresh_(); }
-
-    Action refresh_;
-};
-
 struct Choice {
     SceneObject& object;
     SceneObject& mark;
@@ -50,6 +40,17 @@ Choice AddChoice(SceneObject& parent, std::string name, const Words& words)
     mark.SetActive(false);
     return {plate, mark,
             AddLabel(plate, "Caption", Fill({16, 8, 16, 22}), words, text::kBody.Size(46).Outlined().OneLine())};
+}
+
+/// A choice that holds no state of its own: it is green while `isInForce` says so.
+Choice AddChoiceButton(SceneObject& parent, std::string name, const Words& words, Action choose,
+                       std::function<bool()> isInForce)
+{
+    const Choice choice = AddChoice(parent, std::move(name), words);
+    MakeButton(choice.object, std::move(choose)).greys = false;
+    choice.object.Add<Follower>(
+        [&mark = choice.mark, isInForce = std::move(isInForce)] { mark.SetActive(isInForce()); });
+    return choice;
 }
 
 SceneObject& AddOptionRow(SceneObject& list, const std::string& name, std::string_view icon, Line words)
@@ -100,20 +101,17 @@ SceneObject& AddLevels(SceneObject& list, const std::string& name, std::string_v
     return row;
 }
 
-/// Two plain buttons, "Speed0" and "Speed1" for instance. They hold no state: the row's caption says which is in force.
+/// Two buttons, "Speed0" and "Speed1" for instance.
 SceneObject& AddButtonPair(SceneObject& list, const std::string& name, std::string_view icon, Line words,
                            const std::array<Line, 2>& captions, void (*choose)(bool second), bool (*isSecond)())
 {
     SceneObject& row = AddOptionRow(list, name, icon, words);
-    row.FindChild("Caption")->Get<engine::UiRect>().Place(Left({kCaptionWidth, 64}, {kCaptionLeft, 28}));
-    engine::Label& current = AddLabel(row, "Current", Left({kCaptionWidth, 56}, {kCaptionLeft, -30}), {},
-                                      text::kSmall.Left().Tinted(color::kGold));
-    row.Add<Follower>([&current, captions, isSecond] { ShowText(current, captions.at(isSecond() ? 1 : 0)); });
-
     SceneObject& choices = AddChoices(row);
     for (const int index : {0, 1}) {
-        AddButton(choices, name + std::to_string(index), Center(kButtonSize), Tone::Neutral, captions.at(index),
-                  [choose, index] { choose(index == 1); });
+        const bool second = index == 1;
+        AddChoiceButton(
+            choices, name + std::to_string(index), captions.at(index), [choose, second] { choose(second); },
+            [isSecond, second] { return isSecond() == second; });
     }
     return row;
 }
@@ -163,11 +161,10 @@ void AddLanguages(SceneObject& list, OptionsMenu& menu)
     const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
     for (int number = 0; number < kLanguageCount; ++number) {
         const auto language = static_cast<LanguageType>(number);
-        const Choice choice = AddChoice(grid, "Language_" + std::string(NameOf(language)), names.at(number));
+        const Choice choice = AddChoiceButton(
+            grid, "Language_" + std::string(NameOf(language)), names.at(number),
+            [&menu, number] { menu.ChangeLanguage(number); }, [language] { return Values().Language() == language; });
         engine::UiRect::Of(choice.object).Place(Sized(kCell.x, kCell.y));
-        MakeButton(choice.object, [&menu, number] { menu.ChangeLanguage(number); }).greys = false;
-        choice.object.Add<Follower>(
-            [&mark = choice.mark, language] { mark.SetActive(Values().Language() == language); });
         choice.caption.SetFont({.script = ScriptOf(language)});
         menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
     }
