@@ -62,6 +62,8 @@ void AddViewTabs(SceneObject& body, EditHero& editor)
     editor.weaponButton = tabs.buttons.at(0).button;
     editor.statsButton = tabs.buttons.at(1).button;
     editor.armourButton = tabs.buttons.at(2).button;
+    // The editor opens on the stats. The tutorial locks several tabs, and the row cannot tell which is open then.
+    LightTab(tabs.object, 1);
 }
 
 /// The model stands on the end of an arm that swings about the stage, at the foot of the window's figure zone.

@@ -52,7 +52,9 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     setup.tutorialGroup = AddTutorialPointer(
         root,
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
-         {.tutID = kAddHero, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
+         {.tutID = kAddHero,
+          .startRot = kFromLeft,
+          .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
          {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
          {.tutID = kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
          {kOpenBelts, belts.button},

@@ -1,5 +1,6 @@
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/SceneSetter.h"
+#include "battle/flow/SceneryHelpers.h"
 #include "core/DefaultGameValues.h"
 #include "engine/render/MeshRenderer.h"
 #include "playtest/BoardPlayer.h"
@@ -35,6 +36,35 @@ TEST_F(Scenery, TheBunkerIsTanInTheSecondAndFourthCountry)
         EXPECT_EQ(Battle().bossProp->Child(0).FindInChildren<engine::MeshRenderer>()->materials.at(0).Name(), paint)
             << mission;
     }
+}
+
+TEST_F(Scenery, BuiltInSceneryIsPaintedForThePlaceAndItsTreesAreMerged)
+{
+    constexpr int kIsland = 1000;
+    Start(kIsland);
+    engine::SceneObject& grove = Battle().Object().AddChild("Grove");
+    grove.SetActive(false);
+    auto& merged = grove.Add<engine::MeshRenderer>();
+    auto& combiner = grove.Add<CombineAll>();
+    combiner.combinedObj = grove;
+    for (const char* paint : {"Tree 1", "Rock", "Leaf 1"}) {
+        engine::SceneObject& part = grove.AddChild(paint);
+        part.Add<engine::MeshRenderer>(engine::Mesh::Plane(), engine::Material(paint, {}));
+        combiner.treesArray.emplace_back(part);
+    }
+    auto& swapper = grove.Add<Material_Swapper>();
+    swapper.meshRend = merged;
+    swapper.materialswaps = {{LocationTypeName::beach, {"sand", {}}}, {LocationTypeName::island, {"coral", {}}}};
+    grove.Add<BackGround_Offsetter>().setMaterial = true;
+    grove.Get<BackGround_Offsetter>().backGroundPanel = 2;
+
+    grove.SetActive(true);
+    player.Wait(0.1f);
+    EXPECT_THAT(merged.mesh.Pieces(), ElementsAre(Field(&engine::Mesh::Piece::materialSlot, 1),
+                                                  Field(&engine::Mesh::Piece::materialSlot, 0)));
+    EXPECT_FALSE(grove.Child(0).IsSwitchedOn());
+    EXPECT_EQ(merged.FirstMaterial().Name(), "sand");
+    EXPECT_EQ(merged.textureOffset.x, 2);
 }
 
 TEST_F(Scenery, PlantsAmongTheLanesComeAndGoWithTheirHolder)
