@@ -1,6 +1,7 @@
 #include "base/Base.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
+#include "missions/TutorialSteps.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
 #include "playtest/campaign/Newcomer.h"
@@ -81,6 +82,14 @@ TEST_F(TutorialTest, GoesOnWhenTheButtonsThemselvesAreTapped)
         player.Tap(button);
     }
     player.Until("MapScene");
+}
+
+TEST_F(TutorialTest, LeadsBackFromALookAtTheBriefing)
+{
+    FollowHandUntil([] { return Values().currentTutorial == squad_tutorial::kAddHero; });
+    player.Tap("BriefingButton");
+    player.Wait(1);
+    FollowHandIntoBattle();
 }
 
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};

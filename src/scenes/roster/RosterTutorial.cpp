@@ -49,12 +49,17 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     const auto& roster = setup.squadRoster->Get<SquadRoster>();
     const auto& editor = setup.editHero->Get<EditHero>();
     const auto& belts = editor.armourRosterScript->tabs.at(static_cast<std::size_t>(ArmourType::equip));
+    // From the briefing, which is not locked at that step, the slot leads back to the list.
+    const auto addButtonOrSlot = [&roster, slot = setup.heroStencil.front()]() -> engine::Ref<SceneObject> {
+        if (!roster.Object().IsActive()) {
+            return slot;
+        }
+        return FirstHeroButton(roster, &RosterPanel::addButton);
+    };
     setup.tutorialGroup = AddTutorialPointer(
         root,
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
-         {.tutID = kAddHero,
-          .startRot = kFromLeft,
-          .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::addButton); }},
+         {.tutID = kAddHero, .startRot = kFromLeft, .target = addButtonOrSlot},
          {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
          {.tutID = kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
          {kOpenBelts, belts.button},
