@@ -2,6 +2,7 @@
 
 #include "core/PlayerSquad.h"
 #include "core/storage/IntArrayPreference.h"
+#include "core/storage/StoredNumber.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 
@@ -89,7 +90,7 @@ void DefaultGameValues::GetPlayerPreferences()
         this->*field = Store().GetFloat(name, this->*field);
     }
     for (const auto& [name, field] : kIntKeys) {
-        this->*field = Store().GetInt(name, this->*field);
+        this->*field = SafeCount(Store().GetInt(name, this->*field));
     }
     if (playerSkin < 0 || playerSkin >= std::ssize(Squad().heroSkins)) {
         playerSkin = 0;

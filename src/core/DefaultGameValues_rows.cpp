@@ -5,6 +5,7 @@
 #include "core/storage/GoalsDbScript.h"
 #include "core/storage/RosterDbHeroScript.h"
 #include "core/storage/StatsDbScript.h"
+#include "core/storage/StoredNumber.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
@@ -70,13 +71,13 @@ void DefaultGameValues::GetGoalData()
 void DefaultGameValues::GetPlayerData()
 {
     for (const SGroup& row : statsdbScript->statsDatabaseList) {
-        playerLevel = row.p1;
+        playerLevel = SafeLevel(row.p1);
         playerXP = row.p2;
         gold = row.p3;
         resources = row.p4;
         energy = row.p5;
-        provinceReached = row.p6;
-        missionReached = row.p7;
+        provinceReached = SafeLevel(row.p6);
+        missionReached = SafeLevel(row.p7);
         Merge(weaponsQty, row.p8);
         Merge(headsQty, row.p9);
         Merge(bodiesQty, row.p10);
@@ -84,6 +85,7 @@ void DefaultGameValues::GetPlayerData()
         Merge(equipQty, row.p12);
         Merge(packQty, row.p13);
         Merge(buildingUpgraded, row.p14);
+        std::ranges::transform(buildingUpgraded, buildingUpgraded.begin(), SafeLevel);
         energyLastUpdate = UnlessEmpty(row.p15, NowStamp());
         recruitLastUpdate = UnlessEmpty(row.p16, std::string(kNever));
         Merge(eiQty, row.p17);
@@ -98,7 +100,7 @@ void DefaultGameValues::GetPlayerData()
         criticalHits = row.p26;
         dailyBonusLastUpdate = UnlessEmpty(row.p27, std::string(kNever));
         Merge(bonusActive, row.p28);
-        consecutiveDays = row.p29;
+        consecutiveDays = SafeLevel(row.p29);
         playedLastUpdate = UnlessEmpty(row.p30, recruitLastUpdate);
         playedLastFromDB = playedLastUpdate;
         engine::LogInfo("from DB: playedLastUpdate:{}", playedLastUpdate);

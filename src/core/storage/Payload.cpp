@@ -1,5 +1,6 @@
 #include "core/storage/Payload.h"
 
+#include "core/storage/StoredNumber.h"
 #include "engine/platform/Strings.h"
 
 #include <fmt/format.h>
@@ -116,7 +117,7 @@ void Read(const Json& stored, int& value)
     if (std::abs(number) > std::numeric_limits<int>::max()) {
         throw std::range_error(fmt::format("the number {} is too large", number));
     }
-    value = static_cast<int>(number);
+    value = SafeCount(static_cast<int>(number));
 }
 
 void Read(const Json& stored, std::vector<int>& values)
@@ -174,7 +175,10 @@ std::string EncodePayload(const GGroup& goals)
 
 SquadHero DecodeHero(const std::string& key, const std::string& payload)
 {
-    return Decode(payload, SquadHero{.classType = 0, .rank = 1, .strength = 1, .tall = 1, .rosterID = std::stoi(key)});
+    SquadHero hero = Decode(payload, SquadHero{.classType = 0, .rank = 1, .strength = 1, .tall = 1, .rosterID = std::stoi(key)});
+    hero.rank = SafeLevel(hero.rank);
+    hero.stars = SafeLevel(hero.stars);
+    return hero;
 }
 
 SGroup DecodeStats(const std::string& payload)

@@ -1,0 +1,16 @@
+// Linked into the programs of the sanitize preset, so that only our own leaks are reported.
+
+extern "C" {
+
+/// Fontconfig keeps its configuration until the program ends.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
+/// What a graphics driver still holds would look leaked once the driver is unloaded, so it stays loaded.
+int dlclose(void* /*library*/)
+{
+    return 0;
+}
+}
