@@ -2,6 +2,12 @@
 
 extern "C" {
 
+/// The sanitizer misjudges the size of a graphics driver's thread-local storage, and its leak check then crashes.
+const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 /// Fontconfig keeps its configuration until the program ends.
 const char* __lsan_default_suppressions()
 {
