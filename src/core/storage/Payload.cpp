@@ -175,7 +175,8 @@ std::string EncodePayload(const GGroup& goals)
 
 SquadHero DecodeHero(const std::string& key, const std::string& payload)
 {
-    SquadHero hero = Decode(payload, SquadHero{.classType = 0, .rank = 1, .strength = 1, .tall = 1, .rosterID = std::stoi(key)});
+    SquadHero hero =
+        Decode(payload, SquadHero{.classType = 0, .rank = 1, .strength = 1, .tall = 1, .rosterID = std::stoi(key)});
     hero.rank = SafeLevel(hero.rank);
     hero.stars = SafeLevel(hero.stars);
     return hero;
