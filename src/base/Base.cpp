@@ -79,7 +79,6 @@ void Base::OnFirstFrame()
     if (values.playerName.empty()) {
         values.playerName = LineText(Line::DefaultPlayerName);
     }
-    ShowText(*playerNameText, engine::EscapeRichText(values.playerName), TextStyle::Outlined);
     values.baseScript = this;
     values.sceneGoalPopUp = goalPopUp;
     values.selectedMission = false;
@@ -165,6 +164,7 @@ void Base::FinishRecruitLesson() const
 void Base::UpdateBaseStats()
 {
     const DefaultGameValues& values = Values();
+    ShowText(*playerNameText, engine::EscapeRichText(values.playerName), TextStyle::Outlined);
     ShowBuildings();
     ShowStock(*resourcesPopUpText, Line::ResourcesUse, values.resources, values.resourcesMax);
     ShowEnergy(*energyText);

@@ -76,6 +76,7 @@ void MenuCover::Uncover(const engine::SceneObject& menu)
     }
     if (InScene(SceneName::RosterScene)) {
         SquadSetup::Instance->UpdateStatsAndCost();
+        SquadSetup::Instance->UpdatePreviewLabels();
     } else {
         RefreshBase();
     }

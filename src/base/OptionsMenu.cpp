@@ -1,11 +1,14 @@
 #include "base/OptionsMenu.h"
 
+#include "base/Player_Stencil.h"
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/SceneSetter.h"
 #include "core/DefaultGameValues.h"
 #include "core/GameLocations.h"
+#include "core/PlayerSquad.h"
 #include "core/SceneName.h"
 #include "core/Sound.h"
+#include "core/Text.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
@@ -134,7 +137,12 @@ void OptionsMenu::Ambience(float gameAmbience)
 
 void OptionsMenu::ChangeLanguage(int gameLanguage) const
 {
+    const bool isNameless = IsPlaceholderName(Values().playerName);
     Values().ApplyLanguage(static_cast<LanguageType>(gameLanguage));
+    if (isNameless) {
+        Values().playerName = LineText(Line::DefaultPlayerName);
+    }
+    PlayerSquad::TranslateDefaultNames();
     LockCurrentLanguage();
 }
 

@@ -1,30 +1,18 @@
 #include "core/InitialLanguageSetUp.h"
 
-#include "core/Constants.h"
+#include "base/Player_Stencil.h"
 #include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
 #include "core/Sound.h"
+#include "core/Text.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Strings.h"
 #include "engine/scene/World.h"
-
-#include <ranges>
 
 namespace game {
 
 namespace {
 
 constexpr int kRussianToggle = 3;
-
-/// A name that the player has chosen stays.
-void TranslateStartingHeroes()
-{
-    for (const HeroPtr& hero : Values().playerRoster | std::views::take(kHeroClassCount)) {
-        if (hero->heroName == engine::UpperCase(NameOf(hero->Class()))) {
-            hero->heroName = Constants::classNames.Text(hero->classType);
-            hero->MarkChanged();
-        }
-    }
-}
 
 } // namespace
 
@@ -55,8 +43,9 @@ void InitialLanguageSetUp::ConfirmLanguage() const
 {
     DefaultGameValues& values = Values();
     values.ApplyLanguage(values.Language());
-    if (values.Language() != LanguageType::en) {
-        TranslateStartingHeroes();
+    PlayerSquad::TranslateDefaultNames();
+    if (values.Language() != LanguageType::en && IsPlaceholderName(values.playerName)) {
+        values.playerName = LineText(Line::DefaultPlayerName);
     }
     for (const game::Languages* label : engine::World::Current().FindAllActive<game::Languages>()) {
         label->UpDate();

@@ -16,6 +16,8 @@
 #include <array>
 #include <numeric>
 
+#include <ranges>
+
 namespace game {
 
 namespace {
@@ -55,6 +57,19 @@ void DrawExperienceAndStats(SquadHero& hero)
     hero.accuracy = draw(Constants::accuracyCaps);
     hero.dexterity = draw(Constants::dexterityCaps);
     hero.strength = draw(Constants::strengthCaps);
+}
+
+std::string DefaultName(const SquadHero& hero, LanguageType language)
+{
+    return language == LanguageType::en ? engine::UpperCase(hero.className)
+                                        : Constants::classNames.at(static_cast<int>(language)).at(hero.classType);
+}
+
+bool HasDefaultName(const SquadHero& hero)
+{
+    return std::ranges::any_of(std::views::iota(0, kLanguageCount), [&hero](int language) {
+        return hero.heroName == DefaultName(hero, static_cast<LanguageType>(language));
+    });
 }
 
 } // namespace
@@ -118,11 +133,7 @@ HeroPtr PlayerSquad::CreateNewHero(int heroClass, int familiarType, int rosterID
 {
     SquadHero hero = IssuedHero(heroClass, rosterID, rank);
     hero.inSquad = inSquad;
-    if (!isDefault) {
-        hero.heroName = engine::RandomItem(kCallSigns);
-    } else if (Values().Language() != LanguageType::en) {
-        hero.heroName = Constants::classNames.Text(heroClass);
-    }
+    hero.heroName = isDefault ? DefaultName(hero, Values().Language()) : std::string(engine::RandomItem(kCallSigns));
     if (hero.IsFamiliar()) {
         hero.prefabNum = familiarType;
         hero.willpower = hero.IsCandidate() ? 1 : 0;
@@ -135,6 +146,17 @@ HeroPtr PlayerSquad::CreateNewHero(int heroClass, int familiarType, int rosterID
 HeroPtr PlayerSquad::CreateExistingHero(SquadHero hero)
 {
     return Values().playerRoster.emplace_back(std::make_shared<SquadHero>(std::move(hero)));
+}
+
+void PlayerSquad::TranslateDefaultNames()
+{
+    for (const HeroPtr& hero : Values().playerRoster) {
+        const std::string name = DefaultName(*hero, Values().Language());
+        if (hero->heroName != name && HasDefaultName(*hero)) {
+            hero->heroName = name;
+            hero->MarkChanged();
+        }
+    }
 }
 
 SquadHero PlayerSquad::IssuedHero(int heroClass, int rosterID, int rank)

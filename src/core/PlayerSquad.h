@@ -83,6 +83,8 @@ public:
     /// Appends a hero to the roster. A default one bears its class's name and wears what every recruit is issued with.
     HeroPtr CreateNewHero(int heroClass, int familiarType, int rosterID, bool isDefault, int rank, int inSquad);
     static HeroPtr CreateExistingHero(SquadHero hero);
+    /// Heroes who still bear the name of their class take it in the current language. Any other name stays.
+    static void TranslateDefaultNames();
     /// Some experience that a hero of that rank could have.
     static int CreateRandomXP(int rank, int heroClass);
     /// The experience at which a hero has outgrown that rank; 0 for rank 0.

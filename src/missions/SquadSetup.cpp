@@ -165,6 +165,15 @@ void SquadSetup::RefreshPreviews() const
     }
 }
 
+void SquadSetup::UpdatePreviewLabels() const
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (IsFilled(slot)) {
+            Preview(slot).UpdateStencilStats();
+        }
+    }
+}
+
 void SquadSetup::ButtonSelected(engine::SceneObject& group)
 {
     PlayQuietClick();

@@ -47,6 +47,7 @@ public:
     void RemoveHeroFromSquad(std::shared_ptr<SquadHero> rosterHero);
     static void ClearSquadHero(int squadMember);
     Hero_Stencil& Preview(int squadMember) const;
+    void UpdatePreviewLabels() const;
     /// The model that stands for this hero in previews.
     const engine::Template& PreviewModel(const SquadHero& hero) const;
 

@@ -4,7 +4,7 @@
 #include "core/PlayerSquad.h"
 #include "playtest/Player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -71,6 +71,29 @@ TEST(Profile, ANewLanguageShowsAtOnceAndIsKeptWithANameInItsScript)
         EXPECT_EQ(Values().playerName, test.kept);
         EXPECT_EQ(Player::Text("ProfileButton"), test.kept);
     }
+}
+
+TEST(Profile, OnlyNamesThatTheGameChoseFollowTheLanguage)
+{
+    Player player;
+    player.StartIn("RosterScene", 12, [] {
+        Values().playerName = "PLAYERNAME";
+        Values().FindHero(1)->heroName = "MINE";
+        Values().FindHero(1)->MarkChanged();
+    });
+    for (const char* button : {"OptionsButton", "Language_de", "Language_ru", "CloseOptions"}) {
+        player.Tap(button);
+    }
+    const std::string gunner = Constants::classNames.Text(ClassType::gunner);
+    EXPECT_THAT(Player::Text("Slots/Slot0"), testing::HasSubstr(gunner));
+
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Restart();
+    player.Until("BaseScene");
+    EXPECT_EQ(Values().FindHero(0)->heroName, gunner);
+    EXPECT_EQ(Values().FindHero(1)->heroName, "MINE");
+    EXPECT_EQ(Player::Text("ProfileButton"), "НОВИЧОК");
 }
 
 TEST(Profile, OnlyEnglishAndThaiHaveANameForTheNameless)

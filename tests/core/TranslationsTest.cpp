@@ -33,15 +33,10 @@ Texts TagsAndPlaceholders(const std::string& text)
     return {std::sregex_token_iterator(text.begin(), text.end(), kMark), std::sregex_token_iterator()};
 }
 
-bool IsUnused(const std::string& line)
-{
-    return line.empty() || line.starts_with('~');
-}
-
 void ExpectTranslationOf(const std::string& english, const std::string& text)
 {
     static const std::regex kThreeWords("[A-Za-z]{2,} [A-Za-z]{2,} [A-Za-z]{2,}");
-    EXPECT_EQ(IsUnused(text), IsUnused(english));
+    EXPECT_EQ(text.empty(), english.empty());
     EXPECT_EQ(TagsAndPlaceholders(text), TagsAndPlaceholders(english));
     if (std::smatch words; std::regex_search(english, words, kThreeWords)) {
         EXPECT_EQ(text.find(words.str()), std::string::npos) << "left in English";

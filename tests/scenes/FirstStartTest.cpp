@@ -25,6 +25,7 @@ TEST(FirstStart, TheLanguageIsAskedForUntilItIsConfirmed)
     player.Wait(0.5f);
     EXPECT_TRUE(Values().baseScript);
     EXPECT_EQ(Values().FindHero(1)->heroName, "Mine");
+    EXPECT_EQ(playtest::Player::Text("ProfileButton"), "НОВИЧОК");
     player.Restart();
 
     player.Until("BaseScene");

@@ -47,7 +47,9 @@ void AddTotals(SceneObject& screen, SquadSetup& setup)
     SceneObject& cost = AddPanel(totals, "SquadCost", Right({490, kChipSize.y}), PanelLook::Well);
     const Readout costTotal = AddStat(cost, "Total", Fill({16, 10, kGap, 10}), "icons/cost", caption::kSquadCost);
     setup.squadCostText = costTotal.value;
-    costTotal.value.GetRect().Place(Right({230, 76}));
+    constexpr float kCostWidth = 210;
+    costTotal.value.GetRect().Place(Right({kCostWidth, 76}));
+    costTotal.object.FindChild("Caption")->Get<engine::UiRect>().Place(Fill({kChipSize.y, 0, kCostWidth, 0}));
     auto& pulse = costTotal.object.AddDisabled<SizeBlinker>();
     pulse.scaleSize = 1.15f;
     pulse.repeater = 6;
