@@ -32,6 +32,16 @@ Zombie_actions& FirstInTheWay(const engine::SceneObject& runner, Zombie_actions&
     return enemy ? *enemy : target;
 }
 
+void ShowGrowl(const engine::SceneObject& familiar, float reach)
+{
+    constexpr float kMuzzleHeight = 1.1f;
+
+    engine::SceneObject& rings = TakeEffect("growl");
+    rings.SetPosition(familiar.ToWorld({0, kMuzzleHeight, reach}));
+    rings.SetRotation(familiar.Rotation());
+    rings.SetActive(true);
+}
+
 } // namespace
 
 // A familiar bites what stands next to it. With nothing in reach it growls, which stuns every enemy.
@@ -61,6 +71,9 @@ void Hero_actions::GetAllFamiliarEnemies(float damageMultiplier)
 {
     constexpr float kSharePerTile = 0.33f;
 
+    if (isThrowing || !currentEnemy || enemyOutOfReach) {
+        ShowGrowl(Object(), frontY);
+    }
     int sound = kBiteSound;
     for (Zombie_actions* enemy : LivingEnemies()) {
         if (isThrowing) {

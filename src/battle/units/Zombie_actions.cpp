@@ -286,6 +286,7 @@ void Zombie_actions::WakeUpAnime()
 
     Voice(RandomGroan());
     animator->SetTrigger("isWakeUp");
+    StandOut(true);
     healthScript->RepositionHealthBar();
     healthBarObject->SetActive(true);
     StartRoutine(PartialSinkEnemy(kStirSeconds, kRiseSeconds, -dieDepth, true));

@@ -198,6 +198,8 @@ private:
     void ShowHeldIcon(bool fades) const;
     void HitAnime(DamagedBy damagedBy) const;
     void DieAnime(DamagedBy damagedBy);
+    /// Only the living are edged with ink, so that the fallen fade into the ground.
+    void StandOut(bool living) const;
     bool ExplodesOnDeath() const;
     void FindExplosionTargets(const engine::SceneObject& grenadeExplosion) const;
     engine::Routine PartialSinkEnemy(float sinkWait, float sinkTime, float depth, bool rising);

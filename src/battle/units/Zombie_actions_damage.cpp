@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Strings.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 
@@ -138,7 +139,15 @@ void Zombie_actions::DieAnime(DamagedBy damagedBy)
     animator->SetBool("isRun", false);
     animator->SetBool("isDead", true);
     animator->SetTrigger("isDie");
+    StandOut(false);
     StartRoutine(PartialSinkEnemy(0, kSinkSeconds, dieDepth, false));
+}
+
+void Zombie_actions::StandOut(bool living) const
+{
+    for (auto* body : Object().FindAllInChildren<engine::MeshRenderer>()) {
+        body->takesInk = living;
+    }
 }
 
 bool Zombie_actions::ExplodesOnDeath() const

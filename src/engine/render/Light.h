@@ -41,6 +41,8 @@ struct Air {
     /// Shadows fall between these distances from the camera. The shorter the span, the sharper they are.
     float shadowStart = 6;
     float shadowEnd = 44;
+    /// The dark line round every mesh that has bones, in canvas units. It parts small figures from a busy ground.
+    float inkWidth = 0;
 };
 
 /// Gives the scene its sky, haze and ambient light.

@@ -29,6 +29,8 @@ public:
     /// With alpha below 1 the mesh is see-through and casts no shadow.
     Color tint = kWhite;
     bool castsShadow = true;
+    /// Off, a mesh with bones goes without the air's dark line, which draws it a second time.
+    bool takesInk = true;
 
 private:
     void OnActivate() override;

@@ -164,7 +164,7 @@ ParticleSettings Comet(Color color, float seconds)
             .sizeOverLife = {1.2f, 1, 1, 0.9f, 0.7f},
             .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite.WithAlpha(0)},
             .sprite = Sprite("board/orb"),
-            .glow = 0.45f};
+            .glow = 0.3f};
 }
 
 Color Lit(Color color)
@@ -216,7 +216,7 @@ engine::Template BurstTemplate(ClassType type, BonusType kind)
 
 engine::Template OrderSparksTemplate(ClassType type)
 {
-    return FlyingSparks(Joined("bulletEffect", type), Lit(TileColor(type)), 1);
+    return FlyingSparks(Joined("bulletEffect", type), TileColor(type), 1);
 }
 
 engine::Template BlastSparksTemplate()

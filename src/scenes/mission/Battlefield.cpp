@@ -116,9 +116,12 @@ void AddPanels(SceneObject& parent, ActionManager& battle, const LocationStats& 
 
 void AddLightAndAir(SceneObject& field, ActionManager& battle, const Surroundings& surroundings)
 {
+    constexpr float kInkWidth = 3.6f;
+
     auto& atmosphere = field.Add<engine::Atmosphere>();
     static_cast<engine::Air&>(atmosphere) = surroundings.air;
     atmosphere.up = -engine::kForward;
+    atmosphere.inkWidth = kInkWidth;
 
     SceneObject& sky = field.AddChild("Sky");
     sky.SetLocalEuler(kSunSlant);

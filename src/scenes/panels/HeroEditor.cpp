@@ -72,7 +72,7 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
     constexpr float kArmLength = 12;
     constexpr float kCanvasUnitsPerUnit = 138;
     constexpr float kStandScale = 0.98f;
-    constexpr engine::Vec3 kThreeQuarterView{0, -24, 0};
+    constexpr engine::Vec3 kThreeQuarterView{0, -34, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
     const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));

@@ -59,7 +59,6 @@ void AddTrail(SceneObject& root, Color color, float width, float seconds)
     trail.endWidth = width / 3;
     trail.startColor = color;
     trail.endColor = color.WithAlpha(0);
-    trail.glow = 0.2f;
     trail.seconds = seconds;
 }
 
@@ -76,7 +75,8 @@ Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float
 
 void BuildBullet(SceneObject& root)
 {
-    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffc83a), 0.2f, 0.1f);
+    BuildShot<Despawn_bullet>(root, "bullet", engine::kWhite, 0.42f, 0.16f);
+    root.Get<engine::Trail>().sprite = engine::Sprite("effects/tracer");
 }
 
 void BuildFlame(SceneObject& root)
@@ -101,6 +101,12 @@ void BuildBulletHit(SceneObject& root)
 {
     AddLook(root, "hit");
     Last(root, 0.5f);
+}
+
+void BuildGrowl(SceneObject& root)
+{
+    AddLook(root, "growl", kAlongZ);
+    Last(root, 1);
 }
 
 void BuildThrownGrenade(SceneObject& root)
@@ -232,6 +238,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("tracer_antiviral", 4, BuildDart),
             Pooled("muzzle_flash", 4, BuildMuzzleFlash),
             Pooled("bulletHit", 8, BuildBulletHit),
+            Pooled("growl", 1, BuildGrowl),
             Pooled("thrownGrenade", 2, BuildThrownGrenade),
             Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
             Pooled("flashbangExplosion", 1, BuildFlashbangExplosion),

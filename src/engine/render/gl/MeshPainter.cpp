@@ -29,6 +29,13 @@ float ShadowLift(const Subject& subject)
     return std::min({size.x, size.y, size.z}) < 1e-4f ? -1.0f : 1.2f;
 }
 
+/// The quality that does without shadows does without ink too.
+bool IsInked(const Subject& subject, const Shot& shot)
+{
+    return shot.air.inkWidth > 0 && !shot.shadowed.empty() && subject.renderer->takesInk &&
+           !subject.renderer->bones.empty();
+}
+
 } // namespace
 
 MeshPainter::MeshPainter(RenderStats& stats)
@@ -131,7 +138,7 @@ void MeshPainter::DrawSolid(std::span<const Subject> subjects)
     for (const Subject* subject : InView(subjects, false)) {
         glCullFace(GL_BACK);
         DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
-        if (subject->outline) {
+        if (subject->outline || IsInked(*subject, *shot_)) {
             glCullFace(GL_FRONT);
             DrawSubject(*subject, Hull);
         }
@@ -185,8 +192,9 @@ void MeshPainter::DrawRun(const Subject& subject, const BakedMesh::Chunk& run, u
     Program& program = UseProgram(features | (run.texture ? Textured : 0U));
     program.Set("uBones", std::span(subject.poses));
     if (features & Hull) {
-        program.Set("uHighlight", Rgb(subject.outline->color));
-        program.Set("uHullWidth", shot_->canvasUnit * subject.outline->width);
+        constexpr Vec3 kInk{0.13f, 0.09f, 0.1f};
+        program.Set("uHighlight", subject.outline ? Rgb(subject.outline->color) : kInk);
+        program.Set("uHullWidth", shot_->canvasUnit * (subject.outline ? subject.outline->width : shot_->air.inkWidth));
     } else if (!(features & DepthOnly)) {
         program.Set("uHighlight", subject.outline ? Rgb(subject.outline->color) * subject.outline->glow : Vec3(0));
         program.Set("uShadowLift", ShadowLift(subject) * shadowTexel_);
