@@ -204,6 +204,7 @@ void PrepareSave(int mission, std::string_view language)
     values.playedLastUpdate = values.playedLastFromDB = NowStamp();
     values.languageConfirmed = true;
     values.ApplyLanguage(LanguageNamed(language));
+    PlayerSquad::TranslateDefaultNames();
     values.gameTutorials = 0;
     std::ranges::fill(values.eventPopUps, 1);
 
