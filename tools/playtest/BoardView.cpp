@@ -70,27 +70,4 @@ std::vector<Cell> BoardView::MatchAt(Cell cell) const
     return match;
 }
 
-void AddBoard(Report& dump)
-{
-    constexpr std::array kStates{"None",        "SelectionStarted", "Animating",   "Shuffling",
-                                 "EnemyTurn",   "PlayerTurn",       "SquadMoving", "MissionOver",
-                                 "OptionsMenu", "InventoryMenu",    "SkillPopUp",  "InventoryAnime"};
-    constexpr std::array kSuffixes{"", "_line", "_mortar", "_grenade", "_revive", "_overheat", "", "_medikit"};
-
-    if (const auto& board = game::PuzzleManager::Instance) {
-        dump["state"] = kStates.at(static_cast<std::size_t>(board->state));
-    }
-    if (const std::optional<BoardView> view = BoardView::Look()) {
-        std::vector<std::vector<std::string>> rows;
-        for (const Cell cell : view->Cells()) {
-            if (cell.column == 0) {
-                rows.emplace(rows.begin());
-            }
-            const BoardView::Face& face = view->At(cell);
-            rows.front().push_back(face.type + kSuffixes.at(static_cast<std::size_t>(face.bonus)));
-        }
-        dump["board"] = rows;
-    }
-}
-
 } // namespace playtest

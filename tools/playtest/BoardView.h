@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/BonusType.h"
-#include "playtest/Report.h"
 
 #include <optional>
 #include <string>
@@ -41,8 +40,5 @@ public:
 private:
     std::vector<std::vector<Face>> rows_;
 };
-
-/// Adds "state" and, top row first, "board". Tiles that are not plain have a suffix, as in "medic_grenade".
-void AddBoard(Report& dump);
 
 } // namespace playtest

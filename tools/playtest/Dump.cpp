@@ -1,5 +1,6 @@
 #include "playtest/Dump.h"
 
+#include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,30 @@ void AddProgress(Report& dump)
     dump["energy"] = engine::FloorToInt(values.energy);
     dump["missionReached"] = values.missionReached;
     dump["tutorialStep"] = values.InTutorial() ? values.currentTutorial : -1;
+}
+
+/// The top row comes first. Tiles that are not plain have a suffix, as in "medic_grenade".
+void AddBoard(Report& dump)
+{
+    constexpr std::array kStates{"None",        "SelectionStarted", "Animating",   "Shuffling",
+                                 "EnemyTurn",   "PlayerTurn",       "SquadMoving", "MissionOver",
+                                 "OptionsMenu", "InventoryMenu",    "SkillPopUp",  "InventoryAnime"};
+    constexpr std::array kSuffixes{"", "_line", "_mortar", "_grenade", "_revive", "_overheat", "", "_medikit"};
+
+    if (const auto& board = game::PuzzleManager::Instance) {
+        dump["state"] = kStates.at(static_cast<std::size_t>(board->state));
+    }
+    if (const std::optional<BoardView> view = BoardView::Look()) {
+        std::vector<std::vector<std::string>> rows;
+        for (const Cell cell : view->Cells()) {
+            if (cell.column == 0) {
+                rows.emplace(rows.begin());
+            }
+            const BoardView::Face& face = view->At(cell);
+            rows.front().push_back(face.type + kSuffixes.at(static_cast<std::size_t>(face.bonus)));
+        }
+        dump["board"] = rows;
+    }
 }
 
 Report Buttons()

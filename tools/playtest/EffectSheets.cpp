@@ -1,3 +1,5 @@
+#include "playtest/EffectSheets.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
@@ -6,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
-#include "playtest/ModelSheets.h"
 #include "playtest/Sheet.h"
 
 #include <fmt/format.h>
@@ -28,10 +29,7 @@ engine::SceneObject& BuildStage()
     eye.SetLocalEuler({35, 0, 0});
     eye.Add<engine::Camera>();
 
-    engine::Bitmap squares({64, 64}, engine::Color::FromHex(0x7d8a62));
-    const engine::Bitmap darker(squares.size / 2, engine::Color::FromHex(0x73805a));
-    squares.Draw(darker, {});
-    squares.Draw(darker, darker.size);
+    const auto squares = engine::Bitmap::Chequered(engine::Color::FromHex(0x7d8a62), engine::Color::FromHex(0x73805a));
     engine::SceneObject& ground = stage.AddChild("Ground", {0, -0.05f, 0});
     ground.SetLocalEuler({90, 0, 0});
     ground.SetLocalScale(kSide);

@@ -5,6 +5,7 @@
 #include "playtest/LocationPictures.h"
 #include "playtest/ScreenPictures.h"
 
+#include "playtest/EffectSheets.h"
 #include <iostream>
 
 namespace playtest {

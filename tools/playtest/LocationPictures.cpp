@@ -33,11 +33,7 @@ std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, 
     std::vector<std::filesystem::path> files;
     for (const auto& [location, number] : FirstMissionOfEachLocation()) {
         Player player(run);
-        if (IsLab(number)) {
-            player.StartIn("MissionScene", number - game::kLabOffset, [number] { GenerateLayout(number); });
-        } else {
-            player.StartIn("MissionScene", number);
-        }
+        StartBattle(player, number);
         BoardPlayer(player).AwaitTurn();
         const std::string name(game::kLocationNames.at(static_cast<int>(location)));
         player.Shot(files.emplace_back(folder / ("location-" + name + ".png")));

@@ -24,6 +24,12 @@ using engine::Vec2;
 constexpr int kUsualCell = 236;
 constexpr int kLargeCell = 410;
 constexpr int kStripCell = 200;
+constexpr Vec2 kUsualView{30, 22};
+constexpr std::array<Vec2, 4> kFourSides{{{30, 15}, {0, 0}, {90, 0}, {200, 40}}};
+/// The radius that a strip frames, as a share of the longest side of all its poses.
+constexpr float kStripRadius = 0.6f;
+/// What reaches deeper below its origin than this share of its height, as a weapon does, gets no floor.
+constexpr float kDeepestFooting = 0.4f;
 
 /// Dresses one model as the options ask and puts its pictures on a sheet.
 class Sitting {
@@ -121,7 +127,7 @@ private:
             showFrame(frame);
             reach.Include(engine::ExtentOf(model_));
         }
-        const float radius = std::max({reach.Size().x, reach.Size().y, reach.Size().z}) * 0.6f;
+        const float radius = std::max({reach.Size().x, reach.Size().y, reach.Size().z}) * kStripRadius;
         for (const Vec2& view : Views()) {
             engine::Portrait portrait = Framing(view);
             portrait.focus = portrait.focus.value_or(engine::Vec4(reach.Center(), radius));
@@ -138,17 +144,16 @@ private:
             return options_.views;
         }
         if (options_.large) {
-            return {{30, 15}, {0, 0}, {90, 0}, {200, 40}};
+            return {kFourSides.begin(), kFourSides.end()};
         }
-        return {engine::BlueprintOf(name_).iconView.value_or(Vec2(30, 22))};
+        return {engine::BlueprintOf(name_).iconView.value_or(kUsualView)};
     }
 
     engine::Portrait Framing(Vec2 view) const
     {
         const int usual = !options_.controller.empty() ? kStripCell : options_.large ? kLargeCell : kUsualCell;
-        // What reaches well below its origin, as a weapon does, does not stand on the ground.
         const engine::Bounds extent = engine::ExtentOf(model_);
-        const bool stands = !options_.controller.empty() || extent.min.y > -0.4f * extent.max.y;
+        const bool stands = !options_.controller.empty() || extent.min.y > -kDeepestFooting * extent.max.y;
         engine::Portrait portrait{glm::ivec2(options_.cell > 0 ? options_.cell : usual), view, std::nullopt,
                                   options_.floor && stands};
         if (const std::vector<float>& focus = options_.focus; !focus.empty()) {

@@ -28,10 +28,8 @@ struct ModelSheetOptions {
     int frames = 8;
 };
 
-/// Both need a World, and return the files that they wrote.
+/// Needs a World, and returns the files that it wrote.
 std::vector<std::filesystem::path> WriteModelSheets(engine::Renderer& renderer, const ModelSheetOptions& options,
                                                     const std::filesystem::path& folder);
-std::vector<std::filesystem::path> WriteEffectSheets(engine::Renderer& renderer, const std::string& prefix,
-                                                     const std::filesystem::path& folder);
 
 } // namespace playtest

@@ -11,6 +11,7 @@
 #include "missions/layouts/MissionWaves.h"
 #include "scenes/catalogues/Catalogues.h"
 
+#include "playtest/Layouts.h"
 #include <algorithm>
 
 namespace playtest {
@@ -22,11 +23,6 @@ using namespace game;
 constexpr int kHighestRank = 99;
 constexpr int kHighestStat = 99;
 constexpr int kHighestBayLevel = 30;
-
-bool IsLab(int mission)
-{
-    return mission >= kLabOffset && !IsIsland(mission);
-}
 
 /// The numbered mission that a player has come to when that one is next.
 int CampaignMission(int mission)

@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 
-#include <regex>
+#include "engine/text/RichText.h"
 
 namespace playtest {
 namespace {
@@ -48,11 +48,9 @@ bool IsShown(std::string_view target)
 
 std::string TextOf(const SceneObject& object)
 {
-    static const std::regex lineBreak("<br>");
-    static const std::regex tag("</?(b|color|size|voffset)(=[^>]*)?>");
     for (const engine::Label* label : object.FindAllInChildren<engine::Label>()) {
         if (label->IsActive()) {
-            return std::regex_replace(std::regex_replace(label->Text(), lineBreak, "\n"), tag, "");
+            return engine::PlainText(label->Text());
         }
     }
     return "";

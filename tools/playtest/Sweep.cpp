@@ -46,11 +46,7 @@ bool Fight(Player& player, Tally& tally)
 bool FightFromSave(const RunOptions& options, int number, Tally& tally)
 {
     Player player(options);
-    if (IsLab(number)) {
-        player.StartIn("MissionScene", number - game::kLabOffset, [number] { GenerateLayout(number); });
-    } else {
-        player.StartIn("MissionScene", number);
-    }
+    StartBattle(player, number);
     if (Fight(player, tally)) {
         Fight(player, tally);
     }

@@ -33,7 +33,7 @@ void AddCommonOptions(Tool& tool)
     RunOptions& options = tool.options;
     line.require_subcommand(1)->fallthrough();
     line.add_option("--data-dir", options.dataFolder, "Where the saves live (default: a fresh temporary folder)");
-    line.add_option("--seed", options.seed)->capture_default_str();
+    line.add_option("--seed", options.seed, "Of all random numbers")->capture_default_str();
     line.add_option("--now", options.now, "The local time at the start")->capture_default_str();
     line.add_option_function<std::string>(
         "--size", [&](const std::string& size) { options.size = game::ParsePictureSize(size); }, "Such as 540x960");
@@ -124,21 +124,11 @@ void AddBench(Tool& tool)
     command->callback([&tool, bench] { Bench(tool.options, *bench, tool.report); });
 }
 
-void AddGallery(Tool& tool)
+void AddSheetOptions(CLI::App& command, ModelSheetOptions& sheets)
 {
-    const auto gallery = std::make_shared<GalleryOptions>();
-    ModelSheetOptions& sheets = gallery->sheets;
-    CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's screens and art");
-    command->add_option("folder", gallery->folder)->required();
-    command->add_option("--screens", gallery->screens, "Only the screens, or those whose names start so")
-        ->expected(0, 1)
-        ->default_str("");
-    command->add_option("--models", sheets.models, "Only the models whose names start so");
-    command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
-    command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
-    command->add_flag("--large", sheets.large, "Large pictures from four sides");
+    command.add_flag("--large", sheets.large, "Large pictures from four sides");
     command
-        ->add_option_function<std::vector<std::pair<float, float>>>(
+        .add_option_function<std::vector<std::pair<float, float>>>(
             "--view",
             [&sheets](const auto& views) {
                 for (const auto& [round, above] : views) {
@@ -147,17 +137,33 @@ void AddGallery(Tool& tool)
             },
             "Degrees round from the front, and above: 30,15")
         ->delimiter(',');
-    command->add_option("--cell", sheets.cell, "The side of one picture in pixels")->check(CLI::Range(32, 2000));
-    command->add_option("--focus", sheets.focus, "What to frame: x,y,z,radius")->delimiter(',')->expected(4);
-    command->add_flag("!--no-floor", sheets.floor);
-    command->add_flag("!--no-labels", sheets.labels);
-    command->add_option("--material", sheets.material);
-    command->add_option("--show", sheets.show, "Objects to switch on");
-    command->add_option("--each", sheets.each, "A picture for each switched-off object whose name starts so");
-    command->add_option("--hold", sheets.hold, "MARKER=MODEL");
-    command->add_option("--controller", sheets.controller, "A strip of frames for each of its clips");
-    command->add_option("--clip", sheets.clips, "Only these clips");
-    command->add_option("--frames", sheets.frames)->check(CLI::PositiveNumber)->capture_default_str();
+    command.add_option("--cell", sheets.cell, "The side of one picture in pixels")->check(CLI::Range(32, 2000));
+    command.add_option("--focus", sheets.focus, "What to frame: x,y,z,radius")->delimiter(',')->expected(4);
+    command.add_flag("!--no-floor", sheets.floor, "Leave out the floor and the shadow");
+    command.add_flag("!--no-labels", sheets.labels, "Leave out the names and sizes");
+    command.add_option("--material", sheets.material, "Paint the models with this");
+    command.add_option("--show", sheets.show, "Objects to switch on");
+    command.add_option("--each", sheets.each, "A picture for each switched-off object whose name starts so");
+    command.add_option("--hold", sheets.hold, "MARKER=MODEL");
+    command.add_option("--controller", sheets.controller, "A strip of frames for each of its clips");
+    command.add_option("--clip", sheets.clips, "Only these clips");
+    command.add_option("--frames", sheets.frames, "Pictures in a strip")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+}
+
+void AddGallery(Tool& tool)
+{
+    const auto gallery = std::make_shared<GalleryOptions>();
+    CLI::App* command = tool.commandLine.add_subcommand("gallery", "Write pictures of the game's screens and art");
+    command->add_option("folder", gallery->folder, "Where the pictures go")->required();
+    command->add_option("--screens", gallery->screens, "Only the screens, or those whose names start so")
+        ->expected(0, 1)
+        ->default_str("");
+    command->add_option("--models", gallery->sheets.models, "Only the models whose names start so");
+    command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
+    command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
+    AddSheetOptions(*command, gallery->sheets);
     command->callback([&tool, gallery] { WriteGallery(*gallery, tool.options, tool.report); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <charconv>
 
@@ -57,7 +58,7 @@ private:
     AnimationClip Read(const Yaml& source, int depth)
     {
         source.AllowOnly({"seconds", "loop", "ease", "like", "bones"});
-        AnimationClip clip = source.Has("like") ? Read(Model(source, depth), depth + 1) : AnimationClip{};
+        AnimationClip clip = source.Has("like") ? Read(Likeness(source, depth), depth + 1) : AnimationClip{};
         clip.seconds = source.Get("seconds", clip.seconds);
         clip.loop = source.Get("loop", clip.loop);
         if (clip.seconds <= 0) {
@@ -78,7 +79,7 @@ private:
     }
 
     /// The clip that this one is like. Its own name means the one it replaces.
-    const Yaml& Model(const Yaml& source, int depth)
+    const Yaml& Likeness(const Yaml& source, int depth)
     {
         constexpr int kDeepest = 16;
         const auto found = sources_.find(source.Get<std::string>("like"));
@@ -90,10 +91,7 @@ private:
 
     BoneTrack& TrackOf(AnimationClip& clip, const std::string& bone)
     {
-        const std::size_t number = std::ranges::find(set_.bones, bone) - set_.bones.begin();
-        if (number == set_.bones.size()) {
-            set_.bones.push_back(bone);
-        }
+        const std::size_t number = IndexOrAppend(set_.bones, bone);
         clip.tracks.resize(std::max(clip.tracks.size(), number + 1));
         return clip.tracks[number];
     }

@@ -203,7 +203,11 @@ void Animator::TakeTransition()
             return;
         }
     }
-    std::ranges::find_if(state.transitions, take);
+    for (const AnimationTransition& transition : state.transitions) {
+        if (take(transition)) {
+            return;
+        }
+    }
 }
 
 void Animator::Enter(int state, float fadeSeconds, float normalisedTime)

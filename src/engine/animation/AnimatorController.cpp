@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/platform/Yaml.h"
 
+#include "engine/platform/Containers.h"
 #include <map>
 
 namespace engine {
@@ -11,9 +12,7 @@ namespace {
 const Yaml& FileOf(const std::string& path)
 {
     static std::map<std::string, Yaml> files;
-    const auto known = files.find(path);
-    return (known != files.end() ? known : files.emplace(path, Yaml::Load("animations/" + path + ".yaml")).first)
-        ->second;
+    return FindOrMake(files, path, [&] { return Yaml::Load("animations/" + path + ".yaml"); });
 }
 
 void Gather(const Yaml& file, int depth, std::vector<Yaml>& files)
@@ -35,14 +34,13 @@ void Gather(const Yaml& file, int depth, std::vector<Yaml>& files)
 const AnimationSet& AnimatorController::Set() const
 {
     static std::map<std::string, AnimationSet> sets;
-    if (!sets.contains(path_)) {
+    return FindOrMake(sets, path_, [this] {
         std::vector<Yaml> files;
         if (*this) {
             Gather(FileOf(path_), 0, files);
         }
-        sets.emplace(path_, AnimationSet(files));
-    }
-    return sets.at(path_);
+        return AnimationSet(files);
+    });
 }
 
 } // namespace engine

@@ -127,9 +127,6 @@ void Physics::Step()
 
 void Physics::Move(Body& body, float seconds)
 {
-    if (body.useGravity) {
-        body.velocity += gravity * seconds;
-    }
     SceneObject& object = body.Object();
     const Ray way{object.Position(), body.velocity * seconds};
 

@@ -43,7 +43,6 @@ class Body : public Component {
 public:
     /// In world units a second.
     Vec3 velocity{0};
-    bool useGravity = false;
     std::optional<float> triggerRadius;
     /// Fires once for each contact, with the box's object, while the body stands at the point of contact.
     Event<SceneObject&> onTriggerEnter;
@@ -68,6 +67,7 @@ class Physics : public System {
 public:
     Physics() : System(Phase::Physics) {}
 
+    /// Only particles feel it.
     Vec3 gravity{0, -9.81f, 0};
 
     /// The nearest box along the ray, other than one that the ray starts in.

@@ -15,15 +15,10 @@ std::string Taken(gchar* text)
     return text ? text : "";
 }
 
-std::string Repaired(std::string_view text)
-{
-    return Taken(g_utf8_make_valid(std::string(text).c_str(), -1));
-}
-
 /// A name's bare letters, then its letters with their accents, then all of it.
 auto CollationKey(std::string_view name)
 {
-    const std::string whole = Repaired(name);
+    const std::string whole = RepairedUtf8(name);
     const std::string folded = Taken(g_utf8_casefold(whole.c_str(), -1));
     const std::string accented = Taken(g_utf8_normalize(folded.c_str(), -1, G_NORMALIZE_NFD));
     std::u32string bare;
@@ -72,7 +67,7 @@ std::string_view Trimmed(std::string_view text)
 
 std::string UpperCase(std::string_view text)
 {
-    return Taken(g_utf8_strup(Repaired(text).c_str(), -1));
+    return Taken(g_utf8_strup(RepairedUtf8(text).c_str(), -1));
 }
 
 int CompareNames(std::string_view a, std::string_view b)
@@ -86,6 +81,11 @@ int CompareNames(std::string_view a, std::string_view b)
 bool IsValidUtf8(std::string_view text)
 {
     return text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr);
+}
+
+std::string RepairedUtf8(std::string_view text)
+{
+    return text.empty() ? "" : Taken(g_utf8_make_valid(text.data(), std::ssize(text)));
 }
 
 std::string EncodeBase64(std::string_view bytes)

@@ -20,6 +20,8 @@ std::string UpperCase(std::string_view text);
 /// Orders names as a dictionary does: letters first, then accents, then case. Negative when `a` comes first.
 int CompareNames(std::string_view a, std::string_view b);
 bool IsValidUtf8(std::string_view text);
+/// Bytes that are not UTF-8 become replacement characters.
+std::string RepairedUtf8(std::string_view text);
 
 std::string EncodeBase64(std::string_view bytes);
 /// Nothing for text that is not Base64.

@@ -130,8 +130,10 @@ void Window::Present()
 
 void Window::SetIcon(const unsigned char* pixels, glm::ivec2 size)
 {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels), size.x, size.y, 32,
-                                                           4 * size.x, SDL_PIXELFORMAT_RGBA32);
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels), size.x, size.y,
+                                           SDL_BITSPERPIXEL(kFormat), SDL_BYTESPERPIXEL(kFormat) * size.x, kFormat);
     SDL_SetWindowIcon(state_->window.get(), icon);
     SDL_FreeSurface(icon);
 }

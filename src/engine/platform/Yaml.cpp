@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/platform/HexColor.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,11 +46,11 @@ private:
 
 namespace {
 
-template <class Number, class... Base>
-bool ParseNumber(std::string_view text, Number& value, Base... base)
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value)
 {
     text.remove_prefix(text.starts_with('+') ? 1 : 0);
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base...);
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     return error == std::errc() && end == text.end();
 }
 
@@ -151,14 +152,11 @@ Vec3 Yaml::As() const
 template <>
 Color Yaml::As() const
 {
-    constexpr std::string_view kOpaque = "#rrggbb";
-    constexpr std::string_view kTranslucent = "#rrggbbaa";
-    const std::string text = Scalar() + (Scalar().size() == kOpaque.size() ? "ff" : "");
-    unsigned rgba = 0;
-    if (text.size() != kTranslucent.size() || text[0] != '#' || !ParseNumber(text.substr(1), rgba, 16)) {
-        Fail(fmt::format("expected a colour such as \"{}\"", kOpaque));
+    const std::optional<Color> color = ParseHexColor(Scalar());
+    if (!color) {
+        Fail("expected a colour such as \"#rrggbb\"");
     }
-    return Color::FromHex(static_cast<int>(rgba >> 8)).WithAlpha(static_cast<float>(rgba & 0xff) / 255);
+    return *color;
 }
 
 const std::vector<Yaml>& Yaml::Items() const

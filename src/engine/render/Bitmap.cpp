@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -20,18 +19,14 @@ Bitmap::Bitmap(glm::ivec2 pixelSize, Color fill)
 {
 }
 
-Bitmap Bitmap::FromArgb32(const unsigned char* rows, glm::ivec2 pixelSize, int bytesPerRow)
+Bitmap Bitmap::Chequered(Color light, Color dark)
 {
-    Bitmap bitmap(pixelSize);
-    Pixel* pixel = bitmap.pixels.data();
-    for (int y = 0; y < pixelSize.y; ++y, rows += bytesPerRow) {
-        for (int x = 0; x < pixelSize.x; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, rows + x * sizeof word, sizeof word);
-            *pixel++ = Pixel(word >> 16, word >> 8, word, word >> 24);
-        }
-    }
-    return bitmap;
+    constexpr glm::ivec2 kSquare{32, 32};
+    Bitmap squares(2 * kSquare, light);
+    const Bitmap darker(kSquare, dark);
+    squares.Draw(darker, {});
+    squares.Draw(darker, kSquare);
+    return squares;
 }
 
 void Bitmap::Draw(const Bitmap& picture, glm::ivec2 corner)

@@ -13,8 +13,8 @@ struct Bitmap {
 
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 pixelSize, Color fill = kClear);
-    /// Copies rows of premultiplied 32-bit ARGB words, as 2D drawing libraries keep them.
-    static Bitmap FromArgb32(const unsigned char* rows, glm::ivec2 pixelSize, int bytesPerRow);
+    /// Two by two squares, for a floor that shows sizes.
+    static Bitmap Chequered(Color light, Color dark);
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }

@@ -11,6 +11,8 @@ namespace engine {
 
 /// An upright box round some points; empty at first.
 struct Bounds {
+    static constexpr int kCorners = 8;
+
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};
 
@@ -27,7 +29,6 @@ struct Bounds {
     bool IsEmpty() const { return max.x < min.x; }
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
-    /// Corners 0 to 7.
     Vec3 Corner(int index) const { return glm::mix(min, max, glm::bvec3(index & 1, index & 2, index & 4)); }
 
     Bounds Transformed(const Mat4& matrix) const

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Containers.h"
 #include <map>
 #include <optional>
 
@@ -13,12 +14,10 @@ const Yaml* FindLibraryFile(std::string_view folder, std::string_view name)
 {
     static std::map<std::string, std::optional<Yaml>> files;
     const std::string path = fmt::format("{}/{}.yaml", folder, name);
-    auto found = files.find(path);
-    if (found == files.end()) {
-        const bool exists = std::filesystem::is_regular_file(AssetPath(path));
-        found = files.emplace(path, exists ? std::optional(Yaml::Load(path)) : std::nullopt).first;
-    }
-    return found->second ? &*found->second : nullptr;
+    const std::optional<Yaml>& file = FindOrMake(files, path, [&] {
+        return std::filesystem::is_regular_file(AssetPath(path)) ? std::optional(Yaml::Load(path)) : std::nullopt;
+    });
+    return file ? &*file : nullptr;
 }
 
 const Yaml* FindLibraryEntry(std::string_view folder, std::string_view name)

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/platform/Assets.h"
+#include "engine/platform/Containers.h"
 #include "engine/render/Library.h"
 #include "engine/render/model/Palette.h"
 
@@ -44,14 +45,9 @@ struct Material::Data {
 Material::Material(std::string_view name)
 {
     static std::map<std::string, std::shared_ptr<Data>, std::less<>> materials;
-    if (name.empty()) {
-        return;
+    if (!name.empty()) {
+        data_ = FindOrMake(materials, name, [&] { return std::make_shared<Data>(Data{std::string(name)}); });
     }
-    auto found = materials.find(name);
-    if (found == materials.end()) {
-        found = materials.emplace(name, std::make_shared<Data>(Data{std::string(name)})).first;
-    }
-    data_ = found->second;
 }
 
 Material::Material(std::string name, MaterialSettings settings)

@@ -62,13 +62,4 @@ const std::vector<Mesh::Piece>& Mesh::Pieces() const
     return pieces_ ? *pieces_ : none;
 }
 
-int Mesh::TriangleCount() const
-{
-    std::size_t corners = 0;
-    for (const Piece& piece : Pieces()) {
-        corners += piece.geometry().indices.size();
-    }
-    return static_cast<int>(corners / 3);
-}
-
 } // namespace engine

@@ -34,7 +34,6 @@ public:
     bool operator==(const Mesh&) const = default;
 
     const std::vector<Piece>& Pieces() const;
-    int TriangleCount() const;
     /// Stands for this mesh in caches, and expires with it.
     std::weak_ptr<const void> Identity() const { return pieces_; }
 

@@ -2,20 +2,11 @@
 
 #include "engine/render/Stage.h"
 
+#include "engine/platform/Containers.h"
 #include <algorithm>
 
 namespace engine {
 namespace {
-
-template <class T>
-int IndexOrAppend(std::vector<T>& list, const T& item)
-{
-    const auto index = std::ranges::find(list, item) - list.begin();
-    if (index == std::ssize(list)) {
-        list.push_back(item);
-    }
-    return static_cast<int>(index);
-}
 
 /// Gathers the pieces of many renderers for one.
 class Combiner {

@@ -126,13 +126,6 @@ void ParticleSystem::Stop()
     }
 }
 
-void ParticleSystem::Clear()
-{
-    for (ParticleSystem* system : Object().FindAllInChildren<ParticleSystem>()) {
-        system->particles_.clear();
-    }
-}
-
 bool ParticleSystem::IsPlaying() const
 {
     return state_ == State::Emitting || (state_ == State::Fading && !particles_.empty());

@@ -95,11 +95,10 @@ class ParticleSystem : public Drawable {
 public:
     explicit ParticleSystem(ParticleSettings initial = {}, int drawOrder = draw_order::kScene);
 
-    /// These three also reach the systems below this object. Play() does nothing to one that is still giving off.
+    /// These two also reach the systems below this object. Play() does nothing to one that is still giving off.
     void Play();
     /// The live particles play out.
     void Stop();
-    void Clear();
     /// True while it gives off particles, and, unless it was stopped, while any is alive.
     bool IsPlaying() const;
     void Emit(int count);

@@ -11,10 +11,6 @@ void Showcase::Draw(QuadBatch& batch)
         batch.UseWorldSpace(Object().WorldMatrix());
         batch.PushClip(*window);
     }
-    if (screenWindow) {
-        batch.UseScreenSpace();
-        batch.PushClip(*screenWindow);
-    }
     batch.Add(*this);
 }
 

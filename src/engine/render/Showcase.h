@@ -17,8 +17,6 @@ public:
 
     /// The figures are cut to this rectangle of the object's own x-y plane.
     std::optional<Rect> window;
-    /// The same in canvas units from the centre of the picture.
-    std::optional<Rect> screenWindow;
 };
 
 } // namespace engine

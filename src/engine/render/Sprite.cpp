@@ -6,6 +6,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include "engine/platform/Containers.h"
+#include "engine/render/Easel.h"
 #include <map>
 #include <sstream>
 
@@ -44,18 +46,14 @@ public:
 
     Bitmap Rasterize(glm::ivec2 pixels) const override
     {
-        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy);
+        const Easel easel(pixels);
         if (RsvgHandle* handle = Parsed()) {
-            const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
             const Vec2 size = Size();
-            cairo_scale(cairo.get(), pixels.x / double{size.x}, pixels.y / double{size.y});
+            cairo_scale(easel.Context(), pixels.x / double{size.x}, pixels.y / double{size.y});
             const RsvgRectangle viewport{0, 0, size.x, size.y};
-            rsvg_handle_render_document(handle, cairo.get(), &viewport, nullptr);
+            rsvg_handle_render_document(handle, easel.Context(), &viewport, nullptr);
         }
-        cairo_surface_flush(surface.get());
-        return Bitmap::FromArgb32(cairo_image_surface_get_data(surface.get()), pixels,
-                                  cairo_image_surface_get_stride(surface.get()));
+        return easel.ToBitmap();
     }
 
 private:
@@ -171,14 +169,9 @@ Bitmap SoftDot()
 Sprite::Sprite(std::string_view name)
 {
     static std::map<std::string, std::shared_ptr<const SpriteSource>, std::less<>> drawings;
-    if (name.empty()) {
-        return;
+    if (!name.empty()) {
+        source_ = FindOrMake(drawings, name, [&] { return std::make_shared<Drawing>(std::string(name)); });
     }
-    auto found = drawings.find(name);
-    if (found == drawings.end()) {
-        found = drawings.emplace(name, std::make_shared<Drawing>(std::string(name))).first;
-    }
-    source_ = found->second;
 }
 
 Sprite Sprite::Of(std::shared_ptr<const SpriteSource> source)

@@ -24,8 +24,6 @@ public:
         }
     }
 
-    bool IsEmpty() const { return slots_.empty(); }
-
     /// Visits those that are members when the call begins and still are when their turn comes.
     template <class Visit>
     void ForEach(const Visit& visit)

@@ -13,8 +13,6 @@ public:
     using Handler = std::function<void(Args...)>;
 
     void Add(Handler handler) { handlers_.push_back(std::move(handler)); }
-    void Clear() { handlers_.clear(); }
-    bool IsEmpty() const { return handlers_.empty(); }
 
     void operator()(Args... args) const
     {

@@ -54,7 +54,6 @@ void Scenes::Step()
     auto root = std::make_unique<SceneObject>(scene.name);
     scene.build(*root);
     world.InsertScene(std::move(root));
-    onLoaded();
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Event.h"
 #include "engine/scene/World.h"
 
 #include <functional>
@@ -35,9 +34,6 @@ public:
     bool IsLoading() const { return request_.has_value(); }
     /// 0 at first, 0.9 while the scene waits to be activated, and 1 when no load is under way.
     float Progress() const;
-
-    /// Fires after a scene's activations and before its first frames.
-    Event<> onLoaded;
 
 private:
     struct Request {

@@ -13,7 +13,6 @@ namespace engine {
 struct TweenChain {
     struct Link {
         float seconds = 0;
-        float delay = 0;
         int iterations = 1;
         Ease ease = Ease::Linear;
         std::vector<Tween::TrackMaker> makers;
@@ -59,13 +58,9 @@ private:
     {
         TweenChain::Link& link = chain.links.front();
         const double now = GameTime();
-        const double begin = chain.start + link.delay;
-        if (now < begin) {
-            return false;
-        }
-        const double end = begin + static_cast<double>(link.seconds) * link.iterations;
+        const double end = chain.start + static_cast<double>(link.seconds) * link.iterations;
         const bool over = link.seconds <= 0 || (link.iterations != Tween::kEndless && now >= end);
-        const double laps = over ? link.iterations : (now - begin) / link.seconds;
+        const double laps = over ? link.iterations : (now - chain.start) / link.seconds;
         const auto progress = static_cast<float>(1 - std::abs(1 - std::fmod(std::abs(laps), 2)));
         Guarded(*chain.target, [&] {
             for (const Tween::TrackMaker& maker : std::exchange(link.makers, {})) {
@@ -220,11 +215,6 @@ Tween& Tween::PingPong(int iterations)
     return ChangeLastLink(*this, chain_, [&](auto& link) { link.iterations = iterations < 0 ? kEndless : iterations; });
 }
 
-Tween& Tween::Delay(float seconds)
-{
-    return ChangeLastLink(*this, chain_, [&](auto& link) { link.delay = seconds; });
-}
-
 Tween& Tween::Then(float seconds)
 {
     if (const auto chain = chain_.lock()) {
@@ -255,7 +245,7 @@ Tween& Tween::AddTrack(TrackMaker maker)
 {
     const auto chain = chain_.lock();
     return ChangeLastLink(*this, chain_, [&](auto& link) {
-        if (chain->links.size() == 1 && link.delay == 0) {
+        if (chain->links.size() == 1) {
             link.tracks.push_back(maker(*chain->target));
         } else {
             link.makers.push_back(std::move(maker));

@@ -49,7 +49,6 @@ public:
     Tween& Easing(Ease ease);
     /// Plays the link that many times, every other one backwards.
     Tween& PingPong(int iterations);
-    Tween& Delay(float seconds);
     Tween& Pause(float seconds) { return Then(seconds); }
     Tween& Then(float seconds);
     /// Runs when the current link ends.

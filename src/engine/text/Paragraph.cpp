@@ -67,13 +67,6 @@ void SetFont(PangoLayout* layout, const TextStyle& style)
     pango_font_description_free(font);
 }
 
-std::string ValidUtf8(const std::string& text)
-{
-    const std::unique_ptr<char, decltype(&g_free)> valid(
-        g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);
-    return valid.get();
-}
-
 void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t from, std::size_t length)
 {
     attribute->start_index = static_cast<guint>(from);
@@ -120,7 +113,7 @@ Paragraph::Paragraph(std::string_view markup, const TextStyle& textStyle)
     PangoAttrList* attributes = pango_attr_list_new();
     std::string text;
     for (TextRun& run : runs) {
-        run.text = style.capitals ? UpperCase(ValidUtf8(run.text)) : ValidUtf8(run.text);
+        run.text = style.capitals ? UpperCase(run.text) : RepairedUtf8(run.text);
         MarkRun(attributes, run, text.size());
         text += run.text;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Strings.h"
 
+#include "engine/platform/HexColor.h"
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -29,12 +30,7 @@ std::optional<Color> ParseColor(std::string_view value)
             return color;
         }
     }
-    unsigned rgb = 0;
-    if (value.size() == 7 && value.front() == '#' &&
-        std::from_chars(value.begin() + 1, value.end(), rgb, 16).ptr == value.end()) {
-        return Color::FromHex(static_cast<int>(rgb));
-    }
-    return std::nullopt;
+    return ParseHexColor(value);
 }
 
 std::optional<float> ParseScale(std::string_view value, float fontSize)

@@ -1,6 +1,7 @@
 #include "engine/text/Paragraph.h"
 #include "engine/text/TextLayout.h"
 
+#include "engine/render/Easel.h"
 #include <algorithm>
 #include <array>
 
@@ -39,15 +40,11 @@ const Dressing& DressingOf(FontMaterial material)
 class Layer {
 public:
     Layer(const Paragraph& paragraph, glm::ivec2 pixels, Vec2 topLeft, float pixelsPerUnit)
-        : paragraph_(paragraph),
-          dressing_(DressingOf(paragraph.style.material)),
-          pixels_(pixels),
-          surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy),
-          cairo_(cairo_create(surface_.get()), cairo_destroy)
+        : paragraph_(paragraph), dressing_(DressingOf(paragraph.style.material)), easel_(pixels)
     {
-        cairo_scale(cairo_.get(), pixelsPerUnit, pixelsPerUnit);
-        cairo_translate(cairo_.get(), -topLeft.x, -topLeft.y);
-        cairo_set_line_join(cairo_.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_scale(easel_.Context(), pixelsPerUnit, pixelsPerUnit);
+        cairo_translate(easel_.Context(), -topLeft.x, -topLeft.y);
+        cairo_set_line_join(easel_.Context(), CAIRO_LINE_JOIN_ROUND);
     }
 
     void DrawOutline() const
@@ -56,11 +53,11 @@ public:
             return;
         }
         const Color color = dressing_.outlineColor;
-        cairo_set_source_rgb(cairo_.get(), color.r, color.g, color.b);
+        cairo_set_source_rgb(easel_.Context(), color.r, color.g, color.b);
         for (const Paragraph::Line& line : paragraph_.lines) {
             for (const float drop : {dressing_.drop * line.em, 0.0f}) {
-                cairo_move_to(cairo_.get(), line.origin.x, line.origin.y + drop);
-                pango_cairo_layout_line_path(cairo_.get(), line.glyphs);
+                cairo_move_to(easel_.Context(), line.origin.x, line.origin.y + drop);
+                pango_cairo_layout_line_path(easel_.Context(), line.glyphs);
                 FillPath(dressing_.outline * line.em);
             }
         }
@@ -76,8 +73,8 @@ public:
                 const std::optional<Color>& color = paragraph_.RunAt(glyphs.item->offset).color;
                 if (color.has_value() == tagged) {
                     UseGradient(line, color ? TextGradient{*color, *color} : OwnGradient());
-                    cairo_move_to(cairo_.get(), x, line.origin.y);
-                    pango_cairo_glyph_string_path(cairo_.get(), glyphs.item->analysis.font, glyphs.glyphs);
+                    cairo_move_to(easel_.Context(), x, line.origin.y);
+                    pango_cairo_glyph_string_path(easel_.Context(), glyphs.item->analysis.font, glyphs.glyphs);
                     FillPath(dressing_.swell * line.em);
                 }
                 x += pango_units_to_double(pango_glyph_string_get_width(glyphs.glyphs));
@@ -85,12 +82,7 @@ public:
         }
     }
 
-    Bitmap ToBitmap() const
-    {
-        cairo_surface_flush(surface_.get());
-        return Bitmap::FromArgb32(cairo_image_surface_get_data(surface_.get()), pixels_,
-                                  cairo_image_surface_get_stride(surface_.get()));
-    }
+    Bitmap ToBitmap() const { return easel_.ToBitmap(); }
 
 private:
     TextGradient OwnGradient() const
@@ -108,24 +100,22 @@ private:
             cairo_pattern_create_linear(0, line.origin.y - kCapitalHeight * line.em, 0, line.origin.y);
         cairo_pattern_add_color_stop_rgba(pattern, 0, top.r, top.g, top.b, top.a);
         cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-        cairo_set_source(cairo_.get(), pattern);
+        cairo_set_source(easel_.Context(), pattern);
         cairo_pattern_destroy(pattern);
     }
 
     void FillPath(float grownBy) const
     {
         if (grownBy > 0) {
-            cairo_set_line_width(cairo_.get(), 2 * grownBy);
-            cairo_stroke_preserve(cairo_.get());
+            cairo_set_line_width(easel_.Context(), 2 * grownBy);
+            cairo_stroke_preserve(easel_.Context());
         }
-        cairo_fill(cairo_.get());
+        cairo_fill(easel_.Context());
     }
 
     const Paragraph& paragraph_;
     const Dressing& dressing_;
-    glm::ivec2 pixels_;
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo_;
+    Easel easel_;
 };
 
 /// The box round everything that is drawn, y down.

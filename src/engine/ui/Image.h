@@ -5,9 +5,6 @@
 
 namespace engine {
 
-/// The way an image grows as its fill amount goes from 0 to 1.
-enum class FillDirection { Rightward, Upward, Clockwise };
-
 /// A sprite stretched over its rectangle; one that has borders is nine-sliced. Without a sprite it is a plain colour.
 class Image final : public Graphic {
 public:
@@ -15,14 +12,13 @@ public:
 
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
-    float FillAmount() const { return fillAmount_; }
+    /// The share of its width that is shown, from the left.
     void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }
 
     void Paint(QuadBatch& batch, Color color) override;
 
     /// Fits the sprite into the rectangle without distorting it. Such an image shows nothing while it has no sprite.
     bool keepsAspect = false;
-    FillDirection fillDirection = FillDirection::Rightward;
     /// Canvas units per unit of a nine-sliced sprite's borders.
     float borderScale = 1;
 

@@ -20,9 +20,10 @@ public:
     bool Rests(float density)
     {
         constexpr long kFramesToRest = 3;
+        constexpr float kStill = 0.001f;
 
         const long frame = FrameCount();
-        if (frame - seenAt_ <= 1 && !AreClose(density, density_, 0.001f)) {
+        if (frame - seenAt_ <= 1 && !AreClose(density, density_, kStill)) {
             restsFrom_ = frame + kFramesToRest;
         }
         seenAt_ = frame;
@@ -67,16 +68,6 @@ void Label::SetAlignment(Align align, VerticalAlign vertical)
     style_.verticalAlign = vertical;
 }
 
-Vec2 Label::TextSize()
-{
-    return Layout().Size();
-}
-
-float Label::ShownFontSize()
-{
-    return Layout().FontSize();
-}
-
 bool Label::Overflows()
 {
     return !text_.empty() && Layout().Overflows();
@@ -95,6 +86,7 @@ Vec2 Label::CaretPosition(std::size_t byte)
 void Label::Paint(QuadBatch& batch, Color color)
 {
     constexpr float kMostMagnification = 1.6f;
+    constexpr float kSharpWithin = 0.02f;
 
     const float density = batch.PixelsPerUnit();
     if (text_.empty() || !(density * style_.size >= 1)) {
@@ -106,7 +98,7 @@ void Label::Paint(QuadBatch& batch, Color color)
         // Text that appears a little too small is most likely on its way to its natural size.
         const float natural = Service<Screen>().PixelsPerCanvasUnit();
         Rasterize(density < natural && density > natural / 2 ? natural : density);
-    } else if (rests && !AreClose(density, cache_->density, 0.02f)) {
+    } else if (rests && !AreClose(density, cache_->density, kSharpWithin)) {
         Rasterize(density);
     }
 

@@ -26,7 +26,6 @@ public:
     void SetStyle(const TextStyle& style) { style_ = style; }
     Font GetFont() const { return style_.font; }
     void SetFont(Font font) { style_.font = font; }
-    FontMaterial GetMaterial() const { return style_.material; }
     void SetMaterial(FontMaterial material) { style_.material = material; }
     /// The size asked for, whatever it shrinks to.
     float FontSize() const { return style_.size; }
@@ -35,13 +34,7 @@ public:
     void SetLineSpacing(float spacing) { style_.lineSpacing = spacing; }
     void SetGradient(const TextGradient& gradient) { style_.gradient = gradient; }
     void SetAlignment(Align align, VerticalAlign vertical = VerticalAlign::Middle);
-    void SetWraps(bool wraps) { style_.wraps = wraps; }
-    void SetCapitals(bool capitals) { style_.capitals = capitals; }
-    void SetSmallestScale(float scale) { style_.smallestScale = scale; }
 
-    /// The room that the text takes, and the font size it is shown at.
-    Vec2 TextSize();
-    float ShownFontSize();
     /// Whether it sticks out of its rectangle although it has shrunk all it may.
     bool Overflows();
     int MissingGlyphs();

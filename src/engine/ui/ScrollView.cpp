@@ -95,8 +95,8 @@ Rect ScrollView::Travel() const
     const Rect window = Viewport().LocalBounds();
     const Rect bounds = content->LocalBounds();
     const Vec2 spare = glm::max(window.Size() - bounds.Size(), 0.0f);
-    const Vec2 shareBelow = centersSmallContent ? Vec2(0.5f) : Vec2(0, 1);
-    const Vec2 highest = window.min - bounds.min + spare * shareBelow;
+    // Content that is smaller than the window stands at its top left.
+    const Vec2 highest = window.min - bounds.min + Vec2(0, spare.y);
     return {highest - glm::max(bounds.Size() - window.Size(), 0.0f), highest};
 }
 
@@ -121,11 +121,11 @@ void ScrollView::PlaceThumb() const
     }
 }
 
-float ScrollView::Position(int axis) const
+float ScrollView::VerticalPosition() const
 {
     const Rect travel = Travel();
-    const float length = travel.Size()[axis];
-    return length > 0 ? (travel.max[axis] - content->Object().LocalPosition()[axis]) / length : 0;
+    const float length = travel.Size().y;
+    return length > 0 ? (travel.max.y - content->Object().LocalPosition().y) / length : 0;
 }
 
 void ScrollView::SetPosition(int axis, float position)

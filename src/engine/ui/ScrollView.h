@@ -11,10 +11,9 @@ public:
     ScrollView();
 
     /// 0 shows the left end, 1 the right end.
-    float HorizontalPosition() const { return Position(0); }
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     /// 0 shows the bottom, 1 the top.
-    float VerticalPosition() const { return Position(1); }
+    float VerticalPosition() const;
     void SetVerticalPosition(float position) { SetPosition(1, position); }
     /// Scrolls as little as brings that descendant of the content into the window.
     void Reveal(SceneObject& item);
@@ -25,8 +24,6 @@ public:
     /// The directions in which the player can scroll.
     bool horizontal = false;
     bool vertical = true;
-    /// Content that is smaller than the window stands in its middle, instead of at its top or left.
-    bool centersSmallContent = false;
     /// Shows which part of a tall content is in view, along the height of its own parent.
     Ref<UiRect> thumb;
 
@@ -47,7 +44,6 @@ private:
     Rect Travel() const;
     void MoveContentTo(Vec2 position);
     void PlaceThumb() const;
-    float Position(int axis) const;
     void SetPosition(int axis, float position);
 
     Vec2 velocity_{0};

@@ -11,6 +11,11 @@ namespace {
 
 /// The part of a button's art that is its flat top; the lip lies below.
 constexpr Insets kFace{26, 12, 26, 28};
+constexpr float kThinnestBorderScale = 0.6f;
+/// Shares of a button's height.
+constexpr float kIconShare = 0.58f;
+constexpr float kCaptionShare = 0.41f;
+constexpr float kLargestCaption = 80;
 
 /// Lights the open tab of the row that it sits on.
 class TabLights final : public engine::Behaviour {
@@ -51,7 +56,7 @@ Button AddFace(SceneObject& parent, std::string name, const Placement& place, co
     const float height = face.GetRect().Size().y;
     if (height > 0 && height < kTouchSize) {
         face.tapMargin = std::min((kTouchSize - height) / 2, kGap / 2);
-        face.borderScale = std::max(height / kTouchSize, 0.6f);
+        face.borderScale = std::max(height / kTouchSize, kThinnestBorderScale);
     }
     return {object, MakeButton(object, std::move(onClick)), face};
 }
@@ -72,9 +77,9 @@ Insets FaceOf(const Button& button)
 void AddCaption(Button& button, const Words& caption, std::string_view icon)
 {
     const float height = HeightOf(button);
-    const float iconSize = icon.empty() ? 0 : height * 0.58f;
+    const float iconSize = icon.empty() ? 0 : height * kIconShare;
     const Insets face = FaceOf(button);
-    const TextLook look = text::kHeading.Size(std::clamp(height * 0.41f, kSmallTextSize, 80.0f));
+    const TextLook look = text::kHeading.Size(std::clamp(height * kCaptionShare, kSmallTextSize, kLargestCaption));
     button.caption = AddLabel(button.object, "Caption", Fill({face.left + iconSize, face.top, face.right, face.bottom}),
                               caption, look);
     if (!icon.empty()) {

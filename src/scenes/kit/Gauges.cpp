@@ -20,12 +20,14 @@ private:
     {
         constexpr double kPeriod = 1;
         constexpr Vec2 kLift{26, -44};
+        constexpr float kSwell = 0.08f;
+        constexpr float kSmallestRipple = 0.25f;
 
         const auto phase = static_cast<float>(std::fmod(engine::UnscaledTime(), kPeriod) / kPeriod);
         const float lift = std::sin(glm::radians(180 * phase));
         hand_->SetLocalPosition(engine::Vec3(kLift * lift, 0));
-        hand_->SetLocalScale(1 + 0.08f * lift);
-        ripple_->Object().SetLocalScale(0.25f + 0.75f * std::sqrt(phase));
+        hand_->SetLocalScale(1 + kSwell * lift);
+        ripple_->Object().SetLocalScale(kSmallestRipple + (1 - kSmallestRipple) * std::sqrt(phase));
         ripple_->SetAlpha(1 - phase);
     }
 

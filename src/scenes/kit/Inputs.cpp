@@ -68,10 +68,11 @@ SceneObject& BuildOptionList(engine::Dropdown& dropdown)
 {
     constexpr float kLeastWidth = 460;
     constexpr float kRowGap = 6;
+    constexpr float kDimming = 0.4f;
 
     SceneObject& list = AddScreen(dropdown.Object(), "OptionList", order::kDropdown);
     engine::Image& catcher = AddDimmer(list);
-    catcher.SetAlpha(0.4f);
+    catcher.SetAlpha(kDimming);
     MakeButton(catcher.Object(), [&dropdown] { dropdown.Close(); }).sinks = false;
 
     const engine::Rect seen = engine::ViewportBoundsOf(dropdown.Object());
@@ -114,7 +115,6 @@ ListView AddListView(SceneObject& parent, std::string name, const Placement& pla
     scroll.content = content.Get<engine::UiRect>();
     scroll.vertical = options.axis == engine::Axis::Vertical;
     scroll.horizontal = !scroll.vertical;
-    scroll.centersSmallContent = options.centered;
     if (scroll.vertical) {
         scroll.thumb = AddThumb(view);
     }

@@ -20,8 +20,6 @@ struct ListOptions {
     Vec2 cellSize{0};
     /// Whether rows are made as wide as a vertical list.
     bool stretchesRows = false;
-    /// Whether rows that do not fill the view stand in its middle.
-    bool centered = false;
 };
 
 struct ListView {

@@ -7,6 +7,8 @@
 namespace game::kit {
 namespace {
 
+constexpr TextLook kWindowTitle = text::kTitle.Size(76).OneLine();
+
 /// Springs a pop-up's parts to their size whenever it opens, also while the game is paused.
 class SpringUp final : public engine::Behaviour {
 public:
@@ -91,11 +93,6 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& pl
     return image.Object();
 }
 
-engine::Image& AddDivider(SceneObject& parent, const Placement& place)
-{
-    return AddImage(parent, "Divider", place, "kit/divider");
-}
-
 TitleBar AddTitleBar(SceneObject& parent, const Words& title)
 {
     constexpr float kEndRoom = kTouchSize + 2 * kGap;
@@ -107,7 +104,7 @@ TitleBar AddTitleBar(SceneObject& parent, const Words& title)
 TitleBar AddRibbon(SceneObject& parent, std::string name, const Placement& place, const Words& title)
 {
     SceneObject& ribbon = AddImage(parent, std::move(name), place, "kit/ribbon").Object();
-    return {ribbon, AddLabel(ribbon, "Title", Fill({110, 12, 110, 40}), title, text::kTitle.Size(76).OneLine())};
+    return {ribbon, AddLabel(ribbon, "Title", Fill({110, 12, 110, 40}), title, kWindowTitle)};
 }
 
 PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& options)
@@ -121,8 +118,8 @@ PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& option
     SceneObject& dimmer = AddDimmer(popUp).Object();
     SceneObject& window = AddPanel(popUp, "Window", Center(options.size));
     SceneObject& header = AddImage(window, "Header", TopBand(kHeaderHeight), "kit/header").Object();
-    engine::Label& title = AddLabel(header, "Title", Fill({kTouchSize, 18, kTouchSize, 26}), options.title,
-                                    text::kTitle.Size(76).OneLine());
+    engine::Label& title =
+        AddLabel(header, "Title", Fill({kTouchSize, 18, kTouchSize, 26}), options.title, kWindowTitle);
     SceneObject& content = AddBox(window, "Content", Fill(kContent));
     SceneObject& buttons = AddRow(window, "Buttons", BottomBand(kButtonRowHeight, kMargin, kMargin));
     if (options.onClose) {

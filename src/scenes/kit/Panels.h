@@ -39,7 +39,6 @@ enum class PanelLook {
 /// A panel swallows taps. Its image is on the returned object.
 SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place,
                       PanelLook look = PanelLook::Window);
-engine::Image& AddDivider(SceneObject& parent, const Placement& place);
 
 struct TitleBar {
     SceneObject& object;

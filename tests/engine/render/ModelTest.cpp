@@ -153,7 +153,7 @@ TEST(Model, EveryModelOfTheGameBuilds)
         SceneObject root(name);
         ASSERT_NO_THROW(BuildModel(root, name)) << name;
         for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>()) {
-            EXPECT_GT(renderer->mesh.TriangleCount(), 0) << name;
+            EXPECT_FALSE(renderer->mesh.Pieces().at(0).geometry().indices.empty()) << name;
             EXPECT_LE(renderer->bones.size(), MeshRenderer::kMaxBones) << name;
         }
     }

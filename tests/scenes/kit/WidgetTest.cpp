@@ -234,6 +234,9 @@ TEST_F(Widgets, ATextFieldEditsWholeCharactersAndItsHandlerMayRewriteIt)
     Tap(field.Object());
     EXPECT_TRUE(input.IsTyping());
     Type({"x", "\nяไ한語", Key::Left, Key::Backspace, "é"});
+    input.PostComposition("ㅎ");
+    Step();
+    EXPECT_EQ(engine::PlainText(field.label->Text()), "<b>яéㅎ한");
     Drag({0.1f, 0.1f}, {0.1f, 0.1f});
 
     EXPECT_THAT(entered, testing::ElementsAre("<b>яé한"));
@@ -266,7 +269,11 @@ TEST_F(Widgets, AWorldCanvasIsTappedThroughTheCameraAndPannedUnderTheFinger)
 
     input.PostWheel(-3);
     Step();
-    EXPECT_GT(control.Zoom(), 12);
+    const float zoomedOut = control.Zoom();
+    EXPECT_GT(zoomedOut, 12);
+    input.PostPinch(2);
+    Step();
+    EXPECT_FLOAT_EQ(control.Zoom(), zoomedOut / 2);
     EXPECT_LT(glm::distance(ViewportPointOf(town), target), 0.001f);
 }
 

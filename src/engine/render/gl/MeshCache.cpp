@@ -1,5 +1,6 @@
 #include "engine/render/gl/MeshCache.h"
 
+#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -88,6 +89,18 @@ void SortForCulling(std::vector<PaintedPiece>& pieces)
     });
 }
 
+/// The same for corners that lie together and follow one bone.
+std::uint64_t PlaceKey(const Corner& corner)
+{
+    constexpr float kStepsPerUnit = 4096;
+    constexpr std::uint64_t kScrambler = 0x9e3779b97f4a7c15;
+    std::uint64_t key = 0;
+    for (const float value : {corner.position.x, corner.position.y, corner.position.z, corner.bone}) {
+        key = key * kScrambler + static_cast<std::uint64_t>(std::llround(value * kStepsPerUnit));
+    }
+    return key;
+}
+
 /// Gives each corner its round normal, and returns the indices with every corner replaced by the first at its place.
 std::vector<std::uint32_t> Weld(std::vector<Corner>& corners, std::vector<std::uint32_t> indices)
 {
@@ -96,11 +109,7 @@ std::vector<std::uint32_t> Weld(std::vector<Corner>& corners, std::vector<std::u
     std::vector<std::uint32_t> firsts;
     std::vector<Vec3> normals(corners.size(), Vec3(0));
     for (const Corner& corner : corners) {
-        std::uint64_t place = 0;
-        for (const float value : {corner.position.x, corner.position.y, corner.position.z, corner.bone}) {
-            place = place * 0x9e3779b97f4a7c15 + static_cast<std::uint64_t>(std::llround(value * 4096));
-        }
-        firsts.push_back(firstAtPlace.try_emplace(place, firsts.size()).first->second);
+        firsts.push_back(firstAtPlace.try_emplace(PlaceKey(corner), firsts.size()).first->second);
         normals[firsts.back()] += Vec3(corner.normal);
     }
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -139,6 +148,18 @@ void Measure(BakedMesh& baked, const std::vector<Corner>& corners, const std::ve
         baked.boneBounds[bone].Include(corner.position);
         baked.sways |= corner.sway != 0;
     }
+}
+
+Texture MakeRepeatingTexture(const Sprite& sprite)
+{
+    const Bitmap picture = sprite.Rasterize(glm::clamp(sprite.Size(), 1.0f, kLargestTexture));
+    const auto levels = std::bit_width(static_cast<unsigned>(std::max(picture.size.x, picture.size.y)));
+    Texture texture = MakeTexture(picture.size, GL_RGBA8, static_cast<int>(levels));
+    Upload(picture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return texture;
 }
 
 } // namespace
@@ -199,17 +220,7 @@ GLuint MeshCache::TextureOf(const Sprite& sprite)
     if (!sprite) {
         return 0;
     }
-    auto found = textures_.find(sprite.Source());
-    if (found == textures_.end()) {
-        const Bitmap picture = sprite.Rasterize(glm::clamp(sprite.Size(), 1.0f, kLargestTexture));
-        const auto levels = std::bit_width(static_cast<unsigned>(std::max(picture.size.x, picture.size.y)));
-        found = textures_.emplace(sprite.Source(), MakeTexture(picture.size, GL_RGBA8, static_cast<int>(levels))).first;
-        Upload(picture);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
-    return found->second.Id();
+    return FindOrMake(textures_, sprite.Source(), [&] { return MakeRepeatingTexture(sprite); }).Id();
 }
 
 } // namespace engine::gl

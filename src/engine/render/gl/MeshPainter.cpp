@@ -11,6 +11,8 @@ namespace engine::gl {
 namespace {
 
 constexpr int kShadowUnit = 1;
+constexpr int kSoftwareShadowMapSize = 1024;
+constexpr int kShadowMapSize = 2048;
 /// Drawing this many hidden triangles costs less than another call.
 constexpr std::uint32_t kLongestBridge = 3 * 150;
 /// How far toward the sun things may stand outside the shadowed space and still darken it.
@@ -25,8 +27,11 @@ bool IsSeeThrough(const Subject& subject)
 /// ground cannot, and looking below it lets no light in under what stands there.
 float ShadowLift(const Subject& subject)
 {
+    constexpr float kFlat = 1e-4f;
+    constexpr float kGroundLift = -1;
+    constexpr float kLift = 1.2f;
     const Vec3 size = subject.mesh->boneBounds.front().Size();
-    return std::min({size.x, size.y, size.z}) < 1e-4f ? -1.0f : 1.2f;
+    return std::min({size.x, size.y, size.z}) < kFlat ? kGroundLift : kLift;
 }
 
 /// The quality that does without shadows does without ink too.
@@ -40,7 +45,7 @@ bool IsInked(const Subject& subject, const Shot& shot)
 
 MeshPainter::MeshPainter(RenderStats& stats)
     : stats_(stats),
-      shadowMapSize_(isSoftware_ ? 1024 : 2048),
+      shadowMapSize_(isSoftware_ ? kSoftwareShadowMapSize : kShadowMapSize),
       shadowMap_(MakeTexture(glm::ivec2(shadowMapSize_), GL_DEPTH_COMPONENT16))
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -76,8 +81,10 @@ void MeshPainter::FitShadows()
         box.Include(view * Vec4(point, 1));
     }
     constexpr float kStepsPerDoubling = 8;
-    const Vec2 size =
-        glm::exp2(glm::ceil(glm::log2(Vec2(box.Size()) * 1.02f + 0.01f) * kStepsPerDoubling) / kStepsPerDoubling);
+    constexpr float kSpareShare = 1.02f;
+    constexpr float kLeastSize = 0.01f;
+    const Vec2 needed = Vec2(box.Size()) * kSpareShare + kLeastSize;
+    const Vec2 size = glm::exp2(glm::ceil(glm::log2(needed) * kStepsPerDoubling) / kStepsPerDoubling);
     const Vec2 texel = size / static_cast<float>(shadowMapSize_);
     const Rect area = Rect::Around(glm::round(Vec2(box.Center()) / texel) * texel, size);
     const float reach = std::min(kCasterReach, std::max(size.x, size.y));
@@ -95,7 +102,8 @@ void MeshPainter::DrawShadows(std::span<const Subject> subjects)
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // The rim stays clear, so whatever lies beyond the map is in the sun.
-    PixelBox{glm::ivec2(2), map.size - 4}.SetAsScissor();
+    constexpr int kRim = 2;
+    PixelBox{glm::ivec2(kRim), map.size - 2 * kRim}.SetAsScissor();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -213,13 +221,20 @@ void MeshPainter::DrawRun(const Subject& subject, const BakedMesh::Chunk& run, u
 
 Program& MeshPainter::UseProgram(unsigned features)
 {
+    static constexpr std::array<std::pair<Feature, const char*>, 6> kMacros{{{Skinned, "SKINNED"},
+                                                                             {Swaying, "SWAYING"},
+                                                                             {Textured, "TEXTURED"},
+                                                                             {Shadowed, "SHADOWED"},
+                                                                             {DepthOnly, "DEPTH"},
+                                                                             {Hull, "HULL"}}};
     auto found = programs_.find(features);
     if (found == programs_.end()) {
         std::string defines = fmt::format("#define MAX_BONES {}\n#define MAX_LAMPS {}\n{}", MeshRenderer::kMaxBones,
                                           Shot::kMaxLamps, isSoftware_ ? "" : "#define FINE_SHADOWS\n");
-        unsigned feature = 1;
-        for (const char* name : {"SKINNED", "SWAYING", "TEXTURED", "SHADOWED", "DEPTH", "HULL"}) {
-            defines += features & std::exchange(feature, feature * 2) ? fmt::format("#define {}\n", name) : "";
+        for (const auto& [feature, name] : kMacros) {
+            if (features & feature) {
+                defines += fmt::format("#define {}\n", name);
+            }
         }
         found = programs_.try_emplace(features, "mesh", defines).first;
     }
@@ -232,9 +247,10 @@ Program& MeshPainter::UseProgram(unsigned features)
 
 void MeshPainter::SetShotUniforms(Program& program, unsigned features) const
 {
+    constexpr float kCrosswind = 0.4f;
     const Shot& shot = *shot_;
     program.Set("uWorldToClip", features & DepthOnly ? worldToSun_ : shot.worldToClip);
-    program.Set("uWind", kRight + glm::cross(kRight, shot.up) * 0.4f);
+    program.Set("uWind", kRight + glm::cross(kRight, shot.up) * kCrosswind);
     program.Set("uTime", shot.time);
     program.Set("uEye", shot.eye);
     program.Set("uUp", shot.up);

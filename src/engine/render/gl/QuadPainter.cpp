@@ -7,6 +7,8 @@ namespace engine::gl {
 namespace {
 
 constexpr float kHair = 1e-4f;
+constexpr int kCornersPerQuad = 4;
+constexpr int kIndicesPerQuad = 6;
 
 bool BatchTogether(const QuadPainter::Placed& a, const QuadPainter::Placed& b)
 {
@@ -61,8 +63,10 @@ void QuadPainter::Load(std::span<const Placed> quads, Depth depth)
     glBindVertexArray(layout_.Id());
     Fill(GL_ARRAY_BUFFER, cornerBuffer_, corners_, GL_STREAM_DRAW);
 
-    if (const std::size_t known = indices_.size() / 6; known < quads.size()) {
-        for (auto i = static_cast<std::uint32_t>(known * 4); i < corners_.size() * 2; i += 4) {
+    if (const std::size_t known = indices_.size() / kIndicesPerQuad; known < quads.size()) {
+        // Twice as many as are needed now, so that the buffer seldom has to grow.
+        for (auto i = static_cast<std::uint32_t>(known * kCornersPerQuad); i < corners_.size() * 2;
+             i += kCornersPerQuad) {
             indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
         }
         Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STATIC_DRAW);
@@ -76,7 +80,11 @@ void QuadPainter::Draw(std::span<const Placed> quads, const PixelBox& picture, D
     }
     Load(quads, depth);
     picture.SetAsViewport();
-    (depth == Depth::Ignored ? glDisable : glEnable)(GL_DEPTH_TEST);
+    if (depth == Depth::Ignored) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -93,8 +101,8 @@ void QuadPainter::Draw(std::span<const Placed> quads, const PixelBox& picture, D
         picture.Part(entry->clip.Intersection(limit)).SetAsScissor();
 
         const auto count = static_cast<GLsizei>(end - first);
-        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * kIndicesPerQuad * sizeof(std::uint32_t)));
         stats_.triangles += count * 2;
         ++stats_.drawCalls;
     }

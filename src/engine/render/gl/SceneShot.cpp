@@ -86,7 +86,7 @@ Rect Footprint(std::span<const Subject> subjects, const Mat4& worldToClip)
     constexpr float kRoomForOutlines = 0.01f;
     Bounds seen;
     for (const Subject& subject : subjects) {
-        for (int corner = 0; corner < 8 && !subject.bounds.IsEmpty(); ++corner) {
+        for (int corner = 0; corner < Bounds::kCorners && !subject.bounds.IsEmpty(); ++corner) {
             const Vec4 clip = worldToClip * Vec4(subject.bounds.Corner(corner), 1);
             if (clip.w <= 0) {
                 return kUnitRect;

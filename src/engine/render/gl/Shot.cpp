@@ -22,13 +22,16 @@ Subject::Subject(const MeshRenderer& source, MeshCache& cache) : renderer(&sourc
 
 Shot Shot::Studio(const Mat4& view, const Mat4& projection)
 {
+    constexpr Air kAir{.skyLight = Color::FromHex(0xb0b7cc), .groundLight = Color::FromHex(0x968e8a), .haze = 0};
+    constexpr Vec3 kToSun{-0.48f, 0.6f, -0.64f};
+    constexpr float kShareOfSun = 0.95f;
     const Mat4 pose = glm::inverse(view);
     return {.worldToClip = projection * view,
             .eye = pose[3],
-            .air = {.skyLight = Color::FromHex(0xb0b7cc), .groundLight = Color::FromHex(0x968e8a), .haze = 0},
+            .air = kAir,
             .up = pose[1],
-            .toSun = glm::mat3(pose) * glm::normalize(Vec3(-0.48f, 0.6f, -0.64f)),
-            .sunLight = SunLightOf(Light()) * 0.95f};
+            .toSun = glm::mat3(pose) * glm::normalize(kToSun),
+            .sunLight = SunLightOf(Light()) * kShareOfSun};
 }
 
 Frustum::Frustum(const Mat4& toClip, const Rect& window)
@@ -52,9 +55,10 @@ bool Frustum::Touches(const Bounds& box) const
 Vec3 SunLightOf(const Light& sun)
 {
     constexpr float kShareOfDaylight = 0.52f;
+    constexpr float kFlashGain = 0.8f;
     // A flash many times as bright as day must still leave something to see.
     const float days = sun.intensity / Light::kDaylight;
-    return Rgb(sun.color) * kShareOfDaylight * (days > 1 ? 1 + std::log(days) * 0.8f : days);
+    return Rgb(sun.color) * kShareOfDaylight * (days > 1 ? 1 + std::log(days) * kFlashGain : days);
 }
 
 Vec3 Rgb(Color color)

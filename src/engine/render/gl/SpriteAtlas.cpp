@@ -14,6 +14,15 @@ constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
 constexpr long kFramesKept = 1800;
 
+/// How much coarser and how much finer than wanted a copy may be and still serve.
+struct Leeway {
+    float least;
+    float most;
+};
+
+constexpr Leeway kUsualLeeway{0.97f, 1.3f};
+constexpr Leeway kSlowLeeway{0.8f, 2};
+
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
 Bitmap WithMargin(const Bitmap& picture)
 {
@@ -97,13 +106,12 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
 
     // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
     const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
-    const float leastShare = isSlow ? 0.8f : 0.97f;
-    const float mostShare = isSlow ? 2.0f : 1.3f;
+    const Leeway leeway = isSlow ? kSlowLeeway : kUsualLeeway;
 
     Copies& copies = copies_[&source];
     copies.source = sprite.Source();
     auto copy = std::ranges::find_if(copies.sizes, [&](const Copy& candidate) {
-        return candidate.detail >= detail * leastShare && candidate.detail <= detail * mostShare;
+        return candidate.detail >= detail * leeway.least && candidate.detail <= detail * leeway.most;
     });
     if (copy == copies.sizes.end()) {
         copy = copies.sizes.insert(copy, MakeCopy(sprite, detail));

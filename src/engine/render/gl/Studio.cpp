@@ -16,16 +16,15 @@ namespace {
 /// The share of the picture that the subject fills.
 constexpr float kFill = 0.92f;
 constexpr float kEyeDistance = 1000;
+constexpr Color kLightSquare = Color::FromHex(0xb9bfb0);
+constexpr Color kDarkSquare = Color::FromHex(0xa7ae9f);
 constexpr Color kIconEdge = Color::FromHex(0x10171c);
 
 /// A chequered floor of unit squares that reaches a little beyond `footprint`.
 void LayFloor(SceneObject& floor, const Bounds& footprint)
 {
-    Bitmap squares({64, 64}, Color::FromHex(0xb9bfb0));
-    const Bitmap darker(squares.size / 2, Color::FromHex(0xa7ae9f));
-    squares.Draw(darker, {});
-    squares.Draw(darker, darker.size);
-    static const Material chequered("floor", {.texture = Sprite::FromPixels(squares)});
+    static const Material chequered("floor",
+                                    {.texture = Sprite::FromPixels(Bitmap::Chequered(kLightSquare, kDarkSquare))});
 
     const Rect area{glm::floor(Vec2(footprint.min.x, footprint.min.z) - 0.5f),
                     glm::ceil(Vec2(footprint.max.x, footprint.max.z) + 0.5f)};
@@ -39,7 +38,8 @@ void LayFloor(SceneObject& floor, const Bounds& footprint)
 Bitmap Edged(const Bitmap& picture)
 {
     constexpr int kDirections = 12;
-    const float width = std::max(1.0f, static_cast<float>(std::min(picture.size.x, picture.size.y)) / 70);
+    constexpr float kEdgesPerSide = 70;
+    const float width = std::max(1.0f, static_cast<float>(std::min(picture.size.x, picture.size.y)) / kEdgesPerSide);
     Bitmap silhouette(picture.size);
     std::ranges::transform(picture.pixels, silhouette.pixels.begin(), [](const Bitmap::Pixel& pixel) {
         return Premultiplied(kIconEdge.WithAlpha(static_cast<float>(pixel.a) / 255));
@@ -61,6 +61,26 @@ Bitmap Edged(const Bitmap& picture)
     return edged;
 }
 
+/// A view without perspective that the subject, or its focus, just fills.
+Shot Frame(const SceneObject& root, const Bounds& whole, const Portrait& portrait)
+{
+    const Quat facing = Euler(portrait.view.y, portrait.view.x + 180, 0);
+    const Mat4 view = glm::mat4_cast(glm::conjugate(facing));
+    Bounds framed = ExtentOf(root, view);
+    if (portrait.focus) {
+        const Vec3 center = view * Vec4(Vec3(*portrait.focus), 1);
+        framed = {center - portrait.focus->w * kFill, center + portrait.focus->w * kFill};
+    }
+    const Vec2 unitsPerPixel = Vec2(framed.Size()) / (Vec2(portrait.size) * kFill);
+    const Rect area = Rect::Around(framed.Center(), Vec2(portrait.size) * std::max(unitsPerPixel.x, unitsPerPixel.y));
+    const float depth = 4 * glm::length(whole.Size()) + 10;
+    Shot shot = Shot::Studio(view, glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y,
+                                                   framed.Center().z - depth, framed.Center().z + depth));
+    shot.eye = whole.Center() - facing * kForward * kEyeDistance;
+    shot.up = kUp;
+    return shot;
+}
+
 } // namespace
 
 void Studio::Gather(const SceneObject& root, std::vector<Subject>& subjects)
@@ -79,26 +99,13 @@ Bitmap Studio::Photograph(const SceneObject& root, const Portrait& portrait)
         return Bitmap(portrait.size);
     }
 
-    const Quat facing = Euler(portrait.view.y, portrait.view.x + 180, 0);
-    const Mat4 view = glm::mat4_cast(glm::conjugate(facing));
-    Bounds framed = ExtentOf(root, view);
-    if (portrait.focus) {
-        const Vec3 center = view * Vec4(Vec3(*portrait.focus), 1);
-        framed = {center - portrait.focus->w * kFill, center + portrait.focus->w * kFill};
-    }
-    const Vec2 unitsPerPixel = Vec2(framed.Size()) / (Vec2(portrait.size) * kFill);
-    const Rect area = Rect::Around(framed.Center(), Vec2(portrait.size) * std::max(unitsPerPixel.x, unitsPerPixel.y));
-    const float depth = 4 * glm::length(whole.Size()) + 10;
-    Shot shot = Shot::Studio(view, glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y,
-                                                   framed.Center().z - depth, framed.Center().z + depth));
-    shot.eye = whole.Center() - facing * kForward * kEyeDistance;
-    shot.up = kUp;
+    Shot shot = Frame(root, whole, portrait);
 
     SceneObject floor("Floor");
     if (portrait.floor) {
         LayFloor(floor, whole);
         Gather(floor, subjects);
-        for (int corner = 0; corner < 8; ++corner) {
+        for (int corner = 0; corner < Bounds::kCorners; ++corner) {
             shot.shadowed.push_back(whole.Corner(corner));
         }
     }

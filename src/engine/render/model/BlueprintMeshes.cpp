@@ -1,6 +1,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/model/Blueprint.h"
 
+#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +11,11 @@ namespace {
 /// How bright a model is where it meets the ground.
 constexpr float kFootShade = 0.74f;
 constexpr float kTallestFootShade = 2.5f;
+/// The share of its height over which a prop, and of its skeleton's height over which a figure, grows bright.
+constexpr float kShadedShareOfProp = 0.6f;
+constexpr float kShadedShareOfFigure = 0.7f;
+/// What reaches deeper below the ground than this share of its height does not stand on it.
+constexpr float kDeepestFooting = 0.25f;
 
 /// What the mesh of one node is made from.
 struct Recipe {
@@ -25,8 +31,9 @@ struct Recipe {
 Vec3 Jitter(Vec3 corner, const Solid& solid)
 {
     constexpr float kCellsPerUnit = 997;
-    const glm::i64vec3 cell = glm::round(corner * kCellsPerUnit);
-    Random random(solid.seed ^ static_cast<std::uint64_t>(cell.x * 73856093 ^ cell.y * 19349663 ^ cell.z * 83492791));
+    constexpr glm::i64vec3 kHashPrimes{73856093, 19349663, 83492791};
+    const glm::i64vec3 hashed = glm::i64vec3(glm::round(corner * kCellsPerUnit)) * kHashPrimes;
+    Random random(solid.seed ^ static_cast<std::uint64_t>(hashed.x ^ hashed.y ^ hashed.z));
     return random.InUnitSphere() * solid.finish.jitter;
 }
 
@@ -61,11 +68,7 @@ public:
     {
         base_ = {.shade = solid.shade, .glow = solid.finish.glow, .sway = solid.finish.sway, .bone = bone};
         if (!solid.paint.empty()) {
-            auto& paints = geometry.paints;
-            base_.paint = static_cast<int>(std::ranges::find(paints, solid.paint) - paints.begin());
-            if (base_.paint == std::ssize(paints)) {
-                paints.push_back(solid.paint);
-            }
+            base_.paint = IndexOrAppend(geometry.paints, solid.paint);
         }
     }
 
@@ -156,8 +159,8 @@ float ShadedHeight(const Geometry& geometry)
     for (const Vertex& vertex : geometry.vertices) {
         bounds.Include(vertex.position);
     }
-    const bool stands = !bounds.IsEmpty() && bounds.min.y > -0.25f * bounds.max.y;
-    return stands ? std::min(bounds.max.y * 0.6f, kTallestFootShade) : 0;
+    const bool stands = !bounds.IsEmpty() && bounds.min.y > -kDeepestFooting * bounds.max.y;
+    return stands ? std::min(bounds.max.y * kShadedShareOfProp, kTallestFootShade) : 0;
 }
 
 Geometry Build(const Recipe& recipe)
@@ -191,7 +194,7 @@ std::optional<float> SharedShadedHeight(const Blueprint& blueprint)
     std::optional<float> height;
     for (const Blueprint::Node& node : blueprint.nodes) {
         if (node.isBone) {
-            height = std::max(height.value_or(0), node.rest[3].y * 0.7f);
+            height = std::max(height.value_or(0), node.rest[3].y * kShadedShareOfFigure);
         }
     }
     return blueprint.grounded == false ? 0 : height;

@@ -7,12 +7,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/model/Blueprint.h"
 
+#include "engine/platform/Containers.h"
 #include <map>
 
 namespace engine {
 namespace {
 
-Blueprint StandInBox()
+/// A pink box that nobody can overlook.
+Blueprint MissingModel()
 {
     Blueprint box{.nodes = {{}}};
     box.nodes[0].solids.push_back(
@@ -61,16 +63,15 @@ void Furnish(SceneObject& object, const Blueprint::Node& node, const std::vector
 const Blueprint& BlueprintOf(std::string_view name)
 {
     static std::map<std::string, Blueprint, std::less<>> blueprints;
-    if (const auto found = blueprints.find(name); found != blueprints.end()) {
-        return found->second;
-    }
-    const std::optional<ModelSource> source = FindModelSource(name);
-    if (!source) {
-        ReportMissingAsset("model", name);
-    }
-    Blueprint blueprint = source ? ReadBlueprint(*source) : StandInBox();
-    AttachMeshes(blueprint);
-    return blueprints.emplace(name, std::move(blueprint)).first->second;
+    return FindOrMake(blueprints, name, [&] {
+        const std::optional<ModelSource> source = FindModelSource(name);
+        if (!source) {
+            ReportMissingAsset("model", name);
+        }
+        Blueprint blueprint = source ? ReadBlueprint(*source) : MissingModel();
+        AttachMeshes(blueprint);
+        return blueprint;
+    });
 }
 
 void BuildModel(SceneObject& root, const Blueprint& blueprint)

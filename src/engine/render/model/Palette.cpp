@@ -4,27 +4,9 @@
 #include "engine/render/Library.h"
 #include "engine/render/model/Expression.h"
 
-#include <charconv>
+#include "engine/platform/HexColor.h"
 
 namespace engine {
-namespace {
-
-Color ParseHex(std::string_view text, const Yaml& node)
-{
-    constexpr std::size_t kOpaqueDigits = 6;
-    const std::string_view digits = text.substr(1);
-    std::uint32_t value = 0;
-    const char* end = std::from_chars(digits.begin(), digits.end(), value, 16).ptr;
-    if (end != digits.end() || (digits.size() != kOpaqueDigits && digits.size() != kOpaqueDigits + 2)) {
-        node.Fail("expected a colour such as \"#a0b1c2\"");
-    }
-    if (digits.size() == kOpaqueDigits) {
-        return Color::FromHex(static_cast<int>(value));
-    }
-    return Color::FromHex(static_cast<int>(value >> 8)).WithAlpha(static_cast<float>(value & 0xff) / 255);
-}
-
-} // namespace
 
 Paint ReadPaint(const Yaml& node)
 {
@@ -33,7 +15,10 @@ Paint ReadPaint(const Yaml& node)
     const std::string_view word = Trimmed(std::string_view(text).substr(0, star));
     Paint paint{.factor = star == std::string::npos ? "1" : text.substr(star + 1)};
     if (word.starts_with('#')) {
-        paint.color = ParseHex(word, node);
+        paint.color = ParseHexColor(word);
+        if (!paint.color) {
+            node.Fail("expected a colour such as \"#rrggbb\"");
+        }
         return paint;
     }
     paint.name = word;

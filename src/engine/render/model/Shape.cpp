@@ -4,14 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
-#include <utility>
 
 namespace engine {
 namespace {
-
-using Ring = std::vector<Vec3>;
-using Facets = std::vector<Facet>;
 
 constexpr float kFullTurn = 360;
 
@@ -30,100 +25,20 @@ float Cross(Vec2 a, Vec2 b)
     return a.x * b.y - a.y * b.x;
 }
 
-/// Adds the facet without its repeated corners, unless nothing is left of it.
-void AddFacet(Facets& facets, Facet facet)
+Ends EndsOf(const Shape& shape)
 {
-    const auto same = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-5f; };
-    facet.erase(std::unique(facet.begin(), facet.end(), same), facet.end());
-    if (facet.size() > 1 && same(facet.front(), facet.back())) {
-        facet.pop_back();
-    }
-    if (facet.size() >= 3) {
-        facets.push_back(std::move(facet));
-    }
-}
-
-void AddBothSides(Facets& facets, const Facet& facet)
-{
-    AddFacet(facets, facet);
-    AddFacet(facets, {facet.rbegin(), facet.rend()});
-}
-
-/// Cuts a flat outline, which need not be convex, into triangles by clipping its ears.
-void AddLid(Facets& facets, const Ring& ring)
-{
-    Facets whole;
-    AddFacet(whole, ring);
-    if (whole.empty()) {
-        return;
-    }
-    Facet& rest = whole.front();
-    const Vec3 normal = Normalized(AreaNormal(rest));
-    const auto turn = [&](Vec3 a, Vec3 b, Vec3 c) { return glm::dot(glm::cross(b - a, c - a), normal); };
-    const auto corner = [&](std::size_t i) -> Facet {
-        return {rest[(i + rest.size() - 1) % rest.size()], rest[i], rest[(i + 1) % rest.size()]};
-    };
-    const auto bulges = [&](const Facet& ear) { return turn(ear[0], ear[1], ear[2]) >= 0; };
-    const auto isEar = [&](const Facet& ear) {
-        return bulges(ear) && std::ranges::none_of(rest, [&](Vec3 p) {
-                   return std::ranges::find(ear, p) == ear.end() && turn(ear[0], ear[1], p) >= 0 &&
-                          turn(ear[1], ear[2], p) >= 0 && turn(ear[2], ear[0], p) >= 0;
-               });
-    };
-    const auto isConvex = [&] {
-        std::size_t i = 0;
-        return std::ranges::all_of(rest, [&](Vec3) { return bulges(corner(i++)); });
-    };
-    for (std::size_t i = 0; i < rest.size() && !isConvex();) {
-        if (isEar(corner(i))) {
-            facets.push_back(corner(i));
-            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(std::exchange(i, 0)));
-        } else {
-            ++i;
-        }
-    }
-    AddFacet(facets, rest);
-}
-
-void TurnInsideOut(Facets& facets)
-{
-    for (Facet& facet : facets) {
-        std::ranges::reverse(facet);
-    }
-}
-
-/// Stretches a skin over rings of equally many points. An open skin has no lids and shows its inside too.
-Facets Skin(const std::vector<Ring>& rings, bool open = false, bool lids = true)
-{
-    Facets facets;
-    for (std::size_t r = 1; r < rings.size(); ++r) {
-        for (std::size_t i = 0; i < rings[r].size(); ++i) {
-            const std::size_t next = (i + 1) % rings[r].size();
-            (open ? AddBothSides : [](Facets& to, const Facet& facet) { AddFacet(to, facet); })(
-                facets, {rings[r - 1][i], rings[r - 1][next], rings[r][next], rings[r][i]});
-        }
-    }
-    if (!open && lids) {
-        AddLid(facets, {rings.front().rbegin(), rings.front().rend()});
-        AddLid(facets, rings.back());
-    }
-    const float volume = std::accumulate(facets.begin(), facets.end(), 0.0f, [](float sum, const Facet& facet) {
-        return sum + glm::dot(facet.front(), AreaNormal(facet));
-    });
-    if (volume < 0) {
-        TurnInsideOut(facets);
-    }
-    return facets;
+    return shape.open ? Ends::Open : Ends::Lidded;
 }
 
 /// A polygon that reaches 1 along both axes and turns a flat side to +z; `square` pushes its corners out.
 std::vector<Vec2> CrossSection(int sides, float square = 0)
 {
+    constexpr float kSquarest = 0.8f;
     std::vector<Vec2> points;
     Vec2 reach{0};
     for (int i = 0; i < sides; ++i) {
         const Vec2 point = OnCircle(90 + kFullTurn * Fraction(2 * i + 1, 2 * sides));
-        points.push_back(glm::sign(point) * glm::pow(glm::abs(point), Vec2(1 - 0.8f * square)));
+        points.push_back(glm::sign(point) * glm::pow(glm::abs(point), Vec2(1 - kSquarest * square)));
         reach = glm::max(reach, glm::abs(points.back()));
     }
     for (Vec2& point : points) {
@@ -150,7 +65,7 @@ Facets Spin(const Shape& shape, const std::vector<Vec2>& profile, bool isLoop = 
         for (const Vec2& point : profile) {
             rings.push_back(LevelRing(section, point.y, Vec2(point.x)));
         }
-        return Skin(rings, shape.open, !isLoop);
+        return Skin(rings, isLoop && !shape.open ? Ends::Joined : EndsOf(shape));
     }
 
     // A part of a turn is swept the other way: each ring is one copy of the profile.
@@ -167,7 +82,7 @@ Facets Spin(const Shape& shape, const std::vector<Vec2>& profile, bool isLoop = 
             ring.emplace_back(heading.x * point.x, point.y, heading.y * point.x);
         }
     }
-    return Skin(rings, false, !shape.open);
+    return Skin(rings, shape.open ? Ends::Joined : Ends::Lidded);
 }
 
 Facets CutBox(const Shape& shape)
@@ -190,7 +105,7 @@ Facets CutBox(const Shape& shape)
                          y, glm::mix(Vec2(1), shape.taper, up), shape.lean * up);
     };
     return Skin({ring(-half.y, bevel), ring(bevel - half.y, 0), ring(half.y - bevel, 0), ring(half.y, bevel)},
-                shape.open);
+                EndsOf(shape));
 }
 
 Facets CutCylinder(const Shape& shape)
@@ -254,7 +169,7 @@ Facets CutLoft(const Shape& shape)
         row.resize(5);
         rings.push_back(LevelRing(section, row[0], Vec2(row[1], row[2]) / 2.0f, {row[4], row[3]}));
     }
-    return Skin(rings, shape.open);
+    return Skin(rings, EndsOf(shape));
 }
 
 Facets CutLimb(const Shape& shape)
@@ -289,11 +204,13 @@ Facets CutLimb(const Shape& shape)
             addRing(path[i] + along * radius * shape.round * kRoundedEnd, kRoundedEnd);
         }
     }
-    return Skin(rings, shape.open);
+    return Skin(rings, EndsOf(shape));
 }
 
 std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance)
 {
+    // Keeps a sharp corner from shooting far inward.
+    constexpr float kLeastMitre = 0.4f;
     const std::size_t count = outline.size();
     float area = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -304,7 +221,7 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance)
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 before = inward(outline[i] - outline[(i + count - 1) % count]);
         const Vec2 after = inward(outline[(i + 1) % count] - outline[i]);
-        inset.push_back(outline[i] + (before + after) * distance / std::max(1 + glm::dot(before, after), 0.4f));
+        inset.push_back(outline[i] + (before + after) * distance / std::max(1 + glm::dot(before, after), kLeastMitre));
     }
     return inset;
 }
@@ -318,14 +235,16 @@ Facets CutExtrusion(const Shape& shape)
     const std::vector<Vec2> face = Inset(outline, bevel);
     return Skin({LevelRing(face, -half, Vec2(1)), LevelRing(outline, bevel - half, Vec2(1)),
                  LevelRing(outline, half - bevel, Vec2(1)), LevelRing(face, half, Vec2(1))},
-                shape.open);
+                EndsOf(shape));
 }
 
 Facets CutLeaf(const Shape& shape)
 {
+    // Below 1, it puts the widest part nearer the stalk.
+    constexpr float kSkew = 0.75f;
     const float stride = shape.size[0] / static_cast<float>(shape.segments);
     const Vec2 fold = OnCircle(shape.fold);
-    const auto halfWidth = [&](float along) { return shape.size[1] / 2 * OnCircle(180 * std::pow(along, 0.75f)).y; };
+    const auto halfWidth = [&](float along) { return shape.size[1] / 2 * OnCircle(180 * std::pow(along, kSkew)).y; };
     Facets facets;
     Vec3 rib{0};
     std::array<Vec3, 2> edges{rib, rib};
@@ -403,16 +322,7 @@ Facets CutAlongY(const Shape& shape)
 
 } // namespace
 
-Vec3 AreaNormal(const Facet& facet)
-{
-    Vec3 normal{0};
-    for (std::size_t i = 2; i < facet.size(); ++i) {
-        normal += glm::cross(facet[i - 1] - facet[0], facet[i] - facet[0]);
-    }
-    return normal;
-}
-
-std::vector<Facet> CutFacets(const Shape& shape)
+Facets CutFacets(const Shape& shape)
 {
     Facets facets = CutAlongY(shape);
     Bounds bounds;

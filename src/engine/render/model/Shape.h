@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "engine/render/model/Facets.h"
 
 #include <vector>
 
@@ -37,11 +37,6 @@ struct Shape {
     bool standing = false;
 };
 
-/// A flat, convex polygon whose corners run clockwise when it is seen from outside.
-using Facet = std::vector<Vec3>;
-
-std::vector<Facet> CutFacets(const Shape& shape);
-/// Points outward, and is twice as long as the facet's area.
-Vec3 AreaNormal(const Facet& facet);
+Facets CutFacets(const Shape& shape);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <map>
 
@@ -133,6 +134,7 @@ std::vector<Layer> ReadEffect(std::string_view name)
     const Yaml* entry = FindLibraryEntry("effects", name);
     if (!entry) {
         ReportMissingAsset("effect", name);
+        // A small puff shows where it would have been.
         return {Layer{{.duration = 0.1f, .burst = 8, .lifetime = 0.5f, .speed = 1.5f}}};
     }
     std::vector<Layer> layers;
@@ -148,8 +150,7 @@ std::vector<Layer> ReadEffect(std::string_view name)
 const std::vector<Layer>& EffectLayers(std::string_view name)
 {
     static std::map<std::string, std::vector<Layer>, std::less<>> effects;
-    const auto found = effects.find(name);
-    return (found != effects.end() ? found : effects.emplace(name, ReadEffect(name)).first)->second;
+    return FindOrMake(effects, name, [&] { return ReadEffect(name); });
 }
 
 } // namespace
