@@ -41,22 +41,23 @@ void PlayToResult(Player& player, BattleResult& result)
     result.won = Values().missionSuccess;
 }
 
-/// Only with the end in sight.
+/// Only in the second half of the way.
 bool IsReviveWorthIt()
 {
     const ActionManager& battle = *ActionManager::Instance;
-    return Values().gold >= MissionEnd::RevivePrice() && battle.currentWave + 2 >= std::ssize(battle.missionWaves);
+    const bool isFarOn = Values().inLab || 2 * battle.currentWave >= std::ssize(battle.missionWaves);
+    return isFarOn && Values().gold >= MissionEnd::RevivePrice();
 }
 
 } // namespace
 
-BattleResult FightBattle(Hands& hands, bool mayRevive)
+BattleResult FightBattle(Hands& hands, int mostRevives)
 {
     Player& player = hands.player;
     BattleResult result;
     player.Until("MissionScene");
     PlayToResult(player, result);
-    if (!result.won && mayRevive && IsReviveWorthIt()) {
+    while (!result.won && result.revives < mostRevives && IsReviveWorthIt()) {
         ++result.revives;
         hands.Tap("RetryButton");
         player.Until([] { return !IsShown("ResultPanel"); }, "the revive");

@@ -15,6 +15,6 @@ struct BattleResult {
 
 /// Plays the battle that is loading, its laboratory, the result and the victory scene. It ends on the map or in the
 /// base.
-BattleResult FightBattle(Hands& hands, bool mayRevive);
+BattleResult FightBattle(Hands& hands, int mostRevives);
 
 } // namespace playtest

@@ -20,7 +20,9 @@ namespace {
 using namespace game;
 
 constexpr int kMostTries = 8;
-constexpr int kMostVideosADay = 10;
+constexpr int kMostRevivesInABattle = 3;
+constexpr int kMostVideosADay = 15;
+constexpr int kBattlesPerScavenge = 3;
 constexpr std::chrono::hours kBreakForEnergy{4};
 
 /// The player's plan: which mission is next, and what he does before it.
@@ -40,9 +42,8 @@ public:
                 score_.stuckAt = *mission;
                 return;
             }
-            // Whoever fails twice goes back for the experience and loot of an easier mission.
-            if (options_.upgrades && score_.Tries(*mission) >= 2) {
-                Attempt(EasierMission());
+            if (options_.upgrades && !IsIsland(*mission)) {
+                Regroup(score_.Tries(*mission));
             }
             Attempt(*mission);
         }
@@ -84,10 +85,19 @@ private:
         return reached < options_.until ? std::optional(reached) : std::nullopt;
     }
 
-    int EasierMission() const
+    /// Whoever keeps failing sleeps on it, and goes back for the experience and loot of easier missions.
+    void Regroup(int tries)
     {
-        constexpr int kChoices = 5;
-        return std::max(1, Values().missionReached - 2 - score_.Battles() % kChoices);
+        constexpr int kReplaysPerTry = 2;
+        constexpr int kMissionsToChooseFrom = 12;
+
+        if (tries < 2) {
+            return;
+        }
+        calendar_.TakeBreak(std::chrono::days(1));
+        for (int replay = 0; replay < kReplaysPerTry * tries; ++replay) {
+            Attempt(std::max(1, Values().missionReached - 1 - score_.Battles() % kMissionsToChooseFrom));
+        }
     }
 
     void Attempt(int mission)
@@ -121,12 +131,12 @@ private:
         const int today = calendar_.Day();
         const bool hasFailed = score_.Tries(mission) > 0;
         errands_.Recruit();
-        if (std::exchange(lastDayInBase_, today) != today || hasFailed) {
-            errands_.Scavenge();
-        }
+        score_.videosByDay[today] += errands_.WatchVideos(kMostVideosADay - score_.videosByDay[today]);
         if (hasFailed) {
-            score_.videosByDay[today] += errands_.WatchVideos(kMostVideosADay - score_.videosByDay[today]);
             errands_.BuyItems();
+        }
+        if (score_.Battles() % kBattlesPerScavenge == 0) {
+            errands_.Scavenge();
         }
         errands_.BuyResources();
         errands_.Build();
@@ -158,8 +168,9 @@ private:
     void Fight(int mission)
     {
         const DefaultGameValues& values = Values();
-        const bool mayRevive = options_.upgrades && score_.Tries(mission) + 1 < kMostTries;
-        const BattleResult result = FightBattle(hands_, mayRevive);
+        const bool isReplay = mission < values.missionReached;
+        const int revives = std::min(kMostRevivesInABattle, kMostTries - 1 - score_.Tries(mission));
+        const BattleResult result = FightBattle(hands_, options_.upgrades && !isReplay ? revives : 0);
         score_.Add(mission, result);
         score_.days = calendar_.Day();
 
@@ -188,7 +199,6 @@ private:
     CampaignOptions options_;
     std::ostream& journal_;
     Score& score_;
-    int lastDayInBase_ = 0;
 };
 
 } // namespace

@@ -10,8 +10,8 @@ namespace playtest {
 
 class Hands;
 
-/// The gold that is never spent on comforts, so that a revive can be paid.
-inline constexpr int kGoldKeptBack = 20;
+/// The gold that is never spent on comforts, so that revives can be paid.
+inline constexpr int kGoldKeptBack = 30;
 
 /// The resources that are being put by for the ammo bay's next level.
 int ResourcesKeptBack();

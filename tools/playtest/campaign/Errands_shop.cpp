@@ -46,6 +46,7 @@ void Errands::BuyItems()
         }
     };
     hands_.Tap("SuppliesButton");
+    restock("Pack", LootType::packitem, PackItem::Epiboost);
     restock("Pack", LootType::packitem, PackItem::Medikit);
     restock("Equipment", LootType::equipitem, EquipItem::Grenade);
     hands_.Tap("CloseShop");
