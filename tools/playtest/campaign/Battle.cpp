@@ -1,11 +1,14 @@
 #include "playtest/campaign/Battle.h"
 
 #include "battle/flow/ActionManager.h"
+#include "battle/units/Hero_actions.h"
 #include "core/DefaultGameValues.h"
 #include "missions/MissionEnd.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/campaign/FieldKit.h"
 #include "playtest/campaign/Hands.h"
+
+#include <algorithm>
 
 namespace playtest {
 namespace {
@@ -41,12 +44,13 @@ void PlayToResult(Player& player, BattleResult& result)
     result.won = Values().missionSuccess;
 }
 
-/// Only in the second half of the way.
+/// Only in the second half of the way, and not for the remnant of a squad: those who fell above a laboratory stay there.
 bool IsReviveWorthIt()
 {
     const ActionManager& battle = *ActionManager::Instance;
+    const auto members = std::ranges::count_if(battle.squadMemberScript, [](const auto& member) { return static_cast<bool>(member); });
     const bool isFarOn = Values().inLab || 2 * battle.currentWave >= std::ssize(battle.missionWaves);
-    return isFarOn && Values().gold >= MissionEnd::RevivePrice();
+    return isFarOn && members >= kSquadSize - 1 && Values().gold >= MissionEnd::RevivePrice();
 }
 
 } // namespace

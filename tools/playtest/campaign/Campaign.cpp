@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <ostream>
+#include <set>
 
 namespace playtest {
 namespace {
@@ -21,9 +22,17 @@ using namespace game;
 
 constexpr int kMostTries = 8;
 constexpr int kMostRevivesInABattle = 3;
+/// A defeat smarts like so many revives.
+constexpr int kTriesOfADefeat = 2;
 constexpr int kMostVideosADay = 15;
+constexpr int kGoldForItems = 21;
 constexpr int kBattlesPerScavenge = 3;
 constexpr std::chrono::hours kBreakForEnergy{4};
+
+bool IsFinale(int mission)
+{
+    return mission == LastMissionOfProvince(ProvinceOfMission(mission));
+}
 
 /// The player's plan: which mission is next, and what he does before it.
 class Campaigner {
@@ -43,9 +52,12 @@ public:
                 return;
             }
             if (options_.upgrades && !IsIsland(*mission)) {
-                Regroup(score_.Tries(*mission));
+                SaveUpFor(*mission);
             }
             Attempt(*mission);
+            if (options_.upgrades && NextMission()) {
+                Regroup(score_.TriesTaken(*mission) + (score_.Tries(*mission) > 0 ? kTriesOfADefeat : 0));
+            }
         }
     }
 
@@ -85,18 +97,31 @@ private:
         return reached < options_.until ? std::optional(reached) : std::nullopt;
     }
 
-    /// Whoever keeps failing sleeps on it, and goes back for the experience and loot of easier missions.
+    /// Whoever has had a hard time goes back to the latest missions that drop armour, the more often the harder it was.
     void Regroup(int tries)
     {
+        constexpr int kTriesOfAHardTime = 3;
         constexpr int kReplaysPerTry = 2;
-        constexpr int kMissionsToChooseFrom = 12;
+        constexpr int kMissionsToChooseFrom = 3;
 
-        if (tries < 2) {
+        if (tries < kTriesOfAHardTime || armourMissions_.empty()) {
             return;
         }
-        calendar_.TakeBreak(std::chrono::days(1));
+        const auto choice = std::min<std::ptrdiff_t>(kMissionsToChooseFrom, std::ssize(armourMissions_));
         for (int replay = 0; replay < kReplaysPerTry * tries; ++replay) {
-            Attempt(std::max(1, Values().missionReached - 1 - score_.Battles() % kMissionsToChooseFrom));
+            Attempt(*std::next(armourMissions_.rbegin(), replay % choice));
+        }
+    }
+
+    /// Nobody goes into a hard mission with empty pockets: tomorrow there are new videos.
+    void SaveUpFor(int mission)
+    {
+        if (IsHard(mission) && Values().gold < kGoldKeptBack + kGoldForItems) {
+            hands_.GoToBase();
+            WatchVideos(kGoldKeptBack + kGoldForItems);
+            if (Values().gold < kGoldKeptBack + kGoldForItems) {
+                calendar_.TakeBreak(std::chrono::days(1));
+            }
         }
     }
 
@@ -110,6 +135,7 @@ private:
             }
             RunErrands(mission);
             hands_.GoToMission(mission);
+            NoteLoot(mission);
             PrepareSquad(mission);
             if (MoveOut()) {
                 Fight(mission);
@@ -128,18 +154,38 @@ private:
         if (!options_.upgrades) {
             return;
         }
-        const int today = calendar_.Day();
-        const bool hasFailed = score_.Tries(mission) > 0;
         errands_.Recruit();
-        score_.videosByDay[today] += errands_.WatchVideos(kMostVideosADay - score_.videosByDay[today]);
-        if (hasFailed) {
+        if (IsHard(mission)) {
+            WatchVideos(kGoldKeptBack + kGoldForItems);
             errands_.BuyItems();
+        } else {
+            WatchVideos(kGoldKeptBack);
+            if (score_.Battles() % kBattlesPerScavenge == 0) {
+                errands_.Scavenge();
+            }
+            errands_.BuyResources();
         }
-        if (score_.Battles() % kBattlesPerScavenge == 0) {
-            errands_.Scavenge();
-        }
-        errands_.BuyResources();
         errands_.Build();
+    }
+
+    void WatchVideos(int goldWanted)
+    {
+        int& watched = score_.videosByDay[calendar_.Day()];
+        watched += errands_.WatchVideos(kMostVideosADay - watched, goldWanted);
+    }
+
+    /// The last mission of the province, or one that has been lost before.
+    bool IsHard(int mission) const
+    {
+        return IsFinale(mission) || score_.Tries(mission) > 0;
+    }
+
+    /// From the briefing. A province's last mission is too long a way to go for its armour.
+    void NoteLoot(int mission)
+    {
+        if (IsShown("Armour") && !IsFinale(mission)) {
+            armourMissions_.insert(mission);
+        }
     }
 
     void PrepareSquad(int mission)
@@ -199,7 +245,24 @@ private:
     CampaignOptions options_;
     std::ostream& journal_;
     Score& score_;
+    std::set<int> armourMissions_;
 };
+
+/// A squad that is looked after gets through; one that is not meets its match early.
+void JudgeBalance(const Score& score, const CampaignOptions& options)
+{
+    constexpr int kUpgradesNeededBefore = 60;
+
+    if (options.upgrades && score.stuckAt) {
+        throw Failure(fmt::format("mission {} is not won in {} tries", *score.stuckAt, kMostTries));
+    }
+    if (!options.upgrades && score.stuckAt.value_or(options.until) >= kUpgradesNeededBefore) {
+        throw Failure(fmt::format("the first squad gets to mission {} without upgrades", kUpgradesNeededBefore));
+    }
+    if (options.upgrades && options.until > kLastMission) {
+        score.CheckPace();
+    }
+}
 
 } // namespace
 
@@ -218,9 +281,7 @@ void PlayCampaign(const RunOptions& run, const CampaignOptions& options, std::os
         throw;
     }
     score.WriteTo(report);
-    if (score.stuckAt && options.upgrades) {
-        throw Failure(fmt::format("mission {} is not won in {} tries", *score.stuckAt, kMostTries));
-    }
+    JudgeBalance(score, options);
 }
 
 } // namespace playtest

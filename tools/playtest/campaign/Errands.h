@@ -29,8 +29,8 @@ public:
     /// In the newest province.
     void Scavenge();
 
-    /// Returns how many it took to have gold to keep back.
-    int WatchVideos(int atMost);
+    /// Returns how many it took to have that much gold.
+    int WatchVideos(int atMost, int goldWanted);
     void BuyResources();
     void BuyItems();
 

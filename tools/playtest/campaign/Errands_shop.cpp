@@ -4,16 +4,20 @@
 #include "missions/LootType.h"
 #include "playtest/campaign/Barracks.h"
 #include "playtest/campaign/Errands.h"
+#include "playtest/campaign/FieldKit.h"
 #include "playtest/campaign/Hands.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace playtest {
 
 using namespace game;
 
-int Errands::WatchVideos(int atMost)
+int Errands::WatchVideos(int atMost, int goldWanted)
 {
     int watched = 0;
-    for (; watched < atMost && Values().gold < kGoldKeptBack; ++watched) {
+    for (; watched < atMost && Values().gold < goldWanted; ++watched) {
         hands_.Tap("SuppliesButton");
         hands_.TapIfOffered("GoldOffers");
         hands_.Tap({"WatchButton", "CloseShop"});
@@ -40,15 +44,12 @@ void Errands::BuyResources()
 
 void Errands::BuyItems()
 {
-    const auto restock = [this](const char* tab, LootType type, auto item) {
-        if (const int id = static_cast<int>(item); ItemStock(type).at(id) == 0) {
-            Buy(tab, ItemName(type, id));
-        }
-    };
     hands_.Tap("SuppliesButton");
-    restock("Pack", LootType::packitem, PackItem::Epiboost);
-    restock("Pack", LootType::packitem, PackItem::Medikit);
-    restock("Equipment", LootType::equipitem, EquipItem::Grenade);
+    for (const KitItem& item : kFieldKit | std::views::take(kItemsWorthBuying)) {
+        if (ItemStock(item.type).at(item.id) + std::ranges::count(Loadout(item.type), item.id) < item.carried) {
+            Buy(item.type == LootType::packitem ? "Pack" : "Equipment", ItemName(item.type, item.id));
+        }
+    }
     hands_.Tap("CloseShop");
 }
 

@@ -50,18 +50,24 @@ std::optional<int> UserOf(const KitItem& item)
     return {};
 }
 
-void Use(Player& player, LootType type, std::ptrdiff_t slot, int user)
+/// The slots of heroes who were left behind at the laboratory's door close only as the inventory opens.
+bool Use(Player& player, LootType type, std::ptrdiff_t slot, int user)
 {
     constexpr float kSlideSeconds = 0.5f;
 
     player.Tap("InventoryButton");
     player.Wait(kSlideSeconds);
-    player.Tap(fmt::format("{}Slots/Slot{}", type == LootType::equipitem ? "Equip" : "Pack", slot));
-    player.Tap(fmt::format("UseButton{}", user));
-    player.Until([] { return PuzzleManager::Instance->state != GameState::InventoryAnime; }, "the item's end");
+    const std::string button = fmt::format("{}Slots/Slot{}", type == LootType::equipitem ? "Equip" : "Pack", slot);
+    const bool isAtHand = player.CanTap(button);
+    if (isAtHand) {
+        player.Tap(button);
+        player.Tap(fmt::format("UseButton{}", user));
+        player.Until([] { return PuzzleManager::Instance->state != GameState::InventoryAnime; }, "the item's end");
+    }
     if (IsShown("CloseInventory")) {
         player.Tap("CloseInventory");
     }
+    return isAtHand;
 }
 
 } // namespace
@@ -72,8 +78,7 @@ bool UseItemInNeed(Player& player)
         const std::vector<int>& slots = Loadout(item.type);
         const auto loaded = std::ranges::find(slots, item.id);
         if (const auto user = UserOf(item); user && loaded != slots.end() && IsPressing(item.need)) {
-            Use(player, item.type, loaded - slots.begin(), *user);
-            return true;
+            return Use(player, item.type, loaded - slots.begin(), *user);
         }
     }
     return false;

@@ -1,8 +1,12 @@
 #include "playtest/campaign/Score.h"
 
 #include "core/Campaign.h"
+#include "playtest/Player.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace playtest {
 
@@ -31,7 +35,7 @@ void Score::WriteTo(Report& report) const
     int worstAttempts = 0;
     for (const auto& [mission, record] : missions_) {
         (game::IsIsland(mission) ? islands : missionsWon) += record.won ? 1 : 0;
-        firstTryWins += record.won && record.tries == 1 ? 1 : 0;
+        firstTryWins += record.IsFirstTryWin() ? 1 : 0;
         worstAttempts = std::max(worstAttempts, record.tries);
     }
     int mostVideos = 0;
@@ -50,6 +54,28 @@ void Score::WriteTo(Report& report) const
                          {"stalls", stalls}});
     if (stuckAt) {
         report["stuckAt"] = *stuckAt;
+    }
+}
+
+void Score::CheckPace() const
+{
+    constexpr int kGentleMissions = 5;
+    constexpr std::ptrdiff_t kFewestFirstTryPercent = 60;
+    constexpr std::ptrdiff_t kMostFirstTryPercent = 95;
+    constexpr int kMostBattles = 800;
+    constexpr int kMostDays = 120;
+
+    const auto records = std::views::values(missions_);
+    if (!std::ranges::all_of(records | std::views::take(kGentleMissions), &Record::IsFirstTryWin)) {
+        throw Failure("one of the first missions takes a second try");
+    }
+    const auto wins = std::ranges::count_if(records, &Record::IsFirstTryWin);
+    const auto all = std::ssize(missions_);
+    if (100 * wins < kFewestFirstTryPercent * all || 100 * wins > kMostFirstTryPercent * all) {
+        throw Failure(fmt::format("{} of {} missions are won at the first try", wins, all));
+    }
+    if (battles_ > kMostBattles || days > kMostDays) {
+        throw Failure(fmt::format("the campaign takes {} battles and {} days", battles_, days));
     }
 }
 

@@ -14,8 +14,12 @@ public:
     void Add(int mission, const BattleResult& result);
     /// The battles and paid revives that have gone into a mission that is still to be won; 0 for any other.
     int Tries(int mission) const;
+    /// The same for a mission that has been fought, won or not.
+    int TriesTaken(int mission) const { return missions_.at(mission).tries; }
     int Battles() const { return battles_; }
     void WriteTo(Report& report) const;
+    /// For a finished campaign: throws a Failure if it was too easy, too hard or too long.
+    void CheckPace() const;
 
     int days = 1;
     int stalls = 0;
@@ -28,6 +32,8 @@ private:
     struct Record {
         int tries = 0;
         bool won = false;
+
+        bool IsFirstTryWin() const { return won && tries == 1; }
     };
 
     std::map<int, Record> missions_;
