@@ -3,6 +3,7 @@
 #include "battle/flow/ActionManager.h"
 #include "battle/units/Hero_actions.h"
 #include "core/DefaultGameValues.h"
+#include "core/PlayerSquad.h"
 #include "missions/MissionEnd.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/campaign/FieldKit.h"
