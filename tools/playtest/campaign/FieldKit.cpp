@@ -50,24 +50,28 @@ std::optional<int> UserOf(const KitItem& item)
     return {};
 }
 
-/// The slots of heroes who were left behind at the laboratory's door close only as the inventory opens.
+/// It may come to nothing: the slots of heroes who stayed above a laboratory close only as the inventory opens, and
+/// meanwhile a fallen one can sink past help.
 bool Use(Player& player, LootType type, std::ptrdiff_t slot, int user)
 {
     constexpr float kSlideSeconds = 0.5f;
 
+    const auto tryTap = [&player](const std::string& button) {
+        const bool isOffered = player.CanTap(button);
+        if (isOffered) {
+            player.Tap(button);
+        }
+        return isOffered;
+    };
     player.Tap("InventoryButton");
     player.Wait(kSlideSeconds);
-    const std::string button = fmt::format("{}Slots/Slot{}", type == LootType::equipitem ? "Equip" : "Pack", slot);
-    const bool isAtHand = player.CanTap(button);
-    if (isAtHand) {
-        player.Tap(button);
-        player.Tap(fmt::format("UseButton{}", user));
-        player.Until([] { return PuzzleManager::Instance->state != GameState::InventoryAnime; }, "the item's end");
-    }
+    const bool isUsed = tryTap(fmt::format("{}Slots/Slot{}", type == LootType::equipitem ? "Equip" : "Pack", slot)) &&
+                        tryTap(fmt::format("UseButton{}", user));
+    player.Until([] { return PuzzleManager::Instance->state != GameState::InventoryAnime; }, "the item's end");
     if (IsShown("CloseInventory")) {
         player.Tap("CloseInventory");
     }
-    return isAtHand;
+    return isUsed;
 }
 
 } // namespace
