@@ -45,11 +45,13 @@ void PlayToResult(Player& player, BattleResult& result)
     result.won = Values().missionSuccess;
 }
 
-/// Only in the second half of the way, and not for the remnant of a squad: those who fell above a laboratory stay there.
+/// Only in the second half of the way, and not for the remnant of a squad: those who fell above a laboratory stay
+/// there.
 bool IsReviveWorthIt()
 {
     const ActionManager& battle = *ActionManager::Instance;
-    const auto members = std::ranges::count_if(battle.squadMemberScript, [](const auto& member) { return static_cast<bool>(member); });
+    const auto members =
+        std::ranges::count_if(battle.squadMemberScript, [](const auto& member) { return static_cast<bool>(member); });
     const bool isFarOn = Values().inLab || 2 * battle.currentWave >= std::ssize(battle.missionWaves);
     return isFarOn && members >= kSquadSize - 1 && Values().gold >= MissionEnd::RevivePrice();
 }

@@ -175,10 +175,7 @@ private:
     }
 
     /// The last mission of the province, or one that has been lost before.
-    bool IsHard(int mission) const
-    {
-        return IsFinale(mission) || score_.Tries(mission) > 0;
-    }
+    bool IsHard(int mission) const { return IsFinale(mission) || score_.Tries(mission) > 0; }
 
     /// From the briefing. A province's last mission is too long a way to go for its armour.
     void NoteLoot(int mission)

@@ -17,8 +17,8 @@ struct CampaignOptions {
 
 /// Plays the game from its first start, by taps alone, and writes a line of JSON for each battle. It reads what the
 /// screens show from the game's state, but never writes to it. A mission that takes more than eight tries fails the
-/// run, and so does a whole campaign that is too easy, too hard or too long. Without upgrades it is the other way round:
-/// the run fails unless the squad is stuck before mission 60.
+/// run, and so does a whole campaign that is too easy, too hard or too long. Without upgrades it is the other way
+/// round: the run fails unless the squad is stuck before mission 60.
 void PlayCampaign(const RunOptions& run, const CampaignOptions& options, std::ostream& journal, Report& report);
 
 } // namespace playtest
