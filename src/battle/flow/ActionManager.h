@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/Field.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
@@ -121,7 +122,7 @@ public:
     std::vector<ObjectRef> enemiesToMove;
     std::vector<ObjectRef> enemiesToActivate;
     /// Where the enemies will stand after this turn, as [row - 1][lane].
-    std::array<std::array<engine::Ref<Zombie_actions>, 5>, 4> enemyAtPosition;
+    std::array<std::array<engine::Ref<Zombie_actions>, field::kLanes>, field::kFrontRow> enemyAtPosition;
     /// The one enemy of each kind that may use its special attack in this turn.
     ObjectRef currentStomper;
     ObjectRef currentScreamer;

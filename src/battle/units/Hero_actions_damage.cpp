@@ -141,6 +141,8 @@ void Hero_actions::RiskInfection(DamagedBy damagedBy) const
 {
     constexpr int kBiteChance = 23;
     constexpr int kScratchChance = 8;
+    constexpr int kChancePerProvince = 2;
+    constexpr int kChancePerStar = -5;
     constexpr int kMostInfectedByBites = 20;
 
     const int roll = engine::RandomInt(0, 101);
@@ -148,7 +150,8 @@ void Hero_actions::RiskInfection(DamagedBy damagedBy) const
     if (!isBite && damagedBy != DamagedBy::Scratch) {
         return;
     }
-    if (roll < Values().currentProvinceNum * 2 - stars * 5 + (isBite ? kBiteChance : kScratchChance)) {
+    const int baseChance = isBite ? kBiteChance : kScratchChance;
+    if (roll < baseChance + Values().currentProvinceNum * kChancePerProvince + stars * kChancePerStar) {
         ++Battle().totalInfectedTiles;
         PuzzleManager::Instance->DoInfectTile(classType);
     }

@@ -27,8 +27,9 @@ namespace {
 
 using namespace kit;
 
-/// Lifts the passing texts clear of the stat bars.
-constexpr float kBannerLift = 150;
+/// These lift a combo clear of the stat bars, and a skill's name clear of the numbers that rise from them.
+constexpr float kComboLift = 150;
+constexpr float kSkillLift = 340;
 constexpr Vec2 kCornerButtonSize{150, 150};
 
 SceneObject& AddCamera(SceneObject& root)
@@ -54,9 +55,8 @@ void AddFieldLayers(SceneObject& screen, PuzzleManager& board)
     board.Objects_UICanvas = AddBox(screen, "Markers");
     board.hitText_UICanvas = AddBox(screen, "HitTexts");
 
-    SceneObject& banners = AddBox(screen, "Banners", Center({}, {0, kBannerLift}));
-    board.SkillText = AddSkillText(banners);
-    board.ComboText = AddComboText(banners);
+    board.SkillText = AddSkillText(AddBox(screen, "SkillBanner", Center({}, {0, kSkillLift})));
+    board.ComboText = AddComboText(AddBox(screen, "ComboBanner", Center({}, {0, kComboLift})));
 }
 
 /// Both appear when the squad has run in.

@@ -15,6 +15,7 @@
 #include "core/DefaultGameValues.h"
 #include "core/EnemyClassName.h"
 #include "core/PlayerSquad.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "playtest/BoardPlayer.h"
@@ -260,6 +261,38 @@ TEST_F(BattleFlow, ALossHidesTheBoardAndOpensTheResultAfterTheBanner)
     player.Wait(0.6f);
     EXPECT_TRUE(Battle().missionEnd->IsActive());
     EXPECT_FALSE(Values().missionSuccess);
+}
+
+TEST_F(BattleFlow, AnOutmatchedSquadIsBeatenToTheLastMember)
+{
+    Start(16);
+    for (const engine::SceneObject* enemy : Battle().EnemyHolder->Children()) {
+        auto& actions = enemy->Get<Zombie_actions>();
+        actions.health = actions.startHealth = actions.damage = 10000;
+        actions.classType = static_cast<int>(EnemyClassName::zombieOverlord);
+    }
+    playtest::BoardPlayer(player).PlayToEnd();
+    player.Until("Defeat");
+    EXPECT_THAT(Squad().playerSquad, Each(Pointee(Field(&SquadHero::health, 0))));
+}
+
+TEST_F(BattleFlow, EmptyMagazinesAreReloadedOnceAWave)
+{
+    Start(1);
+    const auto handOverEmpty = [this] {
+        Hero(0).currentAmmo = 0;
+        PuzzleManager::Instance->state = GameState::PlayerTurn;
+        player.Until([] { return State() == GameState::EnemyTurn; }, "the enemies' turn");
+    };
+    Hero(1).currentAmmo = 1;
+    handOverEmpty();
+    player.Until([] { return Hero(0).animator->IsInState("reload"); }, "the reload", 1);
+    EXPECT_EQ(Hero(0).currentAmmo, Hero(0).maxAmmo);
+    EXPECT_EQ(Hero(1).currentAmmo, 1);
+
+    playtest::BoardPlayer(player).AwaitTurn();
+    handOverEmpty();
+    EXPECT_EQ(Hero(0).currentAmmo, 0);
 }
 
 TEST_F(BattleFlow, ABunkerLeadsIntoItsLaboratoryWithoutAnotherAttempt)

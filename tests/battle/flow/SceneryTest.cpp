@@ -78,5 +78,22 @@ TEST_F(Scenery, PlantsAmongTheLanesComeAndGoWithTheirHolder)
     EXPECT_EQ(std::ranges::count_if(renderers, [](const auto* renderer) { return renderer->IsEnabled(); }), 1);
 }
 
+TEST_F(Scenery, ABackdropTakesAnIslandForABeachAndShiftsToItsVariant)
+{
+    Start(1000);
+    auto& backdrop = Battle().Object().AddChild("Backdrop").Add<engine::MeshRenderer>(engine::Mesh::Plane());
+    auto& swapper = backdrop.Object().Add<Material_Swapper>();
+    swapper.meshRend = backdrop;
+    swapper.materialswaps = {{LocationTypeName::beach, engine::Material("army/tan")},
+                             {LocationTypeName::island, engine::Material("army/green")}};
+    auto& offsetter = backdrop.Object().Add<BackGround_Offsetter>();
+    offsetter.setMaterial = true;
+    offsetter.backGroundPanel = 2;
+    player.Step();
+
+    EXPECT_EQ(backdrop.FirstMaterial().Name(), "army/tan");
+    EXPECT_EQ(backdrop.textureOffset.x, 2);
+}
+
 } // namespace
 } // namespace game

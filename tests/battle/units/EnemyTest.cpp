@@ -1,4 +1,5 @@
 #include "battle/units/Despawn_explosion.h"
+#include "battle/units/Despawn_grenade.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
@@ -176,6 +177,24 @@ TEST_P(EnemyTest, AnExplosionPutsOutItsOwnLightBeforeItEnds)
     player.Until([&] { return !explosion.fadeLight->Object().IsSwitchedOn(); }, "the end of the flash", 3);
     EXPECT_TRUE(explosion.Object().IsActive());
     player.Until([] { return S::Showing("grenadeExplosion") == 0; }, "its return to the pool", 3);
+}
+
+TEST_P(EnemyTest, AFallingGrenadeBurstsAtItsTargetWhenItLands)
+{
+    Zombie_actions& target = S::Place(zombie, 2, 2);
+    Zombie_actions& beside = S::Place(zombie, 3, 2);
+    const Zombie_actions& behind = S::Place(zombie, 2, 1);
+    beside.dexterity = 20;
+    engine::SceneObject& shell = Battle().ActionPoolHolder->AddChild("Grenade", {0, 0, -2});
+    auto& grenade = shell.Add<Despawn_grenade>();
+    grenade.damage = 30;
+    grenade.targetEnemyScript = target;
+    player.Step();
+    EXPECT_EQ(S::Lost(target), 0);
+
+    shell.SetLocalPosition({});
+    player.Wait(1);
+    EXPECT_THAT((std::array{S::Lost(target), S::Lost(beside), S::Lost(behind)}), ElementsAre(30, 11, 0));
 }
 
 TEST_P(EnemyTest, ThePoolGrowsOnDemandAndRejectsAnUnknownTag)
