@@ -21,17 +21,30 @@ namespace {
 using namespace game;
 
 constexpr int kMostTries = 8;
-constexpr int kMostRevivesInABattle = 3;
 /// A defeat smarts like so many revives.
 constexpr int kTriesOfADefeat = 2;
 constexpr int kMostVideosADay = 15;
-constexpr int kGoldForItems = 21;
 constexpr int kBattlesPerScavenge = 3;
 constexpr std::chrono::hours kBreakForEnergy{4};
 
 bool IsFinale(int mission)
 {
     return mission == LastMissionOfProvince(ProvinceOfMission(mission));
+}
+
+/// The last mission is so long that a revive is always better than a new start.
+int MostRevives(int mission)
+{
+    constexpr int kUsualRevives = 3;
+    return mission == kLastMission ? kMostTries - 1 : kUsualRevives;
+}
+
+/// For the items and the revives of a hard mission.
+int GoldToBring(int mission)
+{
+    constexpr int kForItems = 21;
+    constexpr int kForLastRevives = 100;
+    return kForItems + (mission == kLastMission ? kForLastRevives : kGoldKeptBack);
 }
 
 /// The player's plan: which mission is next, and what he does before it.
@@ -116,10 +129,13 @@ private:
     /// Nobody goes into a hard mission with empty pockets: tomorrow there are new videos.
     void SaveUpFor(int mission)
     {
-        if (IsHard(mission) && Values().gold < kGoldKeptBack + kGoldForItems) {
+        constexpr int kMostNights = 5;
+
+        const int nights = mission == kLastMission ? kMostNights : 1;
+        for (int night = 0; night < nights && IsHard(mission) && Values().gold < GoldToBring(mission); ++night) {
             hands_.GoToBase();
-            WatchVideos(kGoldKeptBack + kGoldForItems);
-            if (Values().gold < kGoldKeptBack + kGoldForItems) {
+            WatchVideos(GoldToBring(mission));
+            if (Values().gold < GoldToBring(mission)) {
                 calendar_.TakeBreak(std::chrono::days(1));
             }
         }
@@ -156,7 +172,7 @@ private:
         }
         errands_.Recruit();
         if (IsHard(mission)) {
-            WatchVideos(kGoldKeptBack + kGoldForItems);
+            WatchVideos(GoldToBring(mission));
             errands_.BuyItems();
         } else {
             WatchVideos(kGoldKeptBack);
@@ -212,7 +228,7 @@ private:
     {
         const DefaultGameValues& values = Values();
         const bool isReplay = mission < values.missionReached;
-        const int revives = std::min(kMostRevivesInABattle, kMostTries - 1 - score_.Tries(mission));
+        const int revives = std::min(MostRevives(mission), kMostTries - 1 - score_.Tries(mission));
         const BattleResult result = FightBattle(hands_, options_.upgrades && !isReplay ? revives : 0);
         score_.Add(mission, result);
         score_.days = calendar_.Day();
