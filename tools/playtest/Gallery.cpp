@@ -4,11 +4,46 @@
 #include "playtest/Display.h"
 #include "playtest/LocationPictures.h"
 #include "playtest/ScreenPictures.h"
+#include "scenes/catalogues/Catalogues.h"
 
 #include "playtest/EffectSheets.h"
 #include <iostream>
+#include <map>
 
 namespace playtest {
+namespace {
+
+/// For each animation controller of a figure, the sheet that shows its clips on one who uses it.
+std::map<std::string, ModelSheetOptions> ClipSheets()
+{
+    constexpr std::pair<const char*, const char*> kWeaponOfStance[]{
+        {"pistol", "fieldPistol"}, {"shotgun", "farmhand"}, {"smg", "tinRattler"},   {"assault", "oldReliable"},
+        {"rifle", "heron"},        {"hmg", "gatecrasher"},  {"special", "brushfire"}};
+
+    std::map<std::string, ModelSheetOptions> sheets;
+    const auto add = [&](const std::string& controller, const std::string& model) -> ModelSheetOptions& {
+        return sheets.try_emplace(controller, ModelSheetOptions{.models = {model}, .controller = controller})
+            .first->second;
+    };
+    for (const auto& [stance, weapon] : kWeaponOfStance) {
+        ModelSheetOptions& sheet = add(std::string("heroes/") + stance, "heroes/soldier");
+        sheet.show = {"recruitHelmet", "recruitFatigues", "recruitTrousers"};
+        sheet.hold = {std::string("weapon=weapons/") + weapon};
+    }
+    for (const auto& familiar : game::scenes::FamiliarCatalogue()) {
+        add(familiar.model, familiar.model);
+    }
+    for (const auto& enemy : game::scenes::EnemyCatalogue()) {
+        for (const std::string& gait : enemy.controllers) {
+            add("enemies/" + gait, enemy.models.front());
+        }
+    }
+    // No kind draws this gait: a zombie takes it on by crawling in.
+    add("enemies/Zombie_anim_crawler", "enemies/zombie");
+    return sheets;
+}
+
+} // namespace
 
 void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& report)
 {
@@ -18,7 +53,8 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
         }
         report["pictures"] = report.value("pictures", 0) + files.size();
     };
-    const bool everything = gallery.sheets.models.empty() && !gallery.effects && !gallery.locations && !gallery.screens;
+    const bool everything =
+        gallery.sheets.models.empty() && !gallery.effects && !gallery.locations && !gallery.screens && !gallery.clips;
     report.update({{"pictures", 0}, {"overflows", 0}, {"missingGlyphs", 0}});
     std::filesystem::create_directories(gallery.folder);
 
@@ -33,6 +69,13 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
     engine::World world;
     if (everything || !gallery.sheets.models.empty()) {
         note(WriteModelSheets(display.renderer, gallery.sheets, gallery.folder));
+    }
+    if (everything || gallery.clips) {
+        for (const auto& [controller, sheet] : ClipSheets()) {
+            const std::filesystem::path folder = gallery.folder / "clips" / controller;
+            std::filesystem::create_directories(folder);
+            note(WriteModelSheets(display.renderer, sheet, folder));
+        }
     }
     if (everything || gallery.effects) {
         note(WriteEffectSheets(display.renderer, gallery.effects.value_or(""), gallery.folder));

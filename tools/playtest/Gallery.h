@@ -6,13 +6,14 @@
 
 namespace playtest {
 
-/// Naming screens, models, effects or the locations narrows the gallery to those.
+/// Naming screens, models, effects, the locations or the clips narrows the gallery to those.
 struct GalleryOptions {
     std::filesystem::path folder;
     ModelSheetOptions sheets;
     std::optional<std::string> screens;
     std::optional<std::string> effects;
     bool locations = false;
+    bool clips = false;
 };
 
 /// Writes pictures of the game's screens and art into a folder and prints their paths.

@@ -163,6 +163,7 @@ void AddGallery(Tool& tool)
     command->add_option("--models", gallery->sheets.models, "Only the models whose names start so");
     command->add_option("--effects", gallery->effects, "Only the particle effects whose names start so");
     command->add_flag("--locations", gallery->locations, "Only a battle in each type of location");
+    command->add_flag("--clips", gallery->clips, "Only a strip of frames for every clip of every figure");
     AddSheetOptions(*command, gallery->sheets);
     command->callback([&tool, gallery] { WriteGallery(*gallery, tool.options, tool.report); });
 }

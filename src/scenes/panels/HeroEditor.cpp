@@ -69,10 +69,10 @@ void AddViewTabs(SceneObject& body, EditHero& editor)
 /// The model stands on the end of an arm that swings about the stage, at the foot of the window's figure zone.
 void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
 {
-    constexpr float kArmLength = 12;
+    constexpr float kArmLength = 13.7f;
     constexpr float kCanvasUnitsPerUnit = 138;
-    constexpr float kStandScale = 0.98f;
-    constexpr engine::Vec3 kThreeQuarterView{0, -34, 0};
+    constexpr float kStandScale = 0.93f;
+    constexpr engine::Vec3 kThreeQuarterView{0, -42, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
     const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));
