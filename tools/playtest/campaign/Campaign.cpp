@@ -61,7 +61,7 @@ public:
         Fight(1);
         while (const std::optional<int> mission = NextMission()) {
             if (score_.Tries(*mission) >= kMostTries) {
-                score_.stuckAt = *mission;
+                score_.stuckAt = mission;
                 return;
             }
             if (options_.upgrades && !IsIsland(*mission)) {
