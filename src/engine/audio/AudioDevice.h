@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
 
 #include <map>
 #include <memory>
-#include <string>
 
 namespace engine {
 
@@ -25,10 +25,7 @@ public:
     void Stop(const AudioSource& source);
 
 private:
-    unsigned BufferOf(const AudioClip& clip);
-
-    std::map<const AudioSource*, unsigned> voices_;
-    std::map<std::string, unsigned> buffers_;
+    std::map<const AudioSource*, Voice> voices_;
 };
 
 } // namespace engine

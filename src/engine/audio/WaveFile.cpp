@@ -2,6 +2,7 @@
 
 #include "engine/platform/Assets.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -72,11 +73,17 @@ float WaveFile::Seconds() const
     return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
 }
 
-std::vector<std::int16_t> WaveFile::ReadSamples() const
+std::size_t WaveFile::SampleAt(float seconds) const
 {
-    std::vector<std::int16_t> samples(sampleCount_);
+    return static_cast<std::size_t>(seconds * static_cast<float>(sampleRate_)) * channels_;
+}
+
+std::vector<std::int16_t> WaveFile::ReadSamples(std::size_t first, std::size_t most) const
+{
+    std::vector<std::int16_t> samples(std::min(most, sampleCount_ - std::min(first, sampleCount_)));
     std::ifstream stream(file_, std::ios::binary);
-    if (!Read(stream.seekg(firstSample_), samples.data(), samples.size())) {
+    stream.seekg(firstSample_ + static_cast<std::streamoff>(first * sizeof(std::int16_t)));
+    if (!Read(stream, samples.data(), samples.size())) {
         throw AssetError(file_.string(), 1, "the file ends before its last sample");
     }
     return samples;

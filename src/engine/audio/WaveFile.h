@@ -19,8 +19,11 @@ public:
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     float Seconds() const;
-    /// With the channels interleaved.
-    std::vector<std::int16_t> ReadSamples() const;
+    /// Samples are counted with the channels interleaved.
+    std::size_t SampleCount() const { return sampleCount_; }
+    std::size_t SampleAt(float seconds) const;
+    /// Gives fewer than `most` where the sound ends.
+    std::vector<std::int16_t> ReadSamples(std::size_t first = 0, std::size_t most = SIZE_MAX) const;
 
 private:
     std::filesystem::path file_;

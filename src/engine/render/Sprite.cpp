@@ -4,10 +4,11 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteSource.h"
 
-#include <librsvg/rsvg.h>
-
 #include "engine/platform/Containers.h"
 #include "engine/render/Easel.h"
+
+#include <librsvg/rsvg.h>
+
 #include <map>
 #include <sstream>
 
@@ -43,6 +44,7 @@ public:
 
     Vec2 Size() const override { return File().size; }
     Borders SliceBorders() const override { return File().borders; }
+    float FinestDetail() const override { return File().finest; }
 
     Bitmap Rasterize(glm::ivec2 pixels) const override
     {
@@ -61,6 +63,7 @@ private:
         std::string text;
         Vec2 size;
         Borders borders;
+        float finest;
     };
 
     std::string Path() const { return fmt::format("images/{}.svg", Name()); }
@@ -74,7 +77,9 @@ private:
                 ReportMissingAsset("image", Name());
                 text = kMissingPicture;
             }
-            contents_ = {*text, ReadSize(*text), ReadBorders(*text)};
+            const std::vector<float> finest = RootAttribute(*text, "data-finest");
+            contents_ = {*text, ReadSize(*text), ReadBorders(*text),
+                         finest.empty() ? SpriteSource::FinestDetail() : finest[0]};
         }
         return *contents_;
     }

@@ -43,7 +43,8 @@ public:
     /// No picture.
     Sprite() = default;
     /// "icons/gold" is assets/images/icons/gold.svg. Its root element may give nine-slice borders as
-    /// data-borders="24" or data-borders="left top right bottom".
+    /// data-borders="24" or data-borders="left top right bottom". A large, soft picture gives data-finest="1":
+    /// the most pixels for each of its units that are worth drawing.
     explicit Sprite(std::string_view name);
 
     /// Plain white, for tinted rectangles.

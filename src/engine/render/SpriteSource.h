@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
+#include <limits>
+
 namespace engine {
 
 /// Where a sprite's pixels come from: a drawing, a bitmap or a model.
@@ -18,6 +20,8 @@ public:
     virtual Borders SliceBorders() const { return {}; }
     /// Whether it gains from being drawn afresh at another size.
     virtual bool IsScalable() const { return true; }
+    /// The pixels for each unit beyond which it looks no better.
+    virtual float FinestDetail() const { return std::numeric_limits<float>::max(); }
     /// The options of a model's icon, whose name is the model's; null for any other sprite.
     virtual const IconOptions* Icon() const { return nullptr; }
     virtual Bitmap Rasterize(glm::ivec2 pixels) const = 0;

@@ -102,6 +102,7 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
 {
     const SpriteSource& source = *sprite.Source();
     const float longestSide = std::max(source.Size().x, source.Size().y);
+    detail = std::min(detail, source.FinestDetail());
     detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
 
     // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
