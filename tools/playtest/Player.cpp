@@ -68,7 +68,7 @@ void Player::Launch(engine::Instant now)
 void Player::StartIn(std::string_view scene, int mission, const std::function<void()>& adjust)
 {
     Until([] { return game::DefaultGameValues::Instance && game::Values().HasStarted(); }, "start-up");
-    PrepareSave(mission, options_.language);
+    PrepareSave(mission, options_.language, options_.squadOf);
     PrepareScene(scene, mission);
     if (adjust) {
         adjust();
@@ -76,6 +76,9 @@ void Player::StartIn(std::string_view scene, int mission, const std::function<vo
     Service<engine::Scenes>().Load(scene);
     Step();
     startOptions_ = fmt::format(" --scene {} --mission {} --language {}", scene, mission, options_.language);
+    if (options_.squadOf) {
+        startOptions_ += fmt::format(" --squad-of {}", *options_.squadOf);
+    }
     transcript_.clear();
     idleFrames_ = 0;
 }

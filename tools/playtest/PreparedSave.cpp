@@ -9,9 +9,9 @@
 #include "core/TimeStamp.h"
 #include "missions/GameMissions.h"
 #include "missions/layouts/MissionWaves.h"
+#include "playtest/Layouts.h"
 #include "scenes/catalogues/Catalogues.h"
 
-#include "playtest/Layouts.h"
 #include <algorithm>
 
 namespace playtest {
@@ -193,7 +193,7 @@ void SendSquadOut()
 
 } // namespace
 
-void PrepareSave(int mission, std::string_view language)
+void PrepareSave(int mission, std::string_view language, std::optional<int> squadOf)
 {
     const int reached = CampaignMission(mission);
     DefaultGameValues& values = Values();
@@ -212,13 +212,14 @@ void PrepareSave(int mission, std::string_view language)
     values.currentMission = IsIsland(mission) ? mission : std::min(reached, kLastMission);
     values.playerXP = kSquadSize * ExperienceBefore(reached);
 
+    const int squadReached = CampaignMission(squadOf.value_or(mission));
     for (const HeroPtr& hero : values.playerRoster) {
         hero->inSquad = SquadHero::kInSquad;
         hero->squadMember = hero->classType;
-        RankUp(*hero, ExperienceBefore(reached));
+        RankUp(*hero, ExperienceBefore(squadReached));
         hero->MarkChanged();
     }
-    EquipSquad(ProvincesLooted(reached), IsIsland(mission));
+    EquipSquad(ProvincesLooted(squadReached), IsIsland(mission));
     CollectReachedGoals();
     values.SaveEverything();
 }

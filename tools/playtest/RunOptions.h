@@ -3,6 +3,7 @@
 #include "engine/scene/Math.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace playtest {
@@ -18,6 +19,8 @@ struct RunOptions {
     int fps = 30;
     /// The language of a prepared save.
     std::string language = "en";
+    /// The mission that a prepared save's squad is a match for. Empty: the save's own.
+    std::optional<int> squadOf;
     /// Whether a run that fails prints the script that repeats it.
     bool explainFailure = false;
 };

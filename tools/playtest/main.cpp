@@ -39,6 +39,7 @@ void AddCommonOptions(Tool& tool)
         "--size", [&](const std::string& size) { options.size = game::ParsePictureSize(size); }, "Such as 540x960");
     line.add_option("--fps", options.fps, "The fixed step")->check(CLI::PositiveNumber)->capture_default_str();
     line.add_option("--language", options.language, "The language of a prepared save")->capture_default_str();
+    line.add_option("--squad-of", options.squadOf, "Give a prepared save the squad of this mission instead");
     line.add_flag_callback(
         "--verbose", [] { engine::SetConsoleLogLevel(engine::LogLevel::Info); }, "Show the whole log");
 }
