@@ -149,9 +149,9 @@ void TrainUpScript::ConfirmTrainXP() const
     PayResources(trainUpCost_);
     Trainee().xp += xpChange_;
     editHero->HeroChanged();
-    DismissPartners();
-    // The partners are gone from the save, so what was gained and paid for them must not wait for a scene change.
+    // The partners leave the save at once, so what they bring is stored first, and the price straight after.
     Values().SaveMarkedHeroes();
+    DismissPartners();
     Values().SetPlayerData();
     CloseTrainXP(true);
     Values().gameGoals->GoalCompletedPopUp(GoalTypes::heroTrain);

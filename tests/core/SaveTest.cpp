@@ -169,6 +169,32 @@ TEST_F(Save, AFailedWriteIsTriedAgain)
     EXPECT_TRUE(Values().FindHero(5));
 }
 
+TEST_F(Save, ABatchOfHeroesThatIsCutOffStoresNoneOfThem)
+{
+    const auto storedExperience = [] {
+        Values().rosterdbHeroScript->FetchRosterData();
+        std::vector<int> experience;
+        std::ranges::transform(Values().rosterdbHeroScript->rosterDatabaseList, std::back_inserter(experience),
+                               &SquadHero::xp);
+        return experience;
+    };
+    const std::vector<int> before = storedExperience();
+    for (const HeroPtr& hero : Values().playerRoster) {
+        hero->xp = 1000;
+        hero->MarkChanged();
+    }
+
+    Open().exec("CREATE TRIGGER CutOff BEFORE UPDATE ON Heroes WHEN old.rosterID = '3' "
+                "BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+    Values().SaveMarkedHeroes();
+    EXPECT_EQ(engine::TakeErrorCount(), 1);
+    EXPECT_EQ(storedExperience(), before);
+
+    Open().exec("DROP TRIGGER CutOff");
+    Values().SaveMarkedHeroes();
+    EXPECT_THAT(storedExperience(), ElementsAre(1000, 1000, 1000, 1000, 1000));
+}
+
 TEST_F(Save, AVeteranWithUnreadablePreferencesSkipsTheTutorial)
 {
     Values().missionReached = 5;

@@ -23,12 +23,12 @@ void RosterDbHeroScript::FetchRosterData()
 
 void RosterDbHeroScript::AddRosterData(const std::vector<HeroPtr>& heroes)
 {
-    WriteBatch(Write::Add, heroes);
+    WriteBatch(&DataBank::TableDb::AddData, heroes);
 }
 
 void RosterDbHeroScript::UpdateRosterData(const std::vector<HeroPtr>& heroes)
 {
-    WriteBatch(Write::Update, heroes);
+    WriteBatch(&DataBank::TableDb::UpdateData, heroes);
     if (HasUnwrittenRows()) {
         std::ranges::for_each(heroes, &SquadHero::MarkChanged);
     }
@@ -36,7 +36,7 @@ void RosterDbHeroScript::UpdateRosterData(const std::vector<HeroPtr>& heroes)
 
 void RosterDbHeroScript::DeleteRosterData(const std::vector<HeroPtr>& heroes)
 {
-    WriteBatch(Write::Delete, heroes);
+    WriteBatch(&DataBank::TableDb::DeleteData, heroes);
 }
 
 void RosterDbHeroScript::AddRosterData_old()
@@ -51,21 +51,20 @@ void RosterDbHeroScript::WriteBatch(Write write, const std::vector<HeroPtr>& her
     for (const HeroPtr& hero : heroes) {
         unwritten_.emplace_back(write, hero);
     }
-    WriteSave([this] {
-        DataBank::RosterHeroDb table;
-        for (; !unwritten_.empty(); unwritten_.erase(unwritten_.begin())) {
-            const auto& [kind, hero] = unwritten_.front();
-            const DataBank::Row row{std::to_string(hero->rosterID), EncodePayload(*hero)};
-            if (kind == Write::Add) {
-                table.AddData(row);
-            } else if (kind == Write::Update) {
-                table.UpdateData(row);
-            } else {
-                table.DeleteData(row);
-            }
+    if (WriteSave([this] { WriteUnwrittenRows(); })) {
+        unwritten_.clear();
+    }
+    Values().heroesDataSaving = false;
+}
+
+void RosterDbHeroScript::WriteUnwrittenRows() const
+{
+    DataBank::RosterHeroDb table;
+    table.InOneTransaction([this, &table] {
+        for (const auto& [write, hero] : unwritten_) {
+            (table.*write)({std::to_string(hero->rosterID), EncodePayload(*hero)});
         }
     });
-    Values().heroesDataSaving = false;
 }
 
 } // namespace game

@@ -8,8 +8,13 @@
 
 namespace game {
 
+namespace DataBank {
+class TableDb;
+struct Row;
+} // namespace DataBank
+
 /// Reads and writes the Heroes table, one row for each hero. Every batch clears `heroesDataSaving`.
-/// What a batch could not write is logged and goes out with the next one.
+/// A batch is stored whole or not at all; one that fails is logged and goes out with the next.
 class RosterDbHeroScript : public engine::Behaviour {
 public:
     /// The rows as last read.
@@ -26,9 +31,10 @@ public:
     bool HasUnwrittenRows() const { return !unwritten_.empty(); }
 
 private:
-    enum class Write { Add, Update, Delete };
+    using Write = void (DataBank::TableDb::*)(const DataBank::Row&);
 
     void WriteBatch(Write write, const std::vector<HeroPtr>& heroes);
+    void WriteUnwrittenRows() const;
 
     std::vector<std::pair<Write, HeroPtr>> unwritten_;
 };

@@ -33,6 +33,13 @@ void SqliteHelper::deleteAllData(const std::string& table_name)
     Run("DROP TABLE IF EXISTS " + table_name);
 }
 
+void SqliteHelper::InOneTransaction(const std::function<void()>& write)
+{
+    SQLite::Transaction transaction(Connection());
+    write();
+    transaction.commit();
+}
+
 void SqliteHelper::CheckIntegrity() const
 {
     const std::string verdict = Connection().execAndGet("PRAGMA integrity_check").getString();

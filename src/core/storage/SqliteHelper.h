@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     /// In the order of their insertion. A table that does not exist has none.
     std::vector<Row> getAllData(const std::string& table_name) const;
     void deleteAllData(const std::string& table_name);
+    /// Stores all that `write` does, or none of it if it throws or the program is killed.
+    void InOneTransaction(const std::function<void()>& write);
     /// Throws unless the whole file is sound.
     void CheckIntegrity() const;
     void close();
