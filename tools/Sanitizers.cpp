@@ -8,10 +8,10 @@ const char* __asan_default_options()
     return "intercept_tls_get_addr=0";
 }
 
-/// Fontconfig keeps its configuration until the program ends.
+/// Fontconfig keeps its configuration until the program ends, and D-Bus its connection.
 const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1";
 }
 
 /// What a graphics driver still holds would look leaked once the driver is unloaded, so it stays loaded.

@@ -107,7 +107,7 @@ public:
     void Draw()
     {
         atlas_.BeginFrame();
-        meshes_.ForgetUnused();
+        meshes_.BeginFrame();
         const Camera* camera = Camera::Main().Get();
         const Layers layers = CollectLayers(camera);
         const std::vector<Placed> placed = Place(layers.batch);

@@ -1,9 +1,11 @@
 #include "engine/render/gl/MeshCache.h"
 
 #include "engine/platform/Containers.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <set>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -167,15 +169,18 @@ Texture MakeRepeatingTexture(const Sprite& sprite)
 const BakedMesh& MeshCache::Find(const MeshRenderer& renderer)
 {
     Paintings& paintings = meshes_[renderer.mesh.Identity()];
-    const auto found = std::ranges::find(paintings, renderer.materials, &Paintings::value_type::first);
-    if (found != paintings.end()) {
-        return found->second;
+    auto found = std::ranges::find(paintings, renderer.materials, &Painting::materials);
+    if (found == paintings.end()) {
+        MakeRoomForTextures(renderer.materials);
+        found = paintings.insert(paintings.end(), {renderer.materials, Bake(renderer.mesh, renderer.materials)});
     }
-    return paintings.emplace_back(renderer.materials, Bake(renderer.mesh, renderer.materials)).second;
+    found->lastFrame = frame_;
+    return found->baked;
 }
 
-void MeshCache::ForgetUnused()
+void MeshCache::BeginFrame()
 {
+    ++frame_;
     std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
 }
 
@@ -213,6 +218,32 @@ BakedMesh MeshCache::Bake(const Mesh& mesh, const std::vector<Material>& materia
     Describe(baked.facets, baked.corners, baked.facetIndices, indices);
     Describe(baked.welded, baked.corners, baked.weldedIndices, welded);
     return baked;
+}
+
+void MeshCache::MakeRoomForTextures(const std::vector<Material>& materials)
+{
+    const auto needsNewTexture = [this](const Material& material) {
+        const Sprite& texture = material.Settings().texture;
+        return texture && !textures_.contains(texture.Source());
+    };
+    if (std::ranges::none_of(materials, needsNewTexture)) {
+        return;
+    }
+
+    // The frame is only part drawn, so what showed in the last one is in sight as well.
+    std::set<GLuint> inSight;
+    for (auto& [mesh, paintings] : meshes_) {
+        std::erase_if(paintings, [this](const Painting& painting) {
+            return painting.lastFrame < frame_ - 1 &&
+                   std::ranges::any_of(painting.baked.chunks, &BakedMesh::Chunk::texture);
+        });
+        for (const Painting& painting : paintings) {
+            for (const BakedMesh::Chunk& chunk : painting.baked.chunks) {
+                inSight.insert(chunk.texture);
+            }
+        }
+    }
+    std::erase_if(textures_, [&inSight](const auto& entry) { return !inSight.contains(entry.second.Id()); });
 }
 
 GLuint MeshCache::TextureOf(const Sprite& sprite)

@@ -32,19 +32,28 @@ struct BakedMesh {
 };
 
 /// Bakes each pairing of a mesh and materials once, and keeps it for as long as the mesh lives.
+/// Textures can be large, so each new one first displaces those that are out of sight, and the meshes that wear them.
 class MeshCache {
 public:
+    void BeginFrame();
+    /// The result lasts at least until the next frame begins.
     const BakedMesh& Find(const MeshRenderer& renderer);
-    void ForgetUnused();
 
 private:
-    using Paintings = std::list<std::pair<std::vector<Material>, BakedMesh>>;
+    struct Painting {
+        std::vector<Material> materials;
+        BakedMesh baked;
+        long lastFrame = 0;
+    };
+    using Paintings = std::list<Painting>;
 
     BakedMesh Bake(const Mesh& mesh, const std::vector<Material>& materials);
+    void MakeRoomForTextures(const std::vector<Material>& materials);
     GLuint TextureOf(const Sprite& sprite);
 
     std::map<std::weak_ptr<const void>, Paintings, std::owner_less<>> meshes_;
     std::map<std::shared_ptr<const SpriteSource>, Texture> textures_;
+    long frame_ = 0;
 };
 
 } // namespace engine::gl
