@@ -8,10 +8,10 @@ namespace {
 
 using Creatures = StartedGame;
 
+constexpr int kTriangleBudget = 1000;
+
 TEST_F(Creatures, EveryLookOfAnEnemyHasItsMarkersAndKeepsToItsBudget)
 {
-    constexpr int kTriangleBudget = 1000;
-
     for (const EnemyRecord& kind : EnemyCatalogue()) {
         for (const std::string& model : kind.models) {
             engine::SceneObject enemy(model);
@@ -21,6 +21,15 @@ TEST_F(Creatures, EveryLookOfAnEnemyHasItsMarkersAndKeepsToItsBudget)
                 EXPECT_TRUE(enemy.FindDescendant(marker)) << model << " lacks " << marker;
             }
         }
+    }
+}
+
+TEST_F(Creatures, EveryFamiliarKeepsToTheBudgetOfAnEnemy)
+{
+    for (const FamiliarRecord& kind : FamiliarCatalogue()) {
+        engine::SceneObject familiar(kind.name);
+        engine::BuildModel(familiar, kind.model);
+        EXPECT_LE(engine::TriangleCount(familiar), kTriangleBudget) << kind.model;
     }
 }
 

@@ -65,6 +65,23 @@ TEST(Model, SolidsAreClosedAndFaceOutward)
     }
 }
 
+TEST(Model, OnlyTrianglesThatCanNeverBeSeenAreDropped)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"{box: 2}, {box: 1}", 12},
+        {"{box: 2}, {box: 1, on: [0, 1, 0]}", 22},
+        {"{box: [1, 1, 4]}, {box: 2}", 24},
+        {"{box: 2}, {box: 1, bone: arm}", 24},
+        {"{box: 2, color: '#00000000'}, {box: 1}", 12},
+        {"{cylinder: [1, 2], sides: 4, open: true}, {box: 1}", 28},
+    };
+    for (const auto& [parts, triangles] : cases) {
+        SceneObject root("root");
+        Build(root, "bones: {arm: {at: [0, 0, 0]}}\nparts: [" + parts + "]");
+        EXPECT_EQ(TriangleCount(root), triangles) << parts;
+    }
+}
+
 TEST(Model, RepeatsUsesAndSumsPlaceTheParts)
 {
     SceneObject root("root");

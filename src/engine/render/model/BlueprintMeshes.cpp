@@ -1,5 +1,6 @@
 #include "engine/platform/Random.h"
 #include "engine/render/model/Blueprint.h"
+#include "engine/render/model/Buried.h"
 
 #include "engine/platform/Containers.h"
 #include <algorithm>
@@ -163,13 +164,26 @@ float ShadedHeight(const Geometry& geometry)
     return stands ? std::min(bounds.max.y * kShadedShareOfProp, kTallestFootShade) : 0;
 }
 
+bool HidesItsInside(const Solid& solid)
+{
+    constexpr float kFullTurn = 360;
+    const Shape& shape = solid.shape;
+    const bool sheet =
+        shape.kind == Shape::Kind::Leaf || shape.kind == Shape::Kind::Face || shape.kind == Shape::Kind::Plane;
+    return !sheet && !shape.open && shape.arc >= kFullTurn && solid.color.a >= 1;
+}
+
 Geometry Build(const Recipe& recipe)
 {
     Geometry geometry;
+    std::vector<SolidRun> runs;
     for (const Solid& solid : recipe.solids) {
         const auto bone = std::ranges::find(recipe.carriers, solid.carrier) - recipe.carriers.begin();
+        const std::size_t first = geometry.indices.size();
         SolidCutter(geometry, solid, static_cast<int>(bone)).Cut();
+        runs.push_back({.first = first, .count = geometry.indices.size() - first, .hides = HidesItsInside(solid)});
     }
+    DropBuriedTriangles(geometry, runs);
     const float shadedHeight = recipe.shadedHeight ? *recipe.shadedHeight : ShadedHeight(geometry);
     for (Vertex& vertex : geometry.vertices) {
         if (shadedHeight > 0 && vertex.tiled) {
