@@ -9,6 +9,8 @@
 #include "engine/render/gl/SceneShot.h"
 #include "engine/render/gl/Studio.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 
@@ -90,6 +92,13 @@ void ClearWindow(const gl::PixelBox& box, Color color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down.
+void ReturnLargeBlocksWhenFreed()
+{
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
 /// Meshes are drawn into a target with smooth edges, and only where nothing opaque will cover them. Flat pictures
@@ -98,6 +107,7 @@ class Renderer::Device {
 public:
     Device()
     {
+        ReturnLargeBlocksWhenFreed();
         glEnable(GL_SCISSOR_TEST);
         glDisable(GL_DITHER);
         glDepthFunc(GL_LEQUAL);

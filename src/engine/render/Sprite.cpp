@@ -46,16 +46,14 @@ public:
     Borders SliceBorders() const override { return File().borders; }
     float FinestDetail() const override { return File().finest; }
 
-    Bitmap Rasterize(glm::ivec2 pixels) const override
+    Bitmap Rasterize(glm::ivec2 pixels) const override { return RasterizeRows(pixels, 0, pixels.y); }
+
+    void RasterizeInBands(glm::ivec2 pixels, const BandTaker& take) const override
     {
-        const Easel easel(pixels);
-        if (RsvgHandle* handle = Parsed()) {
-            const Vec2 size = Size();
-            cairo_scale(easel.Context(), pixels.x / double{size.x}, pixels.y / double{size.y});
-            const RsvgRectangle viewport{0, 0, size.x, size.y};
-            rsvg_handle_render_document(handle, easel.Context(), &viewport, nullptr);
+        constexpr int kBandRows = 256;
+        for (int top = 0; top < pixels.y; top += kBandRows) {
+            take(RasterizeRows(pixels, top, std::min(kBandRows, pixels.y - top)), top);
         }
-        return easel.ToBitmap();
     }
 
 private:
@@ -109,6 +107,19 @@ private:
             throw AssetError(Path(), 1, "data-borders takes one number or four");
         }
         return {sides[0], sides[1], sides[2], sides[3]};
+    }
+
+    Bitmap RasterizeRows(glm::ivec2 pixels, int top, int rows) const
+    {
+        const Easel easel({pixels.x, rows});
+        if (RsvgHandle* handle = Parsed()) {
+            const Vec2 size = Size();
+            cairo_translate(easel.Context(), 0, -top);
+            cairo_scale(easel.Context(), pixels.x / double{size.x}, pixels.y / double{size.y});
+            const RsvgRectangle viewport{0, 0, size.x, size.y};
+            rsvg_handle_render_document(handle, easel.Context(), &viewport, nullptr);
+        }
+        return easel.ToBitmap();
     }
 
     RsvgHandle* Parsed() const

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
+#include <functional>
 #include <limits>
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     /// The options of a model's icon, whose name is the model's; null for any other sprite.
     virtual const IconOptions* Icon() const { return nullptr; }
     virtual Bitmap Rasterize(glm::ivec2 pixels) const = 0;
+    /// The same picture from top to bottom in bands, so that a large one never has to lie in memory whole.
+    using BandTaker = std::function<void(const Bitmap& band, int top)>;
+    virtual void RasterizeInBands(glm::ivec2 pixels, const BandTaker& take) const { take(Rasterize(pixels), 0); }
 
 private:
     std::string name_;

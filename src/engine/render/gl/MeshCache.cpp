@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshCache.h"
 
 #include "engine/platform/Containers.h"
+#include "engine/render/SpriteSource.h"
 
 #include <algorithm>
 #include <array>
@@ -154,10 +155,10 @@ void Measure(BakedMesh& baked, const std::vector<Corner>& corners, const std::ve
 
 Texture MakeRepeatingTexture(const Sprite& sprite)
 {
-    const Bitmap picture = sprite.Rasterize(glm::clamp(sprite.Size(), 1.0f, kLargestTexture));
-    const auto levels = std::bit_width(static_cast<unsigned>(std::max(picture.size.x, picture.size.y)));
-    Texture texture = MakeTexture(picture.size, GL_RGBA8, static_cast<int>(levels));
-    Upload(picture);
+    const glm::ivec2 size = glm::clamp(sprite.Size(), 1.0f, kLargestTexture);
+    const auto levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    Texture texture = MakeTexture(size, GL_RGBA8, static_cast<int>(levels));
+    sprite.Source()->RasterizeInBands(size, [](const Bitmap& band, int top) { Upload(band, {0, top}); });
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

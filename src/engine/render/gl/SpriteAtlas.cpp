@@ -12,7 +12,7 @@ constexpr std::size_t kMostPages = 3;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
-constexpr long kFramesKept = 1800;
+constexpr long kFramesKept = 120;
 
 /// How much coarser and how much finer than wanted a copy may be and still serve.
 struct Leeway {
