@@ -2,6 +2,7 @@
 
 #include "engine/platform/Containers.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/render/Stage.h"
 
 #include <algorithm>
 #include <array>
@@ -231,11 +232,11 @@ void MeshCache::MakeRoomForTextures(const std::vector<Material>& materials)
         return;
     }
 
-    // The frame is only part drawn, so what showed in the last one is in sight as well.
+    KeepWhatIsOnStage();
     std::set<GLuint> inSight;
     for (auto& [mesh, paintings] : meshes_) {
         std::erase_if(paintings, [this](const Painting& painting) {
-            return painting.lastFrame < frame_ - 1 &&
+            return painting.lastFrame < frame_ &&
                    std::ranges::any_of(painting.baked.chunks, &BakedMesh::Chunk::texture);
         });
         for (const Painting& painting : paintings) {
@@ -245,6 +246,18 @@ void MeshCache::MakeRoomForTextures(const std::vector<Material>& materials)
         }
     }
     std::erase_if(textures_, [&inSight](const auto& entry) { return !inSight.contains(entry.second.Id()); });
+}
+
+/// The frame is only part drawn, so some meshes that are in sight have not been asked for yet.
+void MeshCache::KeepWhatIsOnStage()
+{
+    Service<Stage>().meshes.ForEach([this](const MeshRenderer& renderer) {
+        for (Painting& painting : meshes_[renderer.mesh.Identity()]) {
+            if (painting.materials == renderer.materials) {
+                painting.lastFrame = frame_;
+            }
+        }
+    });
 }
 
 GLuint MeshCache::TextureOf(const Sprite& sprite)

@@ -49,6 +49,7 @@ private:
 
     BakedMesh Bake(const Mesh& mesh, const std::vector<Material>& materials);
     void MakeRoomForTextures(const std::vector<Material>& materials);
+    void KeepWhatIsOnStage();
     GLuint TextureOf(const Sprite& sprite);
 
     std::map<std::weak_ptr<const void>, Paintings, std::owner_less<>> meshes_;

@@ -7,8 +7,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr std::size_t kMostPages = 3;
+constexpr glm::ivec2 kPageSize{2048, 1024};
+constexpr std::size_t kUsualPages = 4;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
@@ -72,10 +72,10 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
         return candidate.height >= height && candidate.height <= height * 3 / 2 &&
-               candidate.next.x + size.x <= kPageSize;
+               candidate.next.x + size.x <= kPageSize.x;
     });
     if (shelf == shelves.end()) {
-        if (top + height > kPageSize) {
+        if (top + height > kPageSize.y) {
             return std::nullopt;
         }
         shelf = shelves.insert(shelf, {{0, std::exchange(top, top + height)}, height});
@@ -87,8 +87,13 @@ void SpriteAtlas::BeginFrame()
 {
     ++frame_;
     // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
-    const bool isFull = pages_.size() > kMostPages;
+    // A large window needs more of them: at least twice what the frame after the last fresh start took.
+    if (frame_ == begunAgainIn_ + 1) {
+        pagesOfOneFrame_ = pages_.size();
+    }
+    const bool isFull = pages_.size() > std::max(kUsualPages, 2 * pagesOfOneFrame_);
     if (isFull) {
+        begunAgainIn_ = frame_;
         pages_.clear();
     }
     for (auto& [source, copies] : copies_) {
@@ -130,7 +135,7 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
     Copy copy{detail, {.solid = SolidPart(picture)}};
     glm::ivec2 corner{0};
     Vec2 textureSize{kPageSize};
-    if (padded.size.x * padded.size.y > kLargestSharedArea || std::max(padded.size.x, padded.size.y) > kPageSize / 2) {
+    if (padded.size.x * padded.size.y > kLargestSharedArea || std::max(padded.size.x, padded.size.y) > kPageSize.y) {
         copy.own = MakeTexture(padded.size);
         copy.place.texture = copy.own->Id();
         textureSize = padded.size;
@@ -153,7 +158,7 @@ std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size)
             return {page.texture.Id(), *corner};
         }
     }
-    pages_.push_back({MakeTexture(glm::ivec2(kPageSize))});
+    pages_.push_back({MakeTexture(kPageSize)});
     return AllotShared(size);
 }
 

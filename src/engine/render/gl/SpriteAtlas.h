@@ -62,6 +62,8 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
     long frame_ = 0;
+    long begunAgainIn_ = 0;
+    std::size_t pagesOfOneFrame_ = 0;
 };
 
 } // namespace engine::gl
