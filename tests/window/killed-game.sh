@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # killed-game.sh BUILD ROUNDS: kills the game while it buys supplies and saves, every other time in the middle of a
-# write. It must start again each time, with gold and supplies that add up and with nothing lost that was saved.
+# write. It must start again each time, with gold and supplies that add up, with no saved purchase or goal lost, and
+# with the heroes and the preferences as they were.
 source "$(dirname "$0")/common.sh"
 rounds=${2:?how many times to kill it}
 save=$data/Brindlemark_db
@@ -15,6 +16,24 @@ row() {
 
 stats() {
     row "SELECT stats FROM Stats" | base64 -d | jq -c "$1"
+}
+
+heroes() {
+    row "SELECT rosterID, hero FROM Heroes ORDER BY rosterID"
+}
+
+goals() {
+    row "SELECT goal FROM Goals" | base64 -d | jq -c '[.[][]]'
+}
+
+# goals_kept BEFORE AFTER: a goal only ever moves on, from open to reached to collected.
+goals_kept() {
+    jq -en --argjson before "$1" --argjson after "$2" \
+        '($before | length) == ($after | length) and ([$before, $after] | transpose | all(.[0] <= .[1]))' >/dev/null
+}
+
+preferences() {
+    jq -cS . "$data/preferences.json"
 }
 
 # The game saves whenever its window loses the focus.
@@ -41,6 +60,11 @@ buy=$(place_of SuppliesButton EquipmentOffers BuyButton)
 confirm=$(place_of SuppliesButton EquipmentOffers BuyButton ConfirmButton)
 root=$(xdotool search --maxdepth 0 '' 2>/dev/null)
 
+start_game
+close_game
+first_heroes=$(heroes)
+first_preferences=$(preferences)
+last_goals=$(goals)
 gold=$wealth
 price=
 cut_off=0
@@ -61,8 +85,10 @@ for ((round = 1; round <= rounds; ++round)); do
     [[ ! -s $save-journal ]] || ((++cut_off))
     ! logged '\[error\]' || fail "round $round: the game logged an error"
     [[ $(row "PRAGMA integrity_check") == ok ]] || fail "round $round: the save is damaged"
-    jq -e .saved "$data/preferences.json" >/dev/null || fail "round $round: the preferences are damaged"
-    (($(row "SELECT count(*) FROM Heroes WHERE CAST(rosterID AS INTEGER) < 5") == 5)) || fail "round $round: a hero is lost"
+    [[ $(preferences) == "$first_preferences" ]] || fail "round $round: the preferences are now $(preferences)"
+    [[ $(heroes) == "$first_heroes" ]] || fail "round $round: a hero is lost or changed"
+    goals_kept "$last_goals" "$(goals)" || fail "round $round: a goal is lost"
+    last_goals=$(goals)
     (($(stats .p3) <= gold)) || fail "round $round: a saved purchase is lost"
     gold=$(stats .p3)
     supplies=$(stats '.p17[0]')
