@@ -11,11 +11,11 @@
 #include "core/effects/ColorBlinker.h"
 #include "core/effects/SizeBlinker.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "heroes/Markup.h"
-#include "missions/Lots.h"
 #include "missions/RosterPanel.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ int DrawFamiliarKind()
     for (int kind = 0; kind < kKinds && kind <= Values().provinceReached + 1; ++kind) {
         lots.insert(lots.end(), kKinds - kind, kind);
     }
-    return DrawFrom(lots);
+    return engine::RandomItem(lots);
 }
 
 /// Each province adds a rank, and the higher ranks are the likelier.
@@ -45,7 +45,7 @@ int DrawRank()
     for (int rank = 1; rank <= Values().provinceReached; ++rank) {
         lots.insert(lots.end(), rank, rank);
     }
-    return DrawFrom(lots);
+    return engine::RandomItem(lots);
 }
 
 HeroPtr DrawCandidate(int rosterID)

@@ -5,9 +5,9 @@
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "heroes/Items.h"
 #include "missions/LootType.h"
-#include "missions/Lots.h"
 
 #include <algorithm>
 
@@ -75,7 +75,7 @@ bool ItemScavengeLoot(Regions regions)
         }
     }
     if (!pool.empty()) {
-        (isEquipment ? Values().scavengeEquipItem : Values().scavengePackItem).push_back(DrawFrom(pool));
+        (isEquipment ? Values().scavengeEquipItem : Values().scavengePackItem).push_back(engine::RandomItem(pool));
     }
     return !pool.empty();
 }
@@ -92,7 +92,7 @@ void WeaponScavengeLoot(Regions regions)
         if (pool.empty()) {
             continue;
         }
-        const int weaponID = DrawFrom(pool);
+        const int weaponID = engine::RandomItem(pool);
         if (!found.empty() && found.back() == weaponID) {
             continue;
         }

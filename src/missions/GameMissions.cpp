@@ -16,7 +16,7 @@ namespace {
 
 using enum EnemyClassName;
 
-constexpr int kRegularLocations = 8;
+constexpr int kRegularLocations = static_cast<int>(LocationTypeName::lab);
 
 int CurrentMission()
 {

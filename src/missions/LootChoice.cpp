@@ -7,7 +7,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "heroes/ArmourScript.h"
-#include "missions/Lots.h"
 
 #include <algorithm>
 #include <array>

@@ -8,12 +8,10 @@ namespace game {
 
 GoalStanding MissionGoal()
 {
-    constexpr int kProvinceGoals = 1;
-    constexpr int kIslandGoals = 10;
 
     const DefaultGameValues& values = Values();
     const bool isIsland = IsIsland(values.currentMission);
-    const int list = isIsland ? kIslandGoals : kProvinceGoals;
+    const int list = isIsland ? kIslandGoals : kRegionGoals;
     const int goal = isIsland ? values.currentMission - kFirstIsland : values.currentProvinceNum - 1;
     return {values.gameGoals->playerGoals.at(list).goals.at(goal).goalReward,
             values.goalStats.at(list).at(goal) == kGoalOpen};
