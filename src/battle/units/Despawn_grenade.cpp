@@ -12,8 +12,10 @@ using namespace units;
 
 void Despawn_grenade::OnActivate()
 {
+    constexpr float kDamagePerLevel = 0.5f;
+
     if (damage == kDefaultDamage) {
-        damage += static_cast<float>(Values().playerLevel) * 0.5f;
+        damage += static_cast<float>(Values().playerLevel) * kDamagePerLevel;
     }
 }
 
@@ -33,10 +35,11 @@ void Despawn_grenade::OnFrame()
 void Despawn_grenade::FindTargets()
 {
     constexpr float kRadius = 2.5f;
+    constexpr float kDodgedAtFullDexterity = 0.25f;
 
     for (Zombie_actions* enemy : LivingEnemies()) {
         if (const float distance = GroundDistance(enemy->Object(), Object()); distance < kRadius) {
-            const float dodged = damage * (static_cast<float>(enemy->dexterity) * -0.01f) * 0.25f;
+            const float dodged = damage * (static_cast<float>(enemy->dexterity) * -0.01f) * kDodgedAtFullDexterity;
             targetEnemyScript = enemy;
             enemy->TakeDamage(std::clamp((damage + dodged) / (distance + 1), 0.0f, damage), DamagedBy::Grenade);
         }

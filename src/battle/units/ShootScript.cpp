@@ -51,6 +51,8 @@ void ShootScript::OnActivate()
 {
     constexpr int kChancePerStep = 5;
     constexpr int kFullRange = 4;
+    constexpr float kRateScale = 90;
+    constexpr float kHaste = 0.8f;
 
     Hero_actions& owner = *heroScript;
     damage = engine::Round(damage);
@@ -76,7 +78,7 @@ void ShootScript::OnActivate()
     if (owner.highExplosive) {
         Fire();
     } else {
-        CallEvery(0, 90 / rateOfFire * 0.8f, [this] { Fire(); });
+        CallEvery(0, kRateScale / rateOfFire * kHaste, [this] { Fire(); });
     }
 }
 
@@ -236,7 +238,9 @@ Projectile& ShootScript::LoadBullet(float share) const
 // The more accurate the owner, the closer a burst keeps to its first shot, however the weapon kicks.
 void ShootScript::Launch(Projectile& projectile, int lane, engine::Vec3 firstDirection, engine::Vec3 direction)
 {
-    const float speed = velocity / 60;
+    constexpr float kVelocityPerFieldUnit = 60;
+
+    const float speed = velocity / kVelocityPerFieldUnit;
     const engine::Vec3 muzzle = tracerSpawnPoint->Position();
     std::optional<FirstShot>& first = firstShots_.at(lane);
     if (!first) {
@@ -265,11 +269,13 @@ void ShootScript::DMGAdjustment()
 float ShootScript::HighExplosiveDamage() const
 {
     constexpr float kBonus = 100;
+    constexpr float kPerLevel = 0.5f;
+    constexpr float kAtFullAccuracy = 25;
 
     Zombie_actions& target = *targetEnemyScript;
     if (target.IsBoss()) {
         const auto level = static_cast<float>(Values().playerLevel);
-        return damage + kBonus + level * 0.5f + static_cast<float>(heroScript->accuracy) * 0.01f * 25;
+        return damage + kBonus + level * kPerLevel + static_cast<float>(heroScript->accuracy) * 0.01f * kAtFullAccuracy;
     }
     target.criticallyHit = true;
     return std::max(target.health, 1.0f);
@@ -280,9 +286,10 @@ float ShootScript::BulletDamage() const
     constexpr float kPiercingChance = 25;
     constexpr float kPiercingFactor = 4;
     constexpr float kBerserkChance = 25;
+    constexpr float kReachPerRange = 0.25f;
 
     const Hero_actions& owner = *heroScript;
-    const float reach = std::min(targetEnemyScript->currentPos * 0.25f * static_cast<float>(range), 1.0f);
+    const float reach = std::min(targetEnemyScript->currentPos * kReachPerRange * static_cast<float>(range), 1.0f);
     const float roll = Percentile() - (owner.armourPiercing ? kPiercingChance : 0);
     const bool aimed = static_cast<float>(std::max(owner.accuracy, 0)) + reach * 100 > roll;
     if (!aimed && !owner.GumHelps() && !flamethrower) {
