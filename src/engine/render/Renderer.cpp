@@ -95,7 +95,7 @@ void ClearWindow(const gl::PixelBox& box, Color color)
 /// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down.
 void ReturnLargeBlocksWhenFreed()
 {
-    constexpr int kLargeBlock = 512 * 1024;
+    constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 

@@ -8,7 +8,7 @@ namespace engine::gl {
 namespace {
 
 constexpr glm::ivec2 kPageSize{2048, 1024};
-constexpr std::size_t kUsualPages = 4;
+constexpr std::size_t kUsualPages = 3;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
