@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "heroes/Gauge.h"
 #include "heroes/Markup.h"
+
 #include <algorithm>
 
 namespace game {

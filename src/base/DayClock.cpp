@@ -6,8 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 

@@ -3,9 +3,11 @@
 #include "core/DefaultGameValues.h"
 #include "core/TimeStamp.h"
 #include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "missions/SquadSetup.h"
+
 #include <algorithm>
 
 namespace game {

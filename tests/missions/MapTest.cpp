@@ -1,9 +1,8 @@
-#include "missions/CampaignTest.h"
-
 #include "core/Constants.h"
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
 #include "heroes/HiddenNames.h"
+#include "missions/CampaignTest.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "missions/CampaignTest.h"
+#include "missions/MissionEnd.h"
 
 #include "base/GameGoals.h"
 #include "battle/flow/ActionManager.h"
-#include "missions/MissionEnd.h"
+#include "missions/CampaignTest.h"
 #include "missions/MissionExperience.h"
 
 namespace game {

@@ -1,10 +1,9 @@
-#include "missions/CampaignTest.h"
-
 #include "base/GameGoals.h"
 #include "battle/units/ShootScript.h"
 #include "core/Constants.h"
 #include "core/EnemyClassName.h"
 #include "heroes/ArmourScript.h"
+#include "missions/CampaignTest.h"
 #include "missions/GameMissions.h"
 #include "missions/LootChoice.h"
 #include "missions/LootHandOut.h"

@@ -1,11 +1,11 @@
-#include "missions/CampaignTest.h"
+#include "missions/SquadSetup.h"
 
 #include "core/SceneFader.h"
 #include "core/Text.h"
 #include "core/TimeStamp.h"
+#include "missions/CampaignTest.h"
 #include "missions/RosterPanel.h"
 #include "missions/SquadRoster.h"
-#include "missions/SquadSetup.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/scene/World.h"
 #include "playtest/Display.h"
+#include "playtest/EffectSheets.h"
 #include "playtest/LocationPictures.h"
 #include "playtest/ScreenPictures.h"
 #include "scenes/catalogues/Catalogues.h"
 
-#include "playtest/EffectSheets.h"
 #include <iostream>
 #include <map>
 

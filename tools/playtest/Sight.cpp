@@ -1,9 +1,8 @@
 #include "playtest/Sight.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/Label.h"
-
 #include "engine/text/RichText.h"
+#include "engine/ui/Label.h"
 
 namespace playtest {
 namespace {

@@ -1,4 +1,5 @@
 #include "battle/flow/ActionManager.h"
+
 #include "battle/flow/Field.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"

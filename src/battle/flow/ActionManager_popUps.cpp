@@ -1,5 +1,6 @@
-#include "base/Supplies.h"
 #include "battle/flow/ActionManager.h"
+
+#include "base/Supplies.h"
 #include "battle/flow/SkillPopUpScript.h"
 #include "battle/units/Hero_actions.h"
 #include "board/PuzzleManager.h"

@@ -1,4 +1,5 @@
 #include "battle/flow/ActionManager.h"
+
 #include "battle/flow/Field.h"
 #include "battle/flow/ZoomInCamera.h"
 #include "battle/units/EnemySetup.h"

@@ -1,4 +1,5 @@
 #include "battle/flow/PropPlacer.h"
+
 #include "battle/flow/SceneSetter.h"
 #include "core/DefaultGameValues.h"
 #include "engine/platform/Random.h"

@@ -1,6 +1,7 @@
+#include "battle/units/Hero_actions.h"
+
 #include "battle/units/Battlefield.h"
 #include "battle/units/HeroAimScript.h"
-#include "battle/units/Hero_actions.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "core/Constants.h"

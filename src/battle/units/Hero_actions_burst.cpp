@@ -1,5 +1,6 @@
-#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
+
+#include "battle/units/Battlefield.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/GameState.h"

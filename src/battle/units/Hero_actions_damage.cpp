@@ -1,5 +1,6 @@
-#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
+
+#include "battle/units/Battlefield.h"
 #include "battle/units/HitText.h"
 #include "board/PuzzleManager.h"
 #include "board/StatBarParts.h"

@@ -1,6 +1,7 @@
+#include "battle/units/Hero_actions.h"
+
 #include "battle/units/Battlefield.h"
 #include "battle/units/DummyPos.h"
-#include "battle/units/Hero_actions.h"
 #include "battle/units/Trigger_trap.h"
 #include "battle/units/Zombie_actions.h"
 #include "engine/animation/Animator.h"

@@ -1,7 +1,8 @@
+#include "battle/units/Hero_actions.h"
+
 #include "battle/units/Battlefield.h"
 #include "battle/units/BoardParticles.h"
 #include "battle/units/Despawner.h"
-#include "battle/units/Hero_actions.h"
 #include "battle/units/HitText.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"

@@ -1,8 +1,9 @@
+#include "battle/units/Zombie_actions.h"
+
 #include "battle/units/Battlefield.h"
 #include "battle/units/Despawner.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/Hero_actions.h"
-#include "battle/units/Zombie_actions.h"
 #include "core/EnemyClassName.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,9 +1,10 @@
+#include "battle/units/Zombie_actions.h"
+
 #include "battle/units/Battlefield.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/HitText.h"
 #include "battle/units/Trigger_trap.h"
-#include "battle/units/Zombie_actions.h"
 #include "core/DefaultGameValues.h"
 #include "core/EnemyClassName.h"
 #include "core/Text.h"

@@ -1,11 +1,11 @@
 #include "engine/animation/AnimationSet.h"
 
+#include "engine/platform/Containers.h"
 #include "engine/platform/Strings.h"
 #include "engine/platform/Yaml.h"
 
 #include <fmt/format.h>
 
-#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/AnimationSet.h"
+#include "engine/platform/Containers.h"
 #include "engine/platform/Yaml.h"
 
-#include "engine/platform/Containers.h"
 #include <map>
 
 namespace engine {

@@ -5,11 +5,11 @@
 #include "engine/scene/World.h"
 
 #include <SDL.h>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace engine {
 

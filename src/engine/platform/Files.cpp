@@ -1,12 +1,13 @@
 #include "engine/platform/Files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/platform/Yaml.h"
 
 #include "engine/platform/Assets.h"
+#include "engine/platform/HexColor.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
-#include "engine/platform/HexColor.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "engine/render/Library.h"
 
 #include "engine/platform/Assets.h"
+#include "engine/platform/Containers.h"
 
 #include <fmt/format.h>
 
-#include "engine/platform/Containers.h"
 #include <map>
 #include <optional>
 

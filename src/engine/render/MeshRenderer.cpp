@@ -1,8 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/platform/Containers.h"
 #include "engine/render/Stage.h"
 
-#include "engine/platform/Containers.h"
 #include <algorithm>
 
 namespace engine {

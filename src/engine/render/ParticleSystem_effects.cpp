@@ -1,12 +1,13 @@
-#include "engine/platform/Assets.h"
-#include "engine/render/Library.h"
 #include "engine/render/ParticleSystem.h"
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Containers.h"
+#include "engine/render/Library.h"
 #include "engine/render/model/Palette.h"
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
-#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <map>
 

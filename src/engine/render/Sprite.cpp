@@ -1,11 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/render/SpriteSource.h"
-
 #include "engine/platform/Containers.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Easel.h"
+#include "engine/render/SpriteSource.h"
 
 #include <librsvg/rsvg.h>
 

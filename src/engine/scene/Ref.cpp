@@ -1,7 +1,8 @@
 #include "engine/scene/Ref.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 

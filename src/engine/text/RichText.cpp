@@ -1,8 +1,8 @@
 #include "engine/text/RichText.h"
 
+#include "engine/platform/HexColor.h"
 #include "engine/platform/Strings.h"
 
-#include "engine/platform/HexColor.h"
 #include <algorithm>
 #include <array>
 #include <cctype>

@@ -1,7 +1,8 @@
-#include "engine/text/Paragraph.h"
 #include "engine/text/TextLayout.h"
 
 #include "engine/render/Easel.h"
+#include "engine/text/Paragraph.h"
+
 #include <algorithm>
 #include <array>
 

@@ -1,6 +1,5 @@
-#include "scenes/catalogues/Catalogues.h"
-
 #include "core/Constants.h"
+#include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
 #include <algorithm>

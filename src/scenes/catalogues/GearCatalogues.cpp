@@ -1,7 +1,6 @@
-#include "scenes/catalogues/Catalogues.h"
-
 #include "core/Constants.h"
 #include "core/PlayerSquad.h"
+#include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
 #include <fmt/format.h>

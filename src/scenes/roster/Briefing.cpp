@@ -1,11 +1,10 @@
-#include "scenes/roster/RosterPanels.h"
-
 #include "missions/MissionDetails.h"
 #include "missions/SquadSetup.h"
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/map/PlacePictures.h"
 #include "scenes/panels/MissionCaptions.h"
+#include "scenes/roster/RosterPanels.h"
 
 #include <algorithm>
 

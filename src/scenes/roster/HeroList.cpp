@@ -1,10 +1,9 @@
-#include "scenes/roster/RosterPanels.h"
-
 #include "missions/SquadRoster.h"
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/MissionCaptions.h"
 #include "scenes/panels/RosterRow.h"
+#include "scenes/roster/RosterPanels.h"
 
 namespace game::scenes {
 

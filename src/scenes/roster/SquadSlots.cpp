@@ -1,5 +1,3 @@
-#include "scenes/roster/RosterPanels.h"
-
 #include "core/effects/ColorBlinker.h"
 #include "core/effects/SizeBlinker.h"
 #include "engine/render/Camera.h"
@@ -9,6 +7,7 @@
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/MissionCaptions.h"
+#include "scenes/roster/RosterPanels.h"
 
 namespace game::scenes {
 

@@ -1,6 +1,5 @@
-#include "scenes/shared/SquadContent.h"
-
 #include "scenes/catalogues/Catalogues.h"
+#include "scenes/shared/SquadContent.h"
 
 #include <fmt/format.h>
 

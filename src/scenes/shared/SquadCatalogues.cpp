@@ -1,7 +1,6 @@
-#include "scenes/shared/SquadContent.h"
-
 #include "heroes/ArmourScript.h"
 #include "scenes/catalogues/Catalogues.h"
+#include "scenes/shared/SquadContent.h"
 #include "scenes/templates/Figures.h"
 
 #include <algorithm>

@@ -1,9 +1,10 @@
+#include "playtest/campaign/Errands.h"
+
 #include "base/OfferPanel.h"
 #include "core/DefaultGameValues.h"
 #include "heroes/Items.h"
 #include "missions/LootType.h"
 #include "playtest/campaign/Barracks.h"
-#include "playtest/campaign/Errands.h"
 #include "playtest/campaign/FieldKit.h"
 #include "playtest/campaign/Hands.h"
 

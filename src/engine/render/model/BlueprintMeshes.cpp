@@ -1,8 +1,8 @@
+#include "engine/platform/Containers.h"
 #include "engine/platform/Random.h"
 #include "engine/render/model/Blueprint.h"
 #include "engine/render/model/Buried.h"
 
-#include "engine/platform/Containers.h"
 #include <algorithm>
 #include <utility>
 

@@ -1,13 +1,13 @@
 #include "engine/render/Model.h"
 
 #include "engine/platform/Assets.h"
+#include "engine/platform/Containers.h"
 #include "engine/render/Library.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/model/Blueprint.h"
 
-#include "engine/platform/Containers.h"
 #include <map>
 
 namespace engine {

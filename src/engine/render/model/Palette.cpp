@@ -1,10 +1,9 @@
 #include "engine/render/model/Palette.h"
 
+#include "engine/platform/HexColor.h"
 #include "engine/platform/Strings.h"
 #include "engine/render/Library.h"
 #include "engine/render/model/Expression.h"
-
-#include "engine/platform/HexColor.h"
 
 namespace engine {
 
