@@ -10,6 +10,7 @@
 #include "missions/GameMissions.h"
 #include "missions/layouts/MissionWaves.h"
 #include "playtest/Layouts.h"
+#include "playtest/campaign/Outfit.h"
 #include "scenes/catalogues/Catalogues.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ using namespace game;
 
 constexpr int kHighestRank = 99;
 constexpr int kHighestStat = 99;
+constexpr int kBoostPoints = 5;
+constexpr int kRanksPerStar = 10;
+constexpr int kMostStars = 6;
 constexpr int kHighestBayLevel = 30;
 
 /// The numbered mission that a player has come to when that one is next.
@@ -88,22 +92,31 @@ int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
     return best;
 }
 
+/// The points of one rank, on the stats that keep a hero alive first.
+void SpendBoostPoints(SquadHero& hero)
+{
+    int points = kBoostPoints;
+    const auto raise = [&]<typename Stat>(Stat& stat, const auto& caps) {
+        const int most = std::min(kHighestStat, hero.rank * caps.at(hero.classType));
+        const int spent = std::clamp(most - static_cast<int>(stat), 0, points);
+        stat += static_cast<Stat>(spent);
+        points -= spent;
+    };
+    raise(hero.dexterity, Constants::dexterityCaps);
+    raise(hero.health, Constants::healthCaps);
+    raise(hero.strength, Constants::strengthCaps);
+    raise(hero.accuracy, Constants::accuracyCaps);
+    raise(hero.stamina, Constants::staminaCaps);
+}
+
 void RankUp(SquadHero& hero, int experience)
 {
     hero.xp = std::max(hero.xp, experience);
     while (hero.rank < kHighestRank && PlayerSquad::RankBound(hero.rank, hero.classType) <= hero.xp) {
         ++hero.rank;
+        SpendBoostPoints(hero);
     }
-    // Like a recruit of that rank, on average.
-    const auto stat = [&hero](const auto& caps) {
-        const int cap = caps.at(hero.classType);
-        return std::min(kHighestStat, cap + (hero.rank - 1) * cap / 2);
-    };
-    hero.health = static_cast<float>(stat(Constants::healthCaps));
-    hero.stamina = static_cast<float>(stat(Constants::staminaCaps));
-    hero.accuracy = stat(Constants::accuracyCaps);
-    hero.dexterity = stat(Constants::dexterityCaps);
-    hero.strength = stat(Constants::strengthCaps);
+    hero.stars = std::min(hero.rank / kRanksPerStar, kMostStars);
     hero.skill = PlayerSquad::GetSkill(hero);
 }
 
@@ -155,19 +168,29 @@ void CollectReachedGoals()
     }
 }
 
-/// The best gear there is, but with older weapons if even the largest ammo bay cannot carry that.
+int SquadCost()
+{
+    int cost = 0;
+    for (const HeroPtr& hero : Values().playerRoster) {
+        cost += static_cast<int>(Squad().GetCost(*hero));
+    }
+    return cost;
+}
+
+/// Builds the ammo bay for the best gear there is, and hands out as much of it as the bay then carries.
 void EquipSquad(int looted, bool pistolsOnly)
 {
     DefaultGameValues& values = Values();
-    values.squadCost = 0;
+    std::vector<SquadHero> squad;
     for (const HeroPtr& hero : values.playerRoster) {
         Equip(*hero, looted, pistolsOnly);
-        values.squadCost += static_cast<int>(Squad().GetCost(*hero));
+        squad.push_back(*hero);
     }
-    BuildUpBase(values.squadCost);
-    if (values.squadCost > values.squadCostMax && looted > 0) {
-        EquipSquad(looted - 1, pistolsOnly);
+    BuildUpBase(SquadCost());
+    for (const SquadHero& planned : PlanOutfit(squad, pistolsOnly)) {
+        *values.FindHero(planned.rosterID) = planned;
     }
+    values.squadCost = SquadCost();
 }
 
 LanguageType LanguageNamed(std::string_view code)
