@@ -74,7 +74,9 @@ TEST_F(SquadSetupTest, TheInventoryNoticeCanBePassedButIsPaidOnce)
 {
     player.StartIn("RosterScene", 1, [] {
         Values().eiQty.at(0) = 1;
-        Hero(0).equip = Hero(0).pack = SquadHero::kNone;
+        for (const HeroPtr& hero : Values().playerRoster) {
+            hero->equip = hero->pack = SquadHero::kNone;
+        }
     });
     ExpectRefusal("InventoryNotice");
     EXPECT_EQ(Text("InventoryNotice/Body"), LineText(Line::NoticeNoCarrier));
