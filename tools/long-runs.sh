@@ -66,10 +66,7 @@ run_gallery() {
 # Two hundred kills, in four windows. This and the benchmark play in real time, so they have the machine to themselves.
 run_kills() {
     finish
-    for display in {101..104}; do
-        start kills xvfb-run --server-num="$display" --server-args="-screen 0 540x960x24" \
-            tests/window/killed-game.sh build 50
-    done
+    for _ in {1..4}; do start kills tests/window/killed-game.sh build 50; done
     finish
 }
 

@@ -1,5 +1,5 @@
-# Drives the real program in a real window. The scripts that source this take the build folder as their argument and
-# run under xvfb-run.
+# Drives the real program in a real window, on a display of its own. The scripts that source this take the build folder
+# as their argument.
 set -euo pipefail
 
 build=$(realpath "${1:?the build folder}")
@@ -7,8 +7,13 @@ program=$build/brindlemark
 scratch=$(mktemp -d)
 data=$scratch/data
 game=
-trap '[[ -z $game ]] || kill -KILL $game; rm -rf "$scratch"' EXIT
-export ALSOFT_DRIVERS=null
+trap '{ kill -KILL $game || true; kill $(jobs -p) || true; wait; } 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# The server picks a free display and names it once it is ready, so any number of these scripts can run at once.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/display.log" &
+read -r display <"$scratch/display" || { cat "$scratch/display.log" >&2 && exit 1; }
+export DISPLAY=:$display SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 fail() {
     echo "$*" >&2
@@ -20,10 +25,6 @@ fail() {
 play() {
     printf '%s\n' "${@:3}" |
         "$build/playtest" script - --scene BaseScene --mission "$1" --data-dir "$2" --now "$(date +%FT%R)"
-}
-
-prepare_save() {
-    play "$1" "$data" restart >/dev/null
 }
 
 # place_of BUTTON...: "X Y" of the last button, which the ones before it lead to from the base.

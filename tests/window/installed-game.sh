@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 program=$scratch/prefix/bin/brindlemark
-prepare_save 1
+play 1 "$data" restart >/dev/null
 start_game
 
 click "$(place_of OptionsButton)"

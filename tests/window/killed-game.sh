@@ -1,63 +1,136 @@
 #!/usr/bin/env bash
-# killed-game.sh BUILD ROUNDS: kills the game while it buys supplies and saves, every other time in the middle of a
-# write. It must start again each time, with gold and supplies that add up, with no saved purchase or goal lost, and
-# with the heroes and the preferences as they were.
+# killed-game.sh BUILD ROUNDS: kills the game while it plays and saves, half of the time in the middle of a write. In
+# one round it buys supplies, in the next three heroes take turns in the squad's first slot, which changes two rows at
+# once. It must start again each time, with every table as of a whole save and no older than the last one seen.
 source "$(dirname "$0")/common.sh"
 rounds=${2:?how many times to kill it}
 save=$data/Brindlemark_db
 wealth=100000
+# What the play has seen stored, a line for each time.
+gold_seen=$scratch/gold
+turns_seen=$scratch/turns
 
-# Reads a copy, so that it is left to the game to recover from a write that was cut off.
-row() {
-    rm -f "$scratch"/Brindlemark_db*
-    cp "$save"* "$scratch"
-    sqlite3 "$scratch/Brindlemark_db" "$1"
+# Reads a copy, so that the game never meets a lock and is left to recover by itself from a write that was cut off.
+query() {
+    local copy=$scratch/copy-$BASHPID
+    cp "$save" "$copy"
+    cp "$save-journal" "$copy-journal" 2>/dev/null || true
+    sqlite3 "$copy" "$1"
+    rm -f "$copy" "$copy-journal"
 }
 
 stats() {
-    row "SELECT stats FROM Stats" | base64 -d | jq -c "$1"
+    query "SELECT stats FROM Stats" | base64 -d | jq -c "$1"
 }
 
 heroes() {
-    row "SELECT rosterID, hero FROM Heroes ORDER BY rosterID"
+    query "SELECT hero FROM Heroes ORDER BY rosterID" | jq -Rc '@base64d | fromjson'
 }
 
 goals() {
-    row "SELECT goal FROM Goals" | base64 -d | jq -c '[.[][]]'
-}
-
-# goals_kept BEFORE AFTER: a goal only ever moves on, from open to reached to collected.
-goals_kept() {
-    jq -en --argjson before "$1" --argjson after "$2" \
-        '($before | length) == ($after | length) and ([$before, $after] | transpose | all(.[0] <= .[1]))' >/dev/null
+    query "SELECT goal FROM Goals" | base64 -d | jq -c '[.[][]]'
 }
 
 preferences() {
     jq -cS . "$data/preferences.json"
 }
 
+# heroes_at TURN: the whole table as it must be after so many turns.
+heroes_at() {
+    jq -c --argjson seated $(($1 % 3)) 'if .rosterID == $seated then .inSquad = 0 | .squadMember = 0
+        elif .rosterID < 3 then .inSquad = -1 | .squadMember = -1 else . end' <<<"$first_heroes"
+}
+
 # The game saves whenever its window loses the focus.
-shop_and_save() {
+make_it_save() {
+    xdotool windowfocus "$root" sleep 0.05 windowfocus "$window" sleep 0.05
+}
+
+buy_supplies() {
+    click "$shop"
+    click "$tab" 0.5
     while true; do
         click "$buy" 0.4
-        click "$confirm" 0
-        for _ in 1 2 3 4; do
-            xdotool windowfocus "$root" sleep 0.05 windowfocus "$window" sleep 0.05
-        done
+        click "$confirm" 0.1
+        make_it_save
+        (($(stats .p3) == gold)) || stats .p3 >>"$gold_seen"
     done
 }
 
-await_write() {
-    local deadline=$((SECONDS + 10))
-    until [[ -s $save-journal ]] || ((SECONDS > deadline)); do :; done
+take_turns() {
+    click "$squad" 0
+    await_scene RosterScene
+    while true; do
+        ((++turn))
+        click "${add_hero[turn % 3]}" 0.1
+        until [[ $(heroes) == "$(heroes_at $turn)" ]]; do make_it_save; done
+        echo $turn >>"$turns_seen"
+    done
 }
 
-prepare_save 30
+# Returns as the first, second or third write from now begins.
+await_write() {
+    local deadline=$((SECONDS + 10)) passed
+    for ((passed = RANDOM % 3; passed >= 0; --passed)); do
+        while [[ -s $save-journal ]] && ((SECONDS < deadline)); do :; done
+        until [[ -s $save-journal ]] || ((SECONDS >= deadline)); do :; done
+    done
+}
+
+# kill_during PLAY FILE: lets the play run until it has noted a save in the file, and a random while longer.
+kill_during() {
+    start_game
+    "$1" 2>/dev/null &
+    local player=$!
+    await "a save by $1" test -s "$2"
+    sleep "$((RANDOM % 2)).$((RANDOM % 1000))"
+    ((round % 4 > 1)) || await_write
+    kill -KILL $game $player
+    wait $game $player 2>/dev/null || true
+    game=
+    xdotool mouseup 1
+}
+
+# The journal of a write that was cut off holds the old rows, and those of heroes all start alike.
+count_cut_off_write() {
+    [[ -s $save-journal ]] || return 0
+    ((++writes_cut_off))
+    ! grep -qF "$(printf '{"inSquad' | base64)" "$save-journal" || ((++hero_writes_cut_off))
+}
+
+check_stats() {
+    local newest_seen
+    newest_seen=$(echo "$gold" | sort -n - "$gold_seen" | head -n 1)
+    gold=$(stats .p3)
+    supplies=$(stats '.p17[0]')
+    ((gold <= newest_seen)) || fail "round $round: a saved purchase is lost"
+    ((supplies == 0)) || price=${price:-$(((wealth - gold) * 100 / supplies))}
+    (((wealth - gold) * 100 == supplies * ${price:-0})) || fail "round $round: $gold gold and $supplies supplies"
+}
+
+# The turn after the last one seen may have been stored as well.
+check_heroes() {
+    turn=$(echo "$turn" | cat - "$turns_seen" | tail -n 1)
+    [[ $(heroes) == "$(heroes_at "$turn")" || $(heroes) == "$(heroes_at $((++turn)))" ]] ||
+        fail "round $round: the heroes are as of no save: $(heroes)"
+}
+
+# A goal only ever moves on, from open to reached to collected.
+check_goals() {
+    jq -en --argjson before "$last_goals" --argjson after "$(goals)" \
+        '($before | length) == ($after | length) and ([$before, $after] | transpose | all(.[0] <= .[1]))' >/dev/null ||
+        fail "round $round: a goal is lost"
+    last_goals=$(goals)
+}
+
+play 30 "$data" "tap SquadButton" "tap Hero1/RemoveButton" "tap Hero2/RemoveButton" restart >/dev/null
 sqlite3 "$save" "UPDATE Stats SET stats = '$(stats ".p3 = $wealth | .p17[0] = 0" | base64 -w0)'"
 shop=$(place_of SuppliesButton)
 tab=$(place_of SuppliesButton EquipmentOffers)
 buy=$(place_of SuppliesButton EquipmentOffers BuyButton)
 confirm=$(place_of SuppliesButton EquipmentOffers BuyButton ConfirmButton)
+squad=$(place_of SquadButton)
+for hero in 0 1 2; do add_hero[hero]=$(place_of SquadButton Hero$hero/RemoveButton Hero$hero/AddButton); done
 root=$(xdotool search --maxdepth 0 '' 2>/dev/null)
 
 start_game
@@ -66,39 +139,24 @@ first_heroes=$(heroes)
 first_preferences=$(preferences)
 last_goals=$(goals)
 gold=$wealth
-price=
-cut_off=0
+turn=0
+writes_cut_off=0
+hero_writes_cut_off=0
 for ((round = 1; round <= rounds; ++round)); do
-    start_game
-    click "$shop"
-    click "$tab" 0.5
-    shop_and_save 2>/dev/null &
-    shopper=$!
-    sleep "$((1 + RANDOM % 2)).$((RANDOM % 1000))"
-    ((round % 2)) || await_write
-    kill -KILL $game
-    kill $shopper 2>/dev/null || true
-    wait 2>/dev/null
-    game=
-    xdotool mouseup 1
-
-    [[ ! -s $save-journal ]] || ((++cut_off))
+    truncate --size 0 "$gold_seen" "$turns_seen"
+    if ((round % 2)); then kill_during take_turns "$turns_seen"; else kill_during buy_supplies "$gold_seen"; fi
+    count_cut_off_write
     ! logged '\[error\]' || fail "round $round: the game logged an error"
-    [[ $(row "PRAGMA integrity_check") == ok ]] || fail "round $round: the save is damaged"
+    [[ $(query "PRAGMA integrity_check") == ok ]] || fail "round $round: the save is damaged"
     [[ $(preferences) == "$first_preferences" ]] || fail "round $round: the preferences are now $(preferences)"
-    [[ $(heroes) == "$first_heroes" ]] || fail "round $round: a hero is lost or changed"
-    goals_kept "$last_goals" "$(goals)" || fail "round $round: a goal is lost"
-    last_goals=$(goals)
-    (($(stats .p3) <= gold)) || fail "round $round: a saved purchase is lost"
-    gold=$(stats .p3)
-    supplies=$(stats '.p17[0]')
-    if ((supplies > 0)); then
-        price=${price:-$(((wealth - gold) * 100 / supplies))}
-    fi
-    (((wealth - gold) * 100 == supplies * ${price:-0})) || fail "round $round: $gold gold and $supplies supplies"
+    check_stats
+    check_heroes
+    check_goals
 done
 start_game
 close_game
+check_stats
+check_heroes
 
-((supplies > 0)) || fail "nothing was bought"
-echo "{\"kills\":$rounds,\"writesCutOff\":$cut_off,\"suppliesBought\":$supplies,\"errors\":0}"
+printf '{"kills":%d,"writesCutOff":%d,"heroWritesCutOff":%d,"suppliesBought":%d,"heroTurns":%d,"errors":0}\n' \
+    "$rounds" $writes_cut_off $hero_writes_cut_off "$supplies" "$turn"
