@@ -4,6 +4,7 @@
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "core/TimeStamp.h"
+#include "heroes/Items.h"
 
 #include <algorithm>
 
@@ -54,6 +55,12 @@ void LoadItems()
     for (int slot = 0; slot < 3; ++slot) {
         Values().eiSlots.at(slot) = Values().piSlots.at(slot) = slot;
     }
+}
+
+void LoadTraps()
+{
+    StockItems();
+    Values().piSlots.front() = static_cast<int>(game::PackItem::ZombieTrap);
 }
 
 void SetRank(int rank, int xp)
@@ -225,7 +232,9 @@ std::vector<ScreenRoute> Battles()
         route("skill-card", "tap StatBar0"),
         route("accuracy", "tap StatBar0; tap SkillCard/Stats/Accuracy"),
         route("options", "tap OptionsButton"),
-        route("inventory", "tap InventoryButton; tap EquipSlots/Slot0", LoadItems),
+        route("inventory", "tap InventoryButton; wait 1; tap EquipSlots/Slot0", LoadItems),
+        route("trap-cells", "tap InventoryButton; wait 1; tap PackSlots/Slot0", LoadTraps),
+        route("trap-set", "tap InventoryButton; wait 1; tap PackSlots/Slot0; wait 1; tap 270 305; wait 6", LoadTraps),
         route("won", "autoplay; until ContinueButton"),
         {"battle-lost", "MissionScene", 150, "autoplay; until ContinueButton", DisarmSquad},
         {"bonus-intro", "DailyBonusScene", kMidway, "until IntroPopUp", ForgetLessons},

@@ -13,13 +13,16 @@ namespace {
 using namespace kit;
 using engine::AudioClip;
 
+/// High enough to leave the crate and what stands behind it in view.
+constexpr float kResultLift = 965;
+
 /// The banner shows its pictures half as large again as they are built, and its text twice as large.
 SceneObject& AddResultGroup(SceneObject& banner, std::string name, std::string_view burst, std::string_view plate)
 {
-    SceneObject& group = AddBox(banner, std::move(name));
-    AddImage(group, "Burst", Center({860, 860}), burst);
-    AddImage(group, "Plate", Center({800, 520}), plate);
-    AddLabel(group, "ResultText", Center({380, 185}, {0, -42}), {}, text::kBanner.OneLine());
+    SceneObject& group = AddBox(banner, std::move(name), Center({}, {0, kResultLift}));
+    AddImage(group, "Burst", Center({620, 620}), burst);
+    AddImage(group, "Plate", Center({576, 374}), plate);
+    AddLabel(group, "ResultText", Center({274, 134}, {0, -30}), {}, text::kBanner.OneLine());
     group.SetActive(false);
     return group;
 }
@@ -50,13 +53,15 @@ engine::Label& AddSkillText(SceneObject& parent)
 
 SceneObject& AddResultBanner(SceneObject& parent)
 {
-    SceneObject& banner = AddBox(parent, "ResultBanner", Center({}, {0, 800}));
+    SceneObject& banner = AddBox(parent, "ResultBanner");
     auto& victory = banner.Add<engine::AudioSource>(AudioClip("battle/victory"));
     auto& defeat = banner.Add<engine::AudioSource>(AudioClip("battle/defeat"));
     auto& script = banner.Add<EndMissionText>();
     script.sfxSource = {victory, nullptr, nullptr, defeat};
     script.missionStates = {AddResultGroup(banner, "Victory", "battle/victory_burst", "battle/victory_plate"),
                             AddResultGroup(banner, "Defeat", "battle/defeat_burst", "battle/defeat_plate")};
+    // It takes the board's place, and stays under the result panel.
+    AddImage(banner, "Shade", BottomBand(1700), "roster/shade");
     banner.SetActive(false);
     return banner;
 }

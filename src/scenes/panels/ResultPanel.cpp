@@ -65,7 +65,6 @@ MissionEnd& AddResultPanel(SceneObject& canvas, ActionManager& battle, SceneObje
     end.missionState = battle.missionState;
     end.missionManager = missionManager;
 
-    AddImage(panel, "Shade", BottomBand(1700), "roster/shade");
     end.lootPanel = AddLootPanel(panel);
     AddMenu(panel, end);
 
