@@ -159,11 +159,11 @@ ParticleSettings Comet(Color color, float seconds)
             .shape = ParticleSettings::Shape::Ring,
             .radius = 0.06f,
             .lifetime = seconds,
-            .size = {0.16f, 0.34f},
+            .size = {0.22f, 0.42f},
             .color = color,
             .sizeOverLife = {1.2f, 1, 1, 0.9f, 0.7f},
             .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite.WithAlpha(0)},
-            .sprite = Sprite("board/orb"),
+            .sprite = Sprite("board/mote"),
             .glow = 0.3f};
 }
 

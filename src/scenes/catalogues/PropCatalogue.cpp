@@ -115,7 +115,7 @@ SceneObject& AddPosed(SceneObject& parent, std::string name, const Prop& prop, V
 void AddGlow(SceneObject& parent, const Glow& glow, const Prop& prop)
 {
     constexpr float kLightRange = 22;
-    constexpr float kLightIntensity = 0.6f;
+    constexpr float kLightIntensity = 0.3f;
 
     SceneObject& group = AddPosed(parent, "Glow", prop, glow.at);
     SceneObject& lamp = group.AddChild("Light");

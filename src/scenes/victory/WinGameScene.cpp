@@ -130,7 +130,7 @@ SceneObject& AddFireworks(SceneObject& root)
 
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
-    constexpr Vec2 kTitleAt{0, 400};
+    constexpr Vec2 kTitleAt{0, 170};
     script.sunRays =
         AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.3f)).Object();
     script.sunRays->Add<Rotator>().rotateSpeed = 8;
