@@ -7,6 +7,7 @@
 #include "base/ScavengeGroup.h"
 #include "base/ScavengeLoot.h"
 #include "base/ScavengePanelScript.h"
+#include "base/StockText.h"
 #include "base/Supplies.h"
 #include "base/Tutorial.h"
 #include "base/Updater_Energy.h"
@@ -21,7 +22,6 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "heroes/Markup.h"
 #include "missions/OpenOne.h"
 #include "missions/TutorialSteps.h"
 
@@ -38,13 +38,6 @@ namespace {
 bool IsFullPanel(const SceneObject& group)
 {
     return group.Find<BuildingGroup>() || group.Find<ScavengeGroup>();
-}
-
-void ShowStock(engine::Label& label, Line about, int amount, int limit)
-{
-    const std::string stock =
-        ": " + markup::Colored(amount == limit ? "red" : "green", fmt::format("{} / {}", amount, limit));
-    ShowText(label, LineText(about, stock) + "<br>" + LineText(Line::YouHave, stock));
 }
 
 void ShowFirst(const std::vector<Base::ObjectRef>& models, int count)

@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "heroes/Gauge.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -18,14 +20,22 @@ constexpr engine::Color kCollectedBackground{0.255f, 0.514f, 0.58f, 0.5f};
 constexpr engine::Color kCollectCaption{0, 0, 0, 1};
 constexpr engine::Color kRewardCaption{0.219f, 0.698f, 0.07f, 1};
 
+/// The coin moves left with each digit, up to three, to keep the reward in the middle of the button.
+engine::Vec3 RewardPlace(int digits)
+{
+    constexpr engine::Vec3 kOneDigit{-30, -20, 0};
+    constexpr engine::Vec3 kPerDigit{-10, 0, 0};
+    constexpr int kMostDigits = 3;
+    return kOneDigit + kPerDigit * static_cast<float>(std::min(digits, kMostDigits) - 1);
+}
+
 } // namespace
 
 void GoalPanel::OnActivate()
 {
-    constexpr float kRewardY = -20;
-
-    rewardTxt->SetText(std::to_string(goldReward));
-    reward->SetLocalPosition({goldReward < 10 ? -30 : goldReward < 100 ? -40 : -50, kRewardY, 0});
+    const std::string amount = std::to_string(goldReward);
+    rewardTxt->SetText(amount);
+    reward->SetLocalPosition(RewardPlace(static_cast<int>(amount.size())));
     GoalPercentValue();
     Dress();
 }

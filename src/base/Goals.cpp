@@ -1,6 +1,5 @@
 #include "base/Goals.h"
 
-#include "base/Discard.h"
 #include "base/GameGoals.h"
 #include "core/DefaultGameValues.h"
 #include "core/Sound.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "missions/OpenOne.h"
+#include "missions/Rows.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +32,7 @@ void Goals::TapButton(int goalsClassNum)
     }
     ShowText(*goalHeaderTxt, goalsClass.at(goalsClassNum).goalsLanguageTitleNum, TextStyle::Title);
 
-    DiscardChildren(*goalsContent);
+    DiscardRows(*goalsContent);
     Values().gameGoals->ShowGoals(goalsClassNum, *this);
     engine::LayOutNow(*goalsContent);
     goalsContent->FindInParents<engine::ScrollView>()->SetVerticalPosition(1);

@@ -1,6 +1,5 @@
 #include "base/OfferPanel.h"
 
-#include "base/Discard.h"
 #include "base/Supplies.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "heroes/Items.h"
 #include "missions/OpenOne.h"
+#include "missions/Rows.h"
 
 #include <fmt/format.h>
 
@@ -179,7 +179,7 @@ void OfferPanel::SwitchOffPopUp() const
 {
     Supplies& shop = *suppliesMenuScript;
     if (shop.confirmOfferPopUp->IsSwitchedOn()) {
-        DiscardChildren(*shop.confirmOfferPopUp);
+        DiscardRows(*shop.confirmOfferPopUp);
     }
     CloseOpenOne(shop.popupActive);
 }

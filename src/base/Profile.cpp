@@ -31,7 +31,7 @@ constexpr int kHighestRank = 9;
 /// The name of the first hero with the highest measure, once a mission has been fought.
 std::string BestHero(const auto& measure)
 {
-    if (Values().missionsAttempted < 1) {
+    if (Values().missionsAttempted < 1 || Values().playerRoster.empty()) {
         return "-";
     }
     return engine::EscapeRichText((*std::ranges::max_element(Values().playerRoster, {}, measure))->heroName);

@@ -1,7 +1,6 @@
 #include "base/RecruitGroup.h"
 
 #include "base/Base.h"
-#include "base/Discard.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "heroes/Markup.h"
 #include "missions/RosterPanel.h"
+#include "missions/Rows.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ void RecruitGroup::OnActivate()
     closeButton->SetInteractable(true);
     selectedCount = 0;
     Values().baseScript->CheckRosterCount();
-    DiscardChildren(*recruitList);
+    DiscardRows(*recruitList);
     if (Values().recruitsState == ActiveState::ready) {
         NewRecruits();
     }

@@ -84,6 +84,10 @@ public:
 private:
     /// What the selected regions come to.
     struct Selection {
+        /// The resources found in a region lie between these, times its number.
+        static constexpr int kLeanFind = 100;
+        static constexpr int kRichFind = 500;
+
         int count = 0;
         int cost = 0;
         /// The most stars.
@@ -91,8 +95,8 @@ private:
         int lowestRegion = 0;
         int highestRegion = 0;
 
-        int LeastResources() const { return lowestRegion * count * 100; }
-        int MostResources() const { return highestRegion * count * 500; }
+        int LeastResources() const { return lowestRegion * count * kLeanFind; }
+        int MostResources() const { return highestRegion * count * kRichFind; }
     };
 
     void OnActivate() override;

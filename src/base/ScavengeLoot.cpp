@@ -6,6 +6,7 @@
 #include "core/PlayerSquad.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "heroes/Gear.h"
 #include "heroes/Items.h"
 #include "missions/LootType.h"
 
@@ -22,27 +23,23 @@ struct Regions {
     int Draw() const { return engine::RandomInt(lowest, highest + 1); }
 };
 
-int StockOf(int weaponID)
-{
-    return Values().weaponsQty.at(weaponID % kBaseWeaponCount);
-}
-
 /// Only such a weapon lets the pool go on to stronger ones: a base weapon whose upgrade is owned does not.
 bool IsPassed(int weaponID)
 {
-    return StockOf(weaponID) == (weaponID < kBaseWeaponCount ? kOwned : kOwnedWithUpgrade);
+    return StockOf(weaponID) == StockOnceWon(weaponID);
 }
 
 bool IsDuplicate(int weaponID)
 {
-    return weaponID < kBaseWeaponCount ? StockOf(weaponID) < kNotOwned : StockOf(weaponID) == kOwnedWithUpgrade;
+    return IsUpgrade(weaponID) ? StockOf(weaponID) == kOwnedWithUpgrade : StockOf(weaponID) < kNotOwned;
 }
 
 /// The weapons with the region's stars, from the weakest up to the first that the player has not passed.
 std::vector<int> WeaponPool(int region)
 {
     const int quality = Constants::regionStarQuality.at(region - 1);
-    const int first = quality == 0 ? 1 : Constants::weaponAllocation.at(quality - 1) + 1;
+    // Scavenging never finds weapon 0.
+    const int first = std::max(FirstOfTier(quality), 1);
 
     std::vector<int> pool;
     for (int id = first; id <= Constants::weaponAllocation.at(quality); ++id) {

@@ -1,7 +1,6 @@
 #include "base/ScavengePanelScript.h"
 
 #include "base/Base.h"
-#include "base/Discard.h"
 #include "base/GameGoals.h"
 #include "base/ScavengeGroup.h"
 #include "core/DefaultGameValues.h"
@@ -19,6 +18,7 @@
 #include "heroes/WeaponPanel.h"
 #include "missions/LootHandOut.h"
 #include "missions/ResourcePanel.h"
+#include "missions/Rows.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ using engine::SceneObject;
 
 void ScavengePanelScript::OnActivate()
 {
-    DiscardChildren(lootScrollRect->content->Object());
+    DiscardRows(lootScrollRect->content->Object());
     ShowText(*headerText, Values().scavengeResources > 0 ? Line::ScavengedHeader : Line::LootHeader, TextStyle::Title);
     OfferWayBack(false);
     SlideInLootPanel(Object());

@@ -1,7 +1,6 @@
 #include "base/Supplies.h"
 
 #include "base/DailyBonusActionManager.h"
-#include "base/Discard.h"
 #include "base/MissionDailyBonusEnd.h"
 #include "base/OfferPanel.h"
 #include "battle/flow/ActionManager.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "missions/MissionEnd.h"
 #include "missions/OpenOne.h"
+#include "missions/Rows.h"
 
 #include <fmt/format.h>
 
@@ -113,7 +113,7 @@ void Supplies::TapButton(int offerClassNum)
 void Supplies::SetUpOffers(int offerClassNum)
 {
     viewChoice = offerClassNum;
-    DiscardChildren(*offerContent);
+    DiscardRows(*offerContent);
     const bool featured = offerClassNum == kDefaultView;
     for (OfferItem& offer : offerClass.at(offerClassNum).offerItem) {
         if (!featured || !offer.IsVideo() || videoReady) {
@@ -126,7 +126,7 @@ void Supplies::SetUpOffers(int offerClassNum)
 
 void Supplies::ConfirmOfferPopUp(const OfferPanel& tile)
 {
-    DiscardChildren(*confirmOfferPopUp);
+    DiscardRows(*confirmOfferPopUp);
     AddTile(confirmOfferPanel, *confirmOfferPopUp, tile.offerClassNum,
             offerClass.at(tile.offerClassNum).offerItem.at(tile.offer.offerID));
     ShowPopUp(*confirmOfferPopUp);

@@ -100,6 +100,9 @@ public:
     float GetPower(SquadHero& hero) const;
     /// The accuracy lost to a weapon of that weight.
     static int WeightPenalty(float weight, int strength);
+    /// What a hero takes into battle on top of its own health and stamina.
+    static int BaseHealth(ClassType type, int familiarKind, int stars);
+    static int BaseStamina(ClassType type, int familiarKind);
 
     static engine::Instant UnixTimeStampToDateTime(double seconds);
     /// The seconds from that instant to now.

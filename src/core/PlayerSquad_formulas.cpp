@@ -2,6 +2,7 @@
 
 #include "battle/units/ShootScript.h"
 #include "core/Constants.h"
+#include "core/DefaultGameValues.h"
 #include "heroes/ArmourScript.h"
 
 #include <array>
@@ -10,8 +11,7 @@ namespace game {
 
 namespace {
 
-/// Of a red dot, and again of a laser.
-constexpr int kSightBonus = 5;
+constexpr int kHealthPerStar = 25;
 constexpr int kHighestSkill = 99;
 
 } // namespace
@@ -40,15 +40,27 @@ int PlayerSquad::WeightPenalty(float weight, int strength)
     return engine::TruncateToInt(penalty <= weight ? penalty : weight);
 }
 
+int PlayerSquad::BaseHealth(ClassType type, int familiarKind, int stars)
+{
+    const int born = type == ClassType::familiar ? Constants::familiarBaseHealth.at(familiarKind)
+                                                 : Constants::classBaseHealth.at(static_cast<std::size_t>(type));
+    return born + Values().playerLevel + stars * kHealthPerStar;
+}
+
+int PlayerSquad::BaseStamina(ClassType type, int familiarKind)
+{
+    return type == ClassType::familiar ? Constants::familiarBaseEnergy.at(familiarKind)
+                                       : Constants::classBaseEnergy.at(static_cast<std::size_t>(type));
+}
+
 int PlayerSquad::GetAccuracy(SquadHero& hero) const
 {
     if (hero.IsFamiliar()) {
         return hero.accuracy + hero.armourAcc;
     }
     const ShootScript& weapon = Weapon(hero.weapon);
-    const int sights = (weapon.redDot ? kSightBonus : 0) + (weapon.laser ? kSightBonus : 0);
     hero.armourAcc = ArmourSum(hero, &ArmourScript::accAdjustment);
-    return hero.armourAcc + sights - WeightPenalty(weapon.weight, hero.strength) + hero.accuracy;
+    return hero.armourAcc + weapon.SightBonus() - WeightPenalty(weapon.weight, hero.strength) + hero.accuracy;
 }
 
 float PlayerSquad::GetAttackDmg(SquadHero& hero) const

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMostStars = 6;
 constexpr int kRanksPerStar = 10;
-constexpr int kHealthPerStar = 25;
 
 /// The children of StatsXpGroup.
 enum XpGroup { kBar = 1, kPercent, kDescription };
@@ -134,11 +133,8 @@ void EditHero::ShowView(View view)
 void EditHero::ShowDescriptions() const
 {
     const SquadHero& hero = *rosterHero;
-    const int kindHealth = hero.IsFamiliar() ? Constants::familiarBaseHealth.at(hero.prefabNum)
-                                             : Constants::classBaseHealth.at(hero.classType);
-    const int energy = hero.IsFamiliar() ? Constants::familiarBaseEnergy.at(hero.prefabNum)
-                                         : Constants::classBaseEnergy.at(hero.classType);
-    const int health = kindHealth + Values().playerLevel + kHealthPerStar * hero.stars;
+    const int health = PlayerSquad::BaseHealth(hero.Class(), hero.prefabNum, hero.stars);
+    const int energy = PlayerSquad::BaseStamina(hero.Class(), hero.prefabNum);
     const auto figure = [](int value) { return ": " + markup::Colored("green", value) + "<br>"; };
 
     std::string text = Constants::classDescription.Text(hero.classType) + "<br>" + LineText(Line::BaseHealth);

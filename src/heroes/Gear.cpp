@@ -1,5 +1,6 @@
 #include "heroes/Gear.h"
 
+#include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 
@@ -8,15 +9,6 @@
 
 namespace game {
 
-namespace {
-
-int& StockOf(int weaponID)
-{
-    return Values().weaponsQty.at(weaponID % kBaseWeaponCount);
-}
-
-} // namespace
-
 int& WornPiece(SquadHero& hero, ArmourType slot)
 {
     constexpr std::array kPieces{&SquadHero::head, &SquadHero::body, &SquadHero::legs, &SquadHero::equip,
@@ -24,9 +16,29 @@ int& WornPiece(SquadHero& hero, ArmourType slot)
     return hero.*kPieces.at(static_cast<std::size_t>(slot));
 }
 
+bool IsUpgrade(int weaponID)
+{
+    return weaponID >= kBaseWeaponCount;
+}
+
+int FirstOfTier(int tier)
+{
+    return tier == 0 ? 0 : Constants::weaponAllocation.at(tier - 1) + 1;
+}
+
+int& StockOf(int weaponID)
+{
+    return Values().weaponsQty.at(weaponID % kBaseWeaponCount);
+}
+
+int StockOnceWon(int weaponID)
+{
+    return IsUpgrade(weaponID) ? kOwnedWithUpgrade : kOwned;
+}
+
 bool OwnsWeapon(int weaponID)
 {
-    return weaponID < kBaseWeaponCount ? StockOf(weaponID) != kNotOwned : StockOf(weaponID) <= kOwnedWithUpgrade;
+    return IsUpgrade(weaponID) ? StockOf(weaponID) <= kOwnedWithUpgrade : StockOf(weaponID) != kNotOwned;
 }
 
 void MarkWeaponSeen(int weaponID)

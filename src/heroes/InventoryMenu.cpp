@@ -17,7 +17,7 @@
 #include "heroes/ItemPanel.h"
 #include "heroes/Items.h"
 #include "heroes/Markup.h"
-#include "heroes/ScrollRectExt.h"
+#include "missions/Rows.h"
 #include "missions/SquadSetup.h"
 
 #include <algorithm>
@@ -118,7 +118,7 @@ void InventoryMenu::InventorySetup()
 
 void InventoryMenu::BuildList(const Shelf& shelf)
 {
-    ScrollRectExt::DiscardRows(*shelf.entries);
+    DiscardRows(*shelf.entries);
     const std::vector<int>& stock = ItemStock(shelf.type);
     for (int id = 0; id < std::ssize(stock); ++id) {
         engine::SceneObject& object = inventoryPanel.Copy(shelf.entries);

@@ -26,13 +26,4 @@ void ReverseRows(engine::SceneObject& list)
     }
 }
 
-void DiscardRows(const engine::SceneObject& list)
-{
-    for (engine::SceneObject* row : list.Children()) {
-        row->SetActive(false);
-        row->SetParent(nullptr);
-        row->Destroy();
-    }
-}
-
 } // namespace game::ScrollRectExt

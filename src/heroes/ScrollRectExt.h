@@ -15,7 +15,5 @@ engine::Vec2 GetSnapToPos(const engine::ScrollView& instance, const engine::Scen
 void SnapTo(const engine::SceneObject& row);
 
 void ReverseRows(engine::SceneObject& list);
-/// Empties the list at once, where merely destroyed rows would stay until the end of the frame.
-void DiscardRows(const engine::SceneObject& list);
 
 } // namespace game::ScrollRectExt

@@ -14,8 +14,8 @@
 #include "heroes/EditHero.h"
 #include "heroes/Markup.h"
 #include "heroes/Prices.h"
-#include "heroes/ScrollRectExt.h"
 #include "missions/RosterPanel.h"
+#include "missions/Rows.h"
 
 #include <optional>
 
@@ -59,7 +59,7 @@ void TrainUpScript::OnActivate()
     editHero->TrainUpXpGroup->Child(kBarAfter).SetLocalScale({0, 1, 0});
     ShowExperience(kBarNow);
 
-    ScrollRectExt::DiscardRows(*partnerList);
+    DiscardRows(*partnerList);
     for (const HeroPtr& hero : Values().playerRoster) {
         if (!hero->IsCandidate() && hero->rosterID != Trainee().rosterID) {
             AddPartnerRow(hero);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "heroes/AbilityText.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gear.h"
 #include "heroes/Markup.h"
@@ -81,9 +82,7 @@ bool IsTooHeavy(float weight, const SquadHero& hero)
 
 std::string AccuracyEffect(const ShootScript& weapon, const SquadHero& hero)
 {
-    constexpr int kSightBonus = 5;
-    const int effect = (weapon.redDot ? kSightBonus : 0) + (weapon.laser ? kSightBonus : 0) -
-                       PlayerSquad::WeightPenalty(weapon.weight, hero.strength);
+    const int effect = weapon.SightBonus() - PlayerSquad::WeightPenalty(weapon.weight, hero.strength);
     if (effect == 0) {
         return "";
     }
@@ -91,28 +90,17 @@ std::string AccuracyEffect(const ShootScript& weapon, const SquadHero& hero)
            "<br>";
 }
 
-std::string Ability(Line lead, const std::string& percent, Line tail)
-{
-    return LineText(lead, markup::Colored("green", percent + "%") + " " + LineText(tail) + "<br>");
-}
-
 std::string Effects(const ShootScript& weapon, const SquadHero& hero)
 {
-    constexpr int kCriticalPerRarity = 5;
-    constexpr int kHealingPerStar = 10;
-
     std::string text = AccuracyEffect(weapon, hero);
     if (weapon.silencer) {
-        text += Ability(Line::Stealth, "+50", Line::StealthTail);
+        text += AbilityText(Line::Stealth, fmt::format("+{}", kSilencerStealth), Line::StealthTail);
     }
     if (weapon.criticalShot) {
-        text +=
-            Ability(Line::CriticalShot, fmt::format("+{}", weapon.rarity * kCriticalPerRarity), Line::CriticalShotTail);
+        text += AbilityText(Line::CriticalShot, fmt::format("+{}", weapon.CriticalChance()), Line::CriticalShotTail);
     }
-    // The last two weapons heal their carrier, and their upgrades the whole squad.
-    if (weapon.antiviral && weapon.weaponID % kBaseWeaponCount >= kBaseWeaponCount - 2) {
-        const Line healed = weapon.weaponID < kBaseWeaponCount ? Line::AntiviralSelfTail : Line::AntiviralSquadTail;
-        text += Ability(Line::Antiviral, std::to_string(hero.stars * kHealingPerStar), healed);
+    if (weapon.antiviral) {
+        text += HealingText(weapon, hero.stars);
     }
     if (IsTooHeavy(weapon.weight, hero)) {
         text += markup::Colored("red", LineText(Line::WeaponTooHeavy)) + "<br>";
@@ -165,7 +153,7 @@ void WeaponRoster::ChangeWeaponList(WeaponType category)
 
 void WeaponRoster::CreateWeaponList() const
 {
-    ScrollRectExt::DiscardRows(*weaponList);
+    DiscardRows(*weaponList);
     const SquadHero& hero = *editHeroScript->rosterHero;
     for (const engine::Template& model : Squad()._heroClass.at(hero.classType).weapon) {
         const auto& weapon = model.Get<ShootScript>();

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "heroes/ArmourScript.h"
+#include "heroes/Gear.h"
 
 #include <algorithm>
 #include <array>
@@ -67,21 +68,6 @@ std::vector<int> ArmourPool(ArmourType slot, int region, int maxRegion)
         }
     }
     return pool;
-}
-
-bool IsUpgrade(int weaponID)
-{
-    return weaponID >= kBaseWeaponCount;
-}
-
-int StockOf(int weaponID)
-{
-    return Values().weaponsQty.at(weaponID % kBaseWeaponCount);
-}
-
-int FirstOfTier(int tier)
-{
-    return tier == 0 ? 0 : Constants::weaponAllocation.at(tier - 1) + 1;
 }
 
 /// What the player missed in the lower tiers: weapons he lacks, and upgrades of those he has.
@@ -145,7 +131,7 @@ std::optional<int> ChooseWeaponLoot(int region)
     for (const ShootScript* weapon : WeakestFirst(tier, maxRarity)) {
         const int id = weapon->weaponID;
         pool.push_back(id);
-        if (StockOf(id) != (IsUpgrade(id) ? kOwnedWithUpgrade : kOwned)) {
+        if (StockOf(id) != StockOnceWon(id)) {
             // The next new weapon gets about a third of the chances, and nothing stronger gets any.
             pool.insert(pool.end(), engine::RoundToInt(static_cast<float>(pool.size()) * 0.5f), id);
             break;

@@ -8,24 +8,31 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
+#include "heroes/Gear.h"
 #include "heroes/WeaponPanel.h"
 
 namespace game {
 
 void SlideInLootPanel(engine::SceneObject& panel)
 {
-    engine::Tween(panel, 0.25f).MoveLocal({0, kLootPanelY, 0});
+    constexpr float kSlideSeconds = 0.25f;
+    engine::Tween(panel, kSlideSeconds).MoveLocal({0, kLootPanelY, 0});
 }
 
 void FlyLootCard(engine::SceneObject& card, engine::SceneObject& stage, engine::ScrollView& row, const LootFlight& path)
 {
+    constexpr float kRiseSeconds = 0.25f;
+    constexpr float kHoverScale = 1.5f;
+    constexpr float kDropSeconds = 0.15f;
+    constexpr float kLandingScale = 0.5f;
+
     card.SetParent(stage);
     card.SetLocalPosition({0, path.startY, 0});
     card.SetActive(true);
 
-    engine::Tween flight(card, 0.25f);
-    flight.MoveLocal({0, path.hoverY, 0}).Scale(1.5f).Easing(engine::Ease::QuadOut).Pause(path.hoverSeconds);
-    flight.Then(0.15f).MoveLocal({0, kLootPanelY, 0}).Scale(0.5f).Easing(engine::Ease::QuadIn);
+    engine::Tween flight(card, kRiseSeconds);
+    flight.MoveLocal({0, path.hoverY, 0}).Scale(kHoverScale).Easing(engine::Ease::QuadOut).Pause(path.hoverSeconds);
+    flight.Then(kDropSeconds).MoveLocal({0, kLootPanelY, 0}).Scale(kLandingScale).Easing(engine::Ease::QuadIn);
     flight.OnComplete([&card, &row] { LandLootCard(card, row); });
 }
 
@@ -48,13 +55,12 @@ void ShowAsLoot(const GearPanel& card, bool isNew)
 
 void HandOutWeapon(WeaponPanel& card, int weaponID, bool won)
 {
-    int& stock = Values().weaponsQty.at(weaponID % kBaseWeaponCount);
-    const bool isUpgrade = weaponID >= kBaseWeaponCount;
-    const bool gained = won && (isUpgrade ? stock != kOwnedWithUpgrade : stock == kNotOwned);
+    int& stock = StockOf(weaponID);
+    const bool gained = won && (IsUpgrade(weaponID) ? stock != kOwnedWithUpgrade : stock == kNotOwned);
     card.Show(Squad().Weapon(weaponID));
     ShowAsLoot(card, gained);
     if (gained) {
-        stock = isUpgrade ? kOwnedWithUpgrade : kOwned;
+        stock = StockOnceWon(weaponID);
     }
 }
 

@@ -98,8 +98,11 @@ void MissionEnd::LabelButtons() const
 int MissionEnd::RevivePrice()
 {
     // The price rises with each province of the first country, and after that with each country.
+    constexpr int kPriceInSecondCountry = 6;
+
     const DefaultGameValues& values = Values();
-    const int base = values.currentCountryNum >= 2 ? values.currentCountryNum + 4 : values.currentProvinceNum - 1;
+    const int beyondSecond = values.currentCountryNum - 2;
+    const int base = beyondSecond < 0 ? values.currentProvinceNum - 1 : kPriceInSecondCountry + beyondSecond;
     return base + values.reviveCost;
 }
 

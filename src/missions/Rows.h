@@ -19,6 +19,16 @@ void SortRows(engine::SceneObject& list, Before before)
     }
 }
 
+/// Empties the list at once, where merely destroyed rows would stay until the end of the frame.
+inline void DiscardRows(const engine::SceneObject& list)
+{
+    for (engine::SceneObject* row : list.Children()) {
+        row->SetActive(false);
+        row->SetParent(nullptr);
+        row->Destroy();
+    }
+}
+
 /// Shows the first `count` children of a row of stars and hides the rest.
 inline void ShowStarCount(const engine::SceneObject& stars, int count)
 {

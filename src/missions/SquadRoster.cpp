@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "heroes/ScrollRectExt.h"
 #include "missions/RosterPanel.h"
 #include "missions/Rows.h"
 #include "missions/SquadSetup.h"
@@ -92,7 +91,7 @@ void SquadRoster::OnActivate()
 
 void SquadRoster::OnDeactivate()
 {
-    ScrollRectExt::DiscardRows(*rosterList);
+    DiscardRows(*rosterList);
 }
 
 void SquadRoster::AddRow(const HeroPtr& hero) const

@@ -8,10 +8,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "heroes/EditHero.h"
-#include "heroes/ScrollRectExt.h"
 #include "missions/Hero_Stencil.h"
 #include "missions/MissionDetails.h"
 #include "missions/OpenOne.h"
+#include "missions/Rows.h"
 #include "missions/SquadRoster.h"
 #include "missions/TutorialSteps.h"
 #include "missions/layouts/MissionWaves.h"
@@ -233,8 +233,8 @@ void SquadSetup::CloseEditHero()
 void SquadSetup::RefreshAllRosterLists() const
 {
     const auto& editor = editHero->Get<EditHero>();
-    ScrollRectExt::DiscardRows(*editor.weaponList);
-    ScrollRectExt::DiscardRows(*editor.armourList);
+    DiscardRows(*editor.weaponList);
+    DiscardRows(*editor.armourList);
 }
 
 void SquadSetup::ItemSelected(int squadMember)

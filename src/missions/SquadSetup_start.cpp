@@ -1,6 +1,8 @@
 // The header's figures, and what it takes to start a mission.
 #include "missions/SquadSetup.h"
 
+#include "base/StockText.h"
+#include "base/Updater_Energy.h"
 #include "battle/units/ShootScript.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
@@ -79,12 +81,8 @@ void SquadSetup::UpdateSceneStats() const
     }
     bonusIconsGroup->SetActive(values.dailyBonusState == ActiveState::active);
 
-    const std::string stock =
-        fmt::format(": <color={}>{} / {}</color>", values.resources == values.resourcesMax ? "red" : "green",
-                    values.resources, values.resourcesMax);
-    ShowText(*resourcesPopUpText, LineText(Line::ResourcesUse, stock) + "<br>" + LineText(Line::YouHave, stock));
-
-    energyText->SetText(fmt::format("{}/{}", engine::FloorToInt(values.energy), values.energyMax));
+    ShowStock(*resourcesPopUpText, Line::ResourcesUse, values.resources, values.resourcesMax);
+    ShowEnergy(*energyText);
     resourcesText->SetText(std::to_string(values.resources));
     goldText->SetText(std::to_string(values.gold));
 }

@@ -141,6 +141,17 @@ TEST(Profile, TheCareerNamesTheFirstOfEqualHeroesAndCapsRankAndBar)
     EXPECT_EQ(Player::Text("MostUsed/Value"), Values().playerRoster.at(2)->heroName);
 }
 
+TEST(Profile, TheCareerOfAnEmptyRosterNamesNobody)
+{
+    Player player;
+    player.StartIn("ProfileScene", 12, [] {
+        Values().missionsAttempted = 11;
+        Values().playerRoster.clear();
+    });
+    EXPECT_EQ(Player::Text("Strongest/Value"), "-");
+    EXPECT_EQ(Player::Text("MostUsed/Value"), "-");
+}
+
 TEST(Profile, ATutorialThatHasMovedOnLocksNothing)
 {
     Player player;

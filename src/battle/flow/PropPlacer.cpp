@@ -6,6 +6,8 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -29,23 +31,26 @@ bool IsFlotsam(ScenePropName kind, LocationTypeName location)
 /// Among the lanes plants stay small near the centre line, and all but the lowest keep out of the enemies' rows.
 engine::Vec2 ScatterAmongLanes(SceneObject& prop, ScenePropName kind, float y)
 {
-    const float x = RandomFloat(-5, 5);
+    constexpr float kScatter = 5;
+
+    const float x = RandomFloat(-kScatter, kScatter);
     const float out = std::abs(x);
     if (kind == grass) {
-        ShowAnyVariant(prop, 2);
+        ShowAnyVariant(prop);
         const float width = RandomFloat(0.75f, 1.25f);
         const float height = RandomFloat(0.325f, 0.75f);
         prop.SetLocalScale(engine::Vec3(width, height, width) + RandomFloat(out - 0.5f, 1.5f * out) * 0.1f);
     } else if (kind == plants_combo) {
-        ShowAnyVariant(prop, 11);
+        ShowAnyVariant(prop);
         prop.SetLocalScale(prop.LocalScale() + RandomFloat(out - 2, 2 * out) * 0.1f);
     }
     prop.Turn({0, AnyYaw(), 0});
 
     if (kind == aloe_vera || kind == lettuce) {
-        return {x, y + RandomFloat(-5, 5)};
+        return {x, y + RandomFloat(-kScatter, kScatter)};
     }
-    return {x, Coin() ? RandomFloat(6, 18) : RandomFloat(-16, -1)};
+    const bool beyondTheRows = Coin();
+    return {x, beyondTheRows ? RandomFloat(6, 18) : RandomFloat(-16, -1)};
 }
 
 } // namespace
@@ -55,33 +60,35 @@ int AnyYaw()
     return engine::RandomInt(-180, 180);
 }
 
-int ShowAnyVariant(const SceneObject& prop, int count)
+int ShowAnyVariant(const SceneObject& prop)
 {
-    const int variant = engine::RandomInt(0, count);
+    const int variant = engine::RandomInt(0, prop.ChildCount());
     prop.Child(variant).SetActive(true);
     return variant;
 }
 
 void AssembleBuilding(const SceneObject& building)
 {
-    constexpr std::array kChoicesOfGroups{3, 3, 5, 5};
+    constexpr std::array kCommonGroups{1, 2, 3, 4};
     constexpr std::array kPairedGroups{5, 6};
     constexpr int kSingleGroup = 7;
+    constexpr int kFirstExtra = 2;
 
-    for (int group = 1; const int choices : kChoicesOfGroups) {
-        ShowAnyVariant(building.Child(group++), choices);
+    for (const int group : kCommonGroups) {
+        ShowAnyVariant(building.Child(group));
     }
     // Either the pair shows or the single group; each of the pair may have an extra all the same.
     const bool paired = Coin();
     if (!paired) {
-        ShowAnyVariant(building.Child(kSingleGroup), 4);
+        ShowAnyVariant(building.Child(kSingleGroup));
     }
     for (const int group : kPairedGroups) {
+        const SceneObject& parts = building.Child(group);
         if (paired) {
-            ShowAnyVariant(building.Child(group), 2);
+            parts.Child(engine::RandomInt(0, kFirstExtra)).SetActive(true);
         }
         if (Coin()) {
-            building.Child(group).Child(engine::RandomInt(2, 6)).SetActive(true);
+            parts.Child(engine::RandomInt(kFirstExtra, parts.ChildCount())).SetActive(true);
         }
     }
 }
@@ -97,7 +104,15 @@ PropPlacer::PropPlacer(SceneSetter& panel, const MissionProps& catalogue, Locati
 
 float PropPlacer::SideDistance(float aspect)
 {
-    return aspect < 0.56f ? 7.5f : aspect < 0.625f ? 8.5f : aspect < 0.75f ? 9.75f : 11.5f;
+    struct Step {
+        float belowAspect;
+        float distance;
+    };
+    constexpr std::array<Step, 3> kSteps{{{0.56f, 7.5f}, {0.625f, 8.5f}, {0.75f, 9.75f}}};
+    constexpr float kOnWidestScreens = 11.5f;
+
+    const auto step = std::ranges::upper_bound(kSteps, aspect, {}, &Step::belowAspect);
+    return step == kSteps.end() ? kOnWidestScreens : step->distance;
 }
 
 void PropPlacer::Place(const PropStats& entry)

@@ -78,8 +78,8 @@ private:
 };
 
 int AnyYaw();
-/// Switches on one of the first `count` children, and returns which.
-int ShowAnyVariant(const engine::SceneObject& prop, int count);
+/// Switches on one of the children, and returns which.
+int ShowAnyVariant(const engine::SceneObject& prop);
 /// Picks the parts of a building from its groups of variants.
 void AssembleBuilding(const engine::SceneObject& building);
 

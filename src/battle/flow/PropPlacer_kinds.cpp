@@ -22,6 +22,38 @@ constexpr float kLightReach = 10;
 constexpr int kNoVariant = -1;
 /// How far from the middle of a town panel the corners of its crossing lie.
 constexpr int kStreetCorner = 8;
+/// A prop that is turned at least this far shows its back, and its light changes sides.
+constexpr int kTurnedAway = 170;
+
+// The variants that have rules of their own, by their places in assets/catalogues/props.yaml.
+namespace sign {
+enum Variant {
+    kHydrant,
+    kPostBox,
+    kStop,
+    kStreetName = 6,
+    kParking,
+    kFirstOffCrossing,
+    kGlobeLamp = 10,
+    kBins,
+    kPlanter,
+    kBurningDrum,
+    kLanternPost = 15,
+    kTwinLamp,
+    kNoodleCart,
+    kCount
+};
+}
+namespace pole {
+/// The last two are only among the highway's poles, whose first four are others than a town's.
+enum Variant { kTrafficLight, kLamp, kPower, kBanner, kTransformer, kSnapped, kWooden, kWindPump };
+} // namespace pole
+namespace gear {
+enum Variant { kSandbagNest = 4, kJeep = 8, kFirstInLab = 8, kChemicals = 10 };
+}
+namespace wood {
+enum Variant { kCampfire, kPrayerFlags, kStack = 4, kCookingFire, kBonfire };
+}
 
 bool IsOneOf(int value, std::initializer_list<int> values)
 {
@@ -63,9 +95,9 @@ float StrewNearby(SceneObject& prop)
     return RandomFloat(5, 6);
 }
 
-void Fence(SceneObject& fence, const PropStats& entry, int variants)
+void Fence(SceneObject& fence, const PropStats& entry)
 {
-    ShowAnyVariant(fence, variants);
+    ShowAnyVariant(fence);
     StandAlongRoad(fence, (entry.propXPos > 0) == (entry.propRot == 180) ? 0 : 180);
 }
 
@@ -74,19 +106,21 @@ void Container(SceneObject& container, int side)
     constexpr int kSquareVariant = 3;
 
     const int yaw = side < 0 ? 0 : 180;
-    const bool square = ShowAnyVariant(container, 4) == kSquareVariant;
+    const bool square = ShowAnyVariant(container) == kSquareVariant;
     container.SetLocalEuler({0, 0, square ? 180 - yaw : About(yaw, 8)});
 }
 
+/// A highway's signs turn like the street's that have their places.
 int SignYaw(int variant, int side)
 {
-    if (side == -1 && IsOneOf(variant, {6, 7, 10})) {
+    using namespace sign;
+    if (side == -1 && IsOneOf(variant, {kStreetName, kParking, kGlobeLamp})) {
         return About(180);
     }
-    if (IsOneOf(variant, {0, 1, 11, 12})) {
+    if (IsOneOf(variant, {kHydrant, kPostBox, kBins, kPlanter})) {
         return AnyYaw();
     }
-    const bool facesTraffic = variant >= 2 && variant <= 10;
+    const bool facesTraffic = variant >= kStop && variant <= kGlobeLamp;
     return facesTraffic || Coin() ? About(0) : About(180);
 }
 
@@ -107,7 +141,7 @@ void PropPlacer::ApplyKindRule(Copy& copy)
     case highway_signs_combo:
         return HighwaySign(copy);
     case street_poles_combo:
-        return Pole(copy, RandomInt(0, 6));
+        return Pole(copy, RandomInt(0, pole::kWooden));
     case highway_poles_combo:
         return Pole(copy, HighwayPoleVariant());
     case military_tan_combo:
@@ -161,20 +195,20 @@ bool PropPlacer::Roadside(Copy& copy) const
         StandAlongRoad(prop, copy.side > 0 ? 180 : 0);
     } else if (kind == wood_fence_combo || kind == fence_wood_combo) {
         copy.distance = 3.5f + 0.2f * sceneSide_;
-        Fence(prop, copy.entry, kind == wood_fence_combo ? 2 : 10);
+        Fence(prop, copy.entry);
     } else if (kind == fence_concrete_combo) {
         copy.distance = 4.25f + 0.1f * sceneSide_;
-        Fence(prop, copy.entry, 6);
+        Fence(prop, copy.entry);
     } else if (kind == fence_metal_combo) {
         copy.distance = 4.65f + 0.1f * sceneSide_;
-        ShowAnyVariant(prop, 8);
+        ShowAnyVariant(prop);
         StandAlongRoad(prop, Coin() ? 180 : 0);
     } else if (kind == container_combo) {
         copy.distance = RandomFloat(7, 5.15f + 0.25f * sceneSide_);
         Container(prop, copy.side);
     } else if (kind == vehicles) {
         copy.distance = 4.75f;
-        ShowAnyVariant(prop, 8);
+        ShowAnyVariant(prop);
         prop.SetLocalEuler({About(copy.side == -1 ? 0 : -180, 5), 90, 90});
     } else if (kind == tractor) {
         copy.distance = 5.85f;
@@ -193,7 +227,7 @@ bool PropPlacer::Standing(Copy& copy) const
     switch (entry.propName) {
     case military_signs_combo:
         copy.distance = 5;
-        ShowAnyVariant(prop, 3);
+        ShowAnyVariant(prop);
         return true;
     case stone_dual:
     case stone_triple:
@@ -203,7 +237,7 @@ bool PropPlacer::Standing(Copy& copy) const
     case crate_wood_combo:
         copy.distance = StrewNearby(prop);
         copy.y += entry.propAmount > 1 ? static_cast<float>(RandomInt(-5, 5)) : 0;
-        ShowAnyVariant(prop, 4);
+        ShowAnyVariant(prop);
         Turn(prop, AnyYaw());
         return true;
     case crate_stack:
@@ -212,7 +246,7 @@ bool PropPlacer::Standing(Copy& copy) const
         return true;
     case grass:
         copy.distance = StrewNearby(prop);
-        ShowAnyVariant(prop, 2);
+        ShowAnyVariant(prop);
         Turn(prop, AnyYaw());
         return true;
     case building_combo:
@@ -222,12 +256,12 @@ bool PropPlacer::Standing(Copy& copy) const
         return true;
     case military_structures_combo:
         copy.distance = 9.25f + 0.1f * sceneSide_;
-        ShowAnyVariant(prop, 5);
+        ShowAnyVariant(prop);
         Turn(prop, copy.side < 0 ? -90 - 90 * RandomInt(0, 2) : 90 * RandomInt(0, 2));
         return true;
     case watertanks_combo:
         copy.distance = 6 + 0.1f * sceneSide_;
-        ShowAnyVariant(prop, 4);
+        ShowAnyVariant(prop);
         Turn(prop, 90 * RandomInt(0, 4));
         return true;
     default:
@@ -244,20 +278,19 @@ void PropPlacer::Plain(Copy& copy) const
 /// Only the first eight variants stand at the crossing in the middle of a panel. Now and then a place stays empty.
 void PropPlacer::StreetSign(Copy& copy)
 {
-    constexpr int kTrafficSigns = 8;
-    constexpr int kVariants = 18;
-    constexpr int kBurningBarrel = 13;
+    using namespace sign;
+    constexpr int kCrossingReach = 5;
 
-    const bool atCrossing = std::abs(copy.entry.propYPos) <= 5;
+    const bool atCrossing = std::abs(copy.entry.propYPos) <= kCrossingReach;
     const int drawn =
-        atCrossing ? RandomInt(0, kTrafficSigns + 2) : RandomInt(Coin() ? 0 : kTrafficSigns, kVariants + 1);
-    const int variant = drawn < (atCrossing ? kTrafficSigns : kVariants) ? drawn : kNoVariant;
+        atCrossing ? RandomInt(0, kFirstOffCrossing + 2) : RandomInt(Coin() ? kHydrant : kFirstOffCrossing, kCount + 1);
+    const int variant = drawn < (atCrossing ? kFirstOffCrossing : kCount) ? drawn : kNoVariant;
     const int yaw = SignYaw(variant, copy.side);
 
     copy.distance = RandomFloat(4.5f, 4.5f + 0.1f * sceneSide_);
     ShowVariant(copy.object, variant);
-    if (IsOneOf(variant, {10, kBurningBarrel, 15, 16, 17})) {
-        LightLamp(copy, variant, variant == kBurningBarrel ? fires_ : flies_, yaw);
+    if (IsOneOf(variant, {kGlobeLamp, kBurningDrum, kLanternPost, kTwinLamp, kNoodleCart})) {
+        LightLamp(copy, variant, variant == kBurningDrum ? fires_ : flies_, yaw);
     }
     Turn(copy.object, yaw);
 }
@@ -267,7 +300,7 @@ void PropPlacer::HighwaySign(Copy& copy)
     constexpr int kLamp = 8;
 
     copy.distance = 5.1f;
-    const int variant = ShowAnyVariant(copy.object, kLamp + 1);
+    const int variant = ShowAnyVariant(copy.object);
     const int yaw = variant == kLamp ? About(Coin() ? 0 : 180) : SignYaw(variant, copy.side);
     if (variant == kLamp) {
         LightLamp(copy, variant, flies_, yaw);
@@ -277,36 +310,40 @@ void PropPlacer::HighwaySign(Copy& copy)
 
 void PropPlacer::LightLamp(const Copy& copy, int variant, LastLights& last, int yaw) const
 {
-    StartSpacedEffect(copy, variant, last, {0, yaw < 170 ? -kLightReach : kLightReach, -kLightReach});
+    StartSpacedEffect(copy, variant, last, {0, yaw < kTurnedAway ? -kLightReach : kLightReach, -kLightReach});
 }
 
 int PropPlacer::HighwayPoleVariant() const
 {
+    using namespace pole;
+    constexpr int kFloodlight = 1;
+    constexpr int kLoudspeaker = 3;
+
     switch (location_) {
     case LocationTypeName::highway:
-        return RandomInt(0, 4);
+        return RandomInt(0, kTransformer);
     case LocationTypeName::industry:
     case LocationTypeName::barracks:
-        return std::array{1, 3, kNoVariant}.at(RandomInt(0, 3));
+        return std::array{kFloodlight, kLoudspeaker, kNoVariant}.at(RandomInt(0, 3));
     case LocationTypeName::farm:
-        return RandomInt(4, 8);
+        return RandomInt(kTransformer, kWindPump + 1);
     default:
-        return RandomInt(0, 6);
+        return RandomInt(0, kWooden);
     }
 }
 
-/// In a town variant 0 is for the corners of the crossing, and variants 4 and 5 throw sparks.
+/// In a town traffic lights are for the corners of the crossing, and the damaged poles throw sparks.
 void PropPlacer::Pole(Copy& copy, int variant)
 {
     const bool inTown = location_ == LocationTypeName::town;
-    if (inTown && variant == 0 && std::abs(copy.entry.propYPos) != kStreetCorner) {
-        variant = 2;
+    if (inTown && variant == pole::kTrafficLight && std::abs(copy.entry.propYPos) != kStreetCorner) {
+        variant = pole::kPower;
     }
     const int yaw = PoleYaw(copy, variant);
 
     copy.distance = location_ == LocationTypeName::highway ? 8 : 5;
     ShowVariant(copy.object, variant);
-    if (inTown && IsOneOf(variant, {4, 5})) {
+    if (inTown && IsOneOf(variant, {pole::kTransformer, pole::kSnapped})) {
         StartSpacedEffect(copy, variant, sparks_, {yaw > 0 ? kLightReach : -kLightReach, 0, -kLightReach});
     }
     Turn(copy.object, yaw);
@@ -318,31 +355,34 @@ int PropPlacer::PoleYaw(const Copy& copy, int variant) const
     if (location_ != LocationTypeName::town) {
         return towardRoad;
     }
-    if (variant < 4 && copy.entry.propYPos == kStreetCorner) {
-        return copy.side > 0 && variant == 3 ? 90 : -90;
+    const bool isWhole = variant < pole::kTransformer;
+    if (isWhole && copy.entry.propYPos == kStreetCorner) {
+        return copy.side > 0 && variant == pole::kBanner ? 90 : -90;
     }
-    if (variant < 4 && copy.entry.propYPos == -kStreetCorner) {
-        return copy.side < 0 && variant == 3 ? -90 : 90;
+    if (isWhole && copy.entry.propYPos == -kStreetCorner) {
+        return copy.side < 0 && variant == pole::kBanner ? -90 : 90;
     }
-    return variant < 4 || copy.side == 0 ? 90 * RandomInt(-3, 1) : towardRoad;
+    return isWhole || copy.side == 0 ? 90 * RandomInt(-3, 1) : towardRoad;
 }
 
 /// Indoors, and where it belongs to a marking on the ground, gear stands square and faces the road.
 void PropPlacer::MilitaryGear(Copy& copy) const
 {
+    constexpr int kGroundWithJeepMarking = 1;
+    constexpr int kGroundWithStoreMarking = 2;
+
     const bool inLab = location_ == LocationTypeName::lab;
     bool square = inLab;
     int variant = 0;
     if (copy.entry.propName == military_green_combo) {
-        constexpr int kOnMarking = 8;
-        const int drawn = RandomInt(0, kOnMarking + 1);
-        variant = drawn == kOnMarking && sceneNumber_ != 1 ? 4 : drawn;
-        square = square || variant == kOnMarking;
-    } else if (!inLab && copy.side < 0 && sceneNumber_ == 2) {
-        variant = 10;
+        const int drawn = RandomInt(0, gear::kJeep + 1);
+        variant = drawn == gear::kJeep && sceneNumber_ != kGroundWithJeepMarking ? gear::kSandbagNest : drawn;
+        square = square || variant == gear::kJeep;
+    } else if (!inLab && copy.side < 0 && sceneNumber_ == kGroundWithStoreMarking) {
+        variant = gear::kChemicals;
         square = true;
     } else {
-        variant = RandomInt(0, inLab ? 11 : 8);
+        variant = RandomInt(0, inLab ? gear::kChemicals + 1 : gear::kFirstInLab);
     }
     copy.distance = inLab ? RandomFloat(4.75f, 5.25f) : RandomFloat(4.5f, 3.75f + 0.1f * sceneSide_);
     ShowVariant(copy.object, variant);
@@ -351,6 +391,7 @@ void PropPlacer::MilitaryGear(Copy& copy) const
 
 void PropPlacer::Barrier(Copy& copy) const
 {
+    constexpr int kLastBlocks = 1;
     constexpr int kBarracksOnly = 5;
     constexpr int kVariants = 6;
 
@@ -359,19 +400,21 @@ void PropPlacer::Barrier(Copy& copy) const
     copy.distance = 5.1f;
     ShowVariant(copy.object, variant < kVariants ? variant : kNoVariant);
     const int yaw = Coin() ? 180 : 0;
-    Turn(copy.object, variant <= 1 ? About(yaw, 5) : yaw);
+    Turn(copy.object, variant <= kLastBlocks ? About(yaw, 5) : yaw);
 }
 
 /// Several plants spread out around their place, and a large bed along the whole panel.
 void PropPlacer::Vegetation(Copy& copy) const
 {
+    constexpr int kMostInSmallBed = 5;
+
     const bool isBed = copy.entry.propName == plants_combo;
     if (isBed) {
-        ShowAnyVariant(copy.object, 11);
+        ShowAnyVariant(copy.object);
     }
     copy.distance = RandomFloat(3.4f, 5) + 0.2f * sceneSide_;
     Grow(copy.object, RandomFloat(1, 5) * 0.15f);
-    if (isBed && copy.entry.propAmount > 5) {
+    if (isBed && copy.entry.propAmount > kMostInSmallBed) {
         copy.y = RandomFloat(-15, 15);
     } else if (copy.entry.propAmount > 1) {
         copy.y += RandomFloat(-5, 5);
@@ -413,22 +456,20 @@ void PropPlacer::Surf(Copy& copy)
 
 void PropPlacer::Woodpile(Copy& copy) const
 {
-    constexpr int kMountainVariant = 1;
-    constexpr int kStack = 4;
-
-    int variant = RandomInt(0, 7);
-    if (variant <= kMountainVariant) {
+    using namespace wood;
+    int variant = RandomInt(0, kBonfire + 1);
+    if (variant <= kPrayerFlags) {
         copy.sways = location_ == LocationTypeName::mountain;
-        variant = copy.sways ? kMountainVariant : 0;
+        variant = copy.sways ? kPrayerFlags : kCampfire;
     }
-    const bool burns = IsOneOf(variant, {0, 5, 6});
+    const bool burns = IsOneOf(variant, {kCampfire, kCookingFire, kBonfire});
     const int yaw = burns ? About(Coin() ? 90 : -90) : AnyYaw();
 
     copy.distance = StrewNearby(copy.object);
     ShowVariant(copy.object, variant);
     const SceneObject& pile = copy.object.Child(variant);
     if (variant == kStack) {
-        ShowAnyVariant(pile, 2);
+        ShowAnyVariant(pile);
     } else if (burns) {
         LightFire(StartEffect(pile), pile, yaw >= 0);
     }
@@ -439,8 +480,8 @@ void PropPlacer::Campfire(Copy& copy) const
 {
     const int yaw = AnyYaw();
     copy.distance = StrewNearby(copy.object);
-    const SceneObject& fire = copy.object.Child(ShowAnyVariant(copy.object, 2));
-    LightFire(StartEffect(fire), fire, yaw >= 170);
+    const SceneObject& fire = copy.object.Child(ShowAnyVariant(copy.object));
+    LightFire(StartEffect(fire), fire, yaw >= kTurnedAway);
     Turn(copy.object, yaw);
 }
 

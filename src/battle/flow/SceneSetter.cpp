@@ -75,10 +75,8 @@ float Setback(BossPropName kind)
 /// A wreck stands across the road, or lies on its side a little further on. The last variant never tips over.
 void PoseWreck(SceneObject& wreck)
 {
-    constexpr int kVariants = 8;
-
-    const int variant = ShowAnyVariant(wreck, kVariants);
-    const bool tipped = Coin() && variant != kVariants - 1;
+    const int variant = ShowAnyVariant(wreck);
+    const bool tipped = Coin() && variant != wreck.ChildCount() - 1;
     wreck.SetLocalEuler(tipped ? engine::Vec3(0, 0, RandomInt(-20, 20)) : engine::Vec3(90, 0, 0));
     wreck.SetLocalPosition(wreck.LocalPosition() + (tipped ? engine::Vec3(0, 2, 0) : engine::Vec3(-0.5f, 0, 0)));
 }
@@ -176,15 +174,18 @@ void SceneSetter::RaiseWalls()
 void SceneSetter::RaiseSanctuary()
 {
     constexpr engine::Vec3 kScale{450, 425, 600};
+    constexpr engine::Vec3 kLeftPlace{-5, -6, -2.5f};
+    constexpr engine::Vec3 kRightPlace{5, -14, -1.55f};
+    constexpr engine::Vec3 kRightTurn{180, 50, 0};
 
     SceneObject& left = Panel().Child(kLeftCliff);
-    left.SetLocalPosition({-5, -6, -2.5f});
+    left.SetLocalPosition(kLeftPlace);
     left.SetLocalScale(kScale);
     SetCliff(-1, true);
 
     SceneObject& right = Panel().Child(kRightCliff);
-    right.SetLocalPosition({5, -14, -1.55f});
-    right.SetLocalEuler({180, 50, 0});
+    right.SetLocalPosition(kRightPlace);
+    right.SetLocalEuler(kRightTurn);
     right.SetLocalScale(kScale);
     SetCliff(1, true);
 }
@@ -220,10 +221,8 @@ void SceneSetter::PlaceBossProp() const
         break;
     case barrier_closed_combo:
     case campsite_combo:
-        ShowAnyVariant(prop, 2);
-        break;
     case watertanks_combo:
-        ShowAnyVariant(prop, 4);
+        ShowAnyVariant(prop);
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/AbilityText.h"
 
 #include <fmt/format.h>
 
@@ -27,9 +28,6 @@ constexpr engine::Color kBetter = engine::Color::FromHex(0x7fe04a);
 
 constexpr float kStaminaRefill = 25;
 constexpr float kBonusPerStar = 0.1f;
-constexpr int kCriticalPerRarity = 5;
-constexpr int kAntiviralPerStar = 10;
-constexpr int kSilencerStealth = 50;
 constexpr int kItemChance = 99;
 
 std::string Percent(int value)
@@ -39,7 +37,7 @@ std::string Percent(int value)
 
 std::string ChanceLine(Line lead, int percent, Line tail)
 {
-    return LineText(lead, Percent(percent) + " " + LineText(tail) + "<br>");
+    return AbilityText(lead, std::to_string(percent), tail);
 }
 
 std::string StealthLine(int percent)
@@ -52,15 +50,13 @@ std::string WeaponSpecials(const Hero_actions& hero)
     const ShootScript& weapon = *hero.weaponScript;
     std::string text;
     if (weapon.criticalShot) {
-        text += ChanceLine(Line::CriticalShot, weapon.rarity * kCriticalPerRarity, Line::CriticalShotTail);
+        text += ChanceLine(Line::CriticalShot, weapon.CriticalChance(), Line::CriticalShotTail);
     }
     if (weapon.silencer && hero.isDisguised <= kSilencerStealth) {
         text += StealthLine(kSilencerStealth);
     }
     if (weapon.antiviral) {
-        // The upgraded darts heal the whole squad.
-        const Line tail = weapon.weaponID < kBaseWeaponCount ? Line::AntiviralSelfTail : Line::AntiviralSquadTail;
-        text += ChanceLine(Line::Antiviral, hero.stars * kAntiviralPerStar, tail);
+        text += HealingText(weapon, hero.stars);
     }
     return text;
 }

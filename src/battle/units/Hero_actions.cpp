@@ -78,14 +78,9 @@ void Hero_actions::OnActivate()
 
 void Hero_actions::AddBaseValues()
 {
-    constexpr int kHealthPerStar = 25;
-
-    const int baseHealth =
-        IsFamiliar() ? Constants::familiarBaseHealth.at(prefabNum) : Constants::classBaseHealth.at(classType);
-    const int baseEnergy =
-        IsFamiliar() ? Constants::familiarBaseEnergy.at(prefabNum) : Constants::classBaseEnergy.at(classType);
-    maxHealth += static_cast<float>(baseHealth + Values().playerLevel + stars * kHealthPerStar);
-    maxStamina += static_cast<float>(baseEnergy);
+    const auto type = static_cast<ClassType>(classType);
+    maxHealth += static_cast<float>(PlayerSquad::BaseHealth(type, prefabNum, stars));
+    maxStamina += static_cast<float>(PlayerSquad::BaseStamina(type, prefabNum));
     stamina = 0;
     isDisguised = kNotDisguised;
     startAccuracy = accuracy;

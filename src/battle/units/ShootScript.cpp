@@ -49,7 +49,6 @@ void ShootScript::OnCreate()
 
 void ShootScript::OnActivate()
 {
-    constexpr int kChancePerStep = 5;
     constexpr int kFullRange = 4;
     constexpr float kRateScale = 90;
     constexpr float kHaste = 0.8f;
@@ -73,7 +72,7 @@ void ShootScript::OnActivate()
         return;
     }
     if (criticalShot) {
-        criticalHit += (rarity + std::max(range - kFullRange, 0)) * kChancePerStep;
+        criticalHit += CriticalChance() + std::max(range - kFullRange, 0) * kCriticalPerStep;
     }
     if (owner.highExplosive) {
         Fire();

@@ -81,6 +81,11 @@ public:
     /// The damage of the latest shot.
     float damageAdjustment = 0;
 
+    /// The accuracy that its red dot and its laser add.
+    int SightBonus() const { return (redDot ? kAccuracyPerSight : 0) + (laser ? kAccuracyPerSight : 0); }
+    /// The chance in percent that its stars give a weapon with criticalShot. A long range adds to it.
+    int CriticalChance() const { return rarity * kCriticalPerStep; }
+
     /// The next shot is a first shot again, whose path the others follow.
     void ForgetFirstShot() { firstShots_ = {}; }
     /// Does nothing without a laser sight.
@@ -89,6 +94,10 @@ public:
     void DMGAdjustment();
 
 private:
+    static constexpr int kAccuracyPerSight = 5;
+    /// For each star, and for each row of range beyond the field.
+    static constexpr int kCriticalPerStep = 5;
+
     struct FirstShot {
         engine::Vec3 position;
         engine::Quat rotation;
