@@ -2,6 +2,7 @@
 
 #include "base/AttractorScript.h"
 #include "base/Supplies.h"
+#include "battle/flow/ScreenPlacement.h"
 #include "battle/units/CameraShake.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
@@ -10,7 +11,6 @@
 #include "core/Text.h"
 #include "core/effects/SizeBlinker.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Tween.h"
@@ -192,10 +192,7 @@ void DailyBonusActionManager::PlaceBarPopUp(int barNum) const
 {
     constexpr std::array kExplanations{Line::EnergyBarHelp, Line::AmmoBarHelp, Line::MedBayBarHelp};
 
-    const engine::Vec2 icon(
-        engine::Camera::Main()->WorldToViewport(dailyBonusScript.at(barNum)->attractorIcon->Position()));
-    const engine::Vec2 canvas = engine::UiRect::Of(*Board().Objects_UICanvas).Size();
-    engine::UiRect::Of(*dailyBonusPopUp).SetAnchoredPosition((icon - 0.5f) * canvas);
+    PlaceOver(*dailyBonusPopUp, dailyBonusScript.at(barNum)->attractorIcon->Position());
     ShowText(dailyBonusPopUp->Child(0).Get<engine::Label>(), kExplanations.at(barNum));
 }
 

@@ -7,6 +7,7 @@ namespace game {
 /// The kind of a tile.
 enum class BonusType {
     tile,
+    /// No match makes one.
     DestroyWholeRowColumn,
     /// The mortar tile, which blasts every other tile of its type.
     DestroyWholeClass,

@@ -4,6 +4,8 @@
 #include "board/DebugUtilities.h"
 #include "board/GameState.h"
 #include "board/TileGroup.h"
+#include "core/ClassType.h"
+#include "core/Constants.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 
@@ -34,7 +36,7 @@ class PuzzleManager : public engine::Behaviour {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
     /// One number for each hero class, or for each squad slot.
-    using Counts = std::array<int, 5>;
+    using Counts = std::array<int, kHeroClassCount>;
 
     /// The centre of cell (0, 0), at the bottom left.
     static constexpr engine::Vec2 BottomRight{-2, -4.5f};
@@ -46,8 +48,8 @@ public:
     static inline engine::Ref<PuzzleManager> Instance;
 
     // Set by the scene.
-    int puzzleRows = 6;
-    int puzzleColumns = 6;
+    int puzzleRows = Constants::Rows;
+    int puzzleColumns = Constants::Columns;
     float HintWaitTime = 2;
     bool ShowDebugInfo = false;
     engine::Ref<engine::Label> DebugText;
@@ -135,6 +137,8 @@ public:
     void CheckPuzzleCounters(bool checkMoveSquad);
     /// Counts revive and overheat tiles down. A reset turns every tile of that kind plain and leaves the others alone.
     void UpdateSpecialCounters(bool checkMoveSquad, bool resetRevive, bool resetOverheat, bool resetInfect);
+    void ResetReviveTiles() { UpdateSpecialCounters(false, true, false, false); }
+    void ResetOverheatTiles() { UpdateSpecialCounters(false, false, true, false); }
     void DoRevives(const Counts& revives);
     void DoOverheats();
     void DoInfects();

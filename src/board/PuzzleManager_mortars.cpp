@@ -1,7 +1,7 @@
 #include "board/PuzzleManager.h"
 
 #include "battle/flow/Field.h"
-#include "battle/units/Action_PoolManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Despawn_mortar.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/ClassMembers.h"
@@ -23,7 +23,7 @@ int CellCode(const Zombie_actions& enemy)
     return enemy.sidewaysPos * kRows + field::kFrontRow - engine::TruncateToInt(enemy.currentPos);
 }
 
-engine::Vec3 CellOfCode(int code)
+engine::Vec2 CellOfCode(int code)
 {
     const int lane = code / kRows;
     const int row = field::kFrontRow - code % kRows;
@@ -37,21 +37,10 @@ std::vector<int> AllCellCodes()
     return codes;
 }
 
-std::vector<Zombie_actions*> EnemiesOnField()
-{
-    std::vector<Zombie_actions*> enemies;
-    for (const engine::SceneObject* object : ActionManager::Instance->EnemyHolder->Children()) {
-        if (auto& enemy = object->Get<Zombie_actions>(); object->IsActive() && !enemy.isDead) {
-            enemies.push_back(&enemy);
-        }
-    }
-    return enemies;
-}
-
 /// Shares the shells out among the enemies, the nearest first. Empty when there is none to aim at.
 std::vector<int> FindMortarPositions(int mortarAmount)
 {
-    std::vector<Zombie_actions*> enemies = EnemiesOnField();
+    std::vector<Zombie_actions*> enemies = units::LivingEnemies();
     std::ranges::stable_sort(enemies, std::greater(), &Zombie_actions::currentPos);
     std::vector<int> codes;
     for (int shell = 0; shell < mortarAmount && !enemies.empty(); ++shell) {
@@ -64,10 +53,7 @@ std::vector<int> FindMortarPositions(int mortarAmount)
 void TakeCover()
 {
     bool wasCalled = false;
-    for (const auto& member : ActionManager::Instance->squadMemberScript) {
-        if (!member || member->isDead) {
-            continue;
-        }
+    for (Hero_actions* member : units::LivingMembers()) {
         member->isCrouch = true;
         if (!member->IsFamiliar() && !std::exchange(wasCalled, true)) {
             member->PlaySound(hero_sound::kMortarCall);
@@ -91,9 +77,7 @@ void PuzzleManager::DoMortars(const Counts& mortars)
         }
         FireVolley(mortars.at(heroClass));
     }
-    if (state == GameState::InventoryAnime) {
-        ActionManager::Instance->InventoryActionFinished();
-    }
+    units::FinishItemAction();
 }
 
 /// Shells that are not aimed fall on random cells, and on none twice before all have been hit.
@@ -115,13 +99,9 @@ void PuzzleManager::DropMortar(int dropPos)
 {
     constexpr float kShortestFlight = 1.5f;
     constexpr float kLongestFlight = 2;
-    constexpr engine::Vec3 kAboveGround{0, 0, -0.35f};
-    constexpr engine::Vec3 kTilt{-140, 0, 0};
 
-    engine::SceneObject& shell = *Action_PoolManager::SharedInstance->GetPooledObject("mortarExplosion");
+    engine::SceneObject& shell = units::PlaceEffect("mortarExplosion", {CellOfCode(dropPos), units::kBlastZ});
     shell.Get<Despawn_mortar>().delayTime = engine::RandomFloat(kShortestFlight, kLongestFlight);
-    shell.SetLocalPosition(CellOfCode(dropPos) + kAboveGround);
-    shell.SetRotation(engine::Euler(kTilt));
     ++mortarsInFlight_;
     shell.SetActive(true);
 }
@@ -134,8 +114,8 @@ void PuzzleManager::FindTargets(const engine::SceneObject& mortar) const
     constexpr float kDodgedPerDexterity = 0.0025f;
 
     const auto full = static_cast<float>(Values().playerLevel + (useMortarStrike ? kStrikeDamage : kVolleyDamage));
-    for (Zombie_actions* enemy : EnemiesOnField()) {
-        const float distance = glm::length(engine::Vec2(enemy->Object().LocalPosition() - mortar.LocalPosition()));
+    for (Zombie_actions* enemy : units::LivingEnemies()) {
+        const float distance = units::GroundDistance(enemy->Object(), mortar);
         // One that this blast has already killed through an exploding neighbour is left in peace.
         if (distance < kReach && !enemy->isDead) {
             const float dodged = full * kDodgedPerDexterity * static_cast<float>(enemy->dexterity);
@@ -149,10 +129,8 @@ void PuzzleManager::MortarLanded()
     if (--mortarsInFlight_ > 0) {
         return;
     }
-    for (const auto& member : ActionManager::Instance->squadMemberScript) {
-        if (member) {
-            member->isCrouch = false;
-        }
+    for (Hero_actions* member : ActionManager::Instance->Members()) {
+        member->isCrouch = false;
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include "base/DailyBonusActionManager.h"
 #include "battle/flow/ActionManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/Shape.h"
 #include "board/ShapesArray.h"
-#include "board/StatBarParts.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
-#include "core/PlayerSquad.h"
 #include "core/Sound.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Tween.h"
@@ -51,24 +50,10 @@ void AddColumns(std::vector<int>& columns, const std::vector<TileGroup>& groups)
 /// Those whose class has not acted yet catch their breath, once a move.
 void RechargeStamina()
 {
-    constexpr float kRecharge = 25;
-    constexpr float kExtraPerStar = 0.1f;
-
-    const ActionManager& battle = *ActionManager::Instance;
-    for (int slot = 0; slot < ActionManager::kSquadSlots; ++slot) {
-        const auto& member = battle.squadMemberScript.at(slot);
-        if (!member || member->isDead || member->addedStamina) {
-            continue;
+    for (Hero_actions* member : units::LivingMembers()) {
+        if (!std::exchange(member->addedStamina, true)) {
+            member->CatchBreath();
         }
-        const auto stars = static_cast<float>(Squad().playerSquad.at(slot)->stars);
-        member->addedStamina = true;
-        member->stamina += kRecharge + stars * kExtraPerStar * kRecharge;
-        if (member->stamina >= member->maxStamina) {
-            member->stamina = member->maxStamina;
-            member->skillReady = true;
-            stat_bar::SkillMarker(*battle.statBars.at(slot)).SetActive(true);
-        }
-        member->UpdateStamina();
     }
 }
 
@@ -97,7 +82,7 @@ engine::Routine PuzzleManager::FindMatchesAndCollapse(Tile second)
     while (!matchGroups_.empty()) {
         ActivateExistingBonuses();
         if (timesRun >= 2) {
-            ShowComboText(false);
+            ShowComboText(/*newWave=*/false);
         }
         AddColumns(newTileColumns, matchGroups_);
         AddColumns(newTileColumns, bonusGroups_);
@@ -151,12 +136,12 @@ engine::Routine PuzzleManager::SwapTiles(Tile first, Tile second)
 
 engine::Routine PuzzleManager::RemoveMatches()
 {
-    const engine::TaskHandle matches = StartRoutine(RemoveGroups(matchGroups_, 0, false));
+    const engine::TaskHandle matches = StartRoutine(RemoveGroups(matchGroups_, 0, /*isBonusGroup=*/false));
     co_await engine::Seconds(Constants::BonusWaitDuration);
 
     engine::TaskHandle blasts;
     if (!bonusGroups_.empty()) {
-        blasts = StartRoutine(RemoveGroups(bonusGroups_, Constants::BonusWaitDuration, true));
+        blasts = StartRoutine(RemoveGroups(bonusGroups_, Constants::BonusWaitDuration, /*isBonusGroup=*/true));
         co_await engine::Seconds(Constants::BonusWaitDuration * static_cast<float>(bonusGroups_.size()));
     }
     // Each group takes at least a frame, so on a slow machine the removal outlasts the waits.
@@ -241,10 +226,8 @@ Shape& PuzzleManager::RefillCell(int row, int column, engine::Vec3 position)
 void PuzzleManager::NoMortars()
 {
     if (InMission()) {
-        for (const auto& member : ActionManager::Instance->squadMemberScript) {
-            if (member) {
-                member->isCrouch = member->addedStamina = member->isDone = false;
-            }
+        for (Hero_actions* member : ActionManager::Instance->Members()) {
+            member->isCrouch = member->addedStamina = member->isDone = false;
         }
     }
     if (state == GameState::MissionOver) {
@@ -268,17 +251,16 @@ void PuzzleManager::DoCheckTurn()
     if (InMission()) {
         TileDimmer(kWaitingAlpha);
     }
-    CheckPuzzleCounters(false);
+    CheckPuzzleCounters(/*checkMoveSquad=*/false);
     state = GameState::PlayerTurn;
 }
 
 bool PuzzleManager::CheckAimBlocked(const engine::SceneObject& enemyToCheck)
 {
     const engine::Vec3 target = enemyToCheck.LocalPosition();
-    return std::ranges::any_of(ActionManager::Instance->EnemyHolder->Children(), [&](const engine::SceneObject* other) {
-        const engine::Vec3 place = other->LocalPosition();
-        return other->IsActive() && !other->Get<Zombie_actions>().isDead &&
-               engine::Round(place.x) == engine::Round(target.x) && place.y < target.y;
+    return std::ranges::any_of(units::LivingEnemies(), [&](const Zombie_actions* other) {
+        const engine::Vec3 place = other->Object().LocalPosition();
+        return engine::Round(place.x) == engine::Round(target.x) && place.y < target.y;
     });
 }
 

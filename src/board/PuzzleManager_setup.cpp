@@ -27,8 +27,10 @@ struct CheckerColors {
 
 CheckerColors CheckerColorsHere()
 {
+    constexpr CheckerColors kDailyBonusPurples{{0.37f, 0.234f, 0.371f, 0.656f}, {0.442f, 0.285f, 0.438f, 0.656f}};
+
     if (!PuzzleManager::InMission()) {
-        return {{0.37f, 0.234f, 0.371f, 0.656f}, {0.442f, 0.285f, 0.438f, 0.656f}};
+        return kDailyBonusPurples;
     }
     const ActionManager& battle = *ActionManager::Instance;
     const GameLocations& place = battle.gameLocations.at(static_cast<int>(battle.missionDetails->locationType));

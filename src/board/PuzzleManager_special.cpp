@@ -2,10 +2,9 @@
 
 #include "battle/flow/ActionManager.h"
 #include "battle/units/Hero_actions.h"
+#include "battle/units/Revival.h"
 #include "board/Shape.h"
 #include "board/ShapesArray.h"
-#include "core/DefaultGameValues.h"
-#include "core/PlayerSquad.h"
 #include "engine/platform/Random.h"
 
 #include <algorithm>
@@ -26,23 +25,6 @@ bool CountAllDown(PuzzleManager::Counts& turnsLeft)
         }
     }
     return wasRunning;
-}
-
-void ReviveByTile(Hero_actions& member)
-{
-    const HeroPtr hero = Values().FindHero(member.heroID);
-    // Who fell on the way to the laboratory stays down in it.
-    if (Values().inLab && !hero->medBay.empty()) {
-        return;
-    }
-    hero->medBay.clear();
-    member.Revive();
-    member.alreadyRevived = true;
-    member.ShowReviveWind();
-
-    SquadHero& record = *Squad().playerSquad.at(member.squadNumber);
-    Squad().squadClasses.at(member.squadNumber) = record.classType;
-    record.health = member.health;
 }
 
 } // namespace
@@ -106,8 +88,9 @@ void PuzzleManager::DoRevives(const Counts& revives)
         classHasRevive.at(heroClass) = needRevive.at(heroClass) = 0;
         for (const int slot : battle.tileSquadMembers.at(heroClass)) {
             Hero_actions& member = *battle.squadMemberScript.at(slot);
-            if (member.isDead && member.Object().IsSwitchedOn() && state != GameState::MissionOver) {
-                ReviveByTile(member);
+            if (member.CanBeRevived() && state != GameState::MissionOver && ReviveSlot(slot)) {
+                member.alreadyRevived = true;
+                member.ShowReviveWind();
             }
         }
     }

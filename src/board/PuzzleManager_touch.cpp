@@ -176,10 +176,7 @@ void PuzzleManager::TapStatBar(const engine::SceneObject& bar) const
         return;
     }
     if (!member.isDead && member.skillReady && state != GameState::SkillPopUp) {
-        member.skillReady = false;
-        stat_bar::SkillMarker(bar).SetActive(false);
-        member.stamina = 0;
-        member.UpdateStamina();
+        member.DrainStamina();
         member.UseSkill();
     } else if (stat_bar::LivingLook(bar).IsSwitchedOn()) {
         battle.ShowPopUp(member.squadNumber);

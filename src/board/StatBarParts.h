@@ -5,6 +5,9 @@
 /// The parts of a hero's stat bar.
 namespace game::stat_bar {
 
+/// Of its frame, while the player may move.
+inline constexpr float kFrameAlpha = 0.75f;
+
 /// Shown while its hero stands.
 inline engine::SceneObject& LivingLook(const engine::SceneObject& bar)
 {

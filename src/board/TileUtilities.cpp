@@ -97,7 +97,7 @@ TileGroup GetPotentialMatches(const ShapesArray& shapes, const engine::Ref<engin
                 tutorialHand->SetActive(true);
                 return hints.front();
             }
-            // In the upper half of the board any hint will do.
+            // In the upper half of the board any hint will do. Of several, the last one found is never drawn.
             const int found = static_cast<int>(hints.size());
             if (found >= kEnoughHints || (found > 0 && row >= shapes.Rows() / 2)) {
                 return hints.at(engine::RandomInt(0, found - 1));

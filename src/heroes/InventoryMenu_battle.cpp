@@ -40,7 +40,7 @@ Line OfferMembers(LootType type, int id)
 {
     const ActionManager& battle = *ActionManager::Instance;
     Line hint = Line::HintCannotUse;
-    for (int slot = 0; slot < ActionManager::kSquadSlots; ++slot) {
+    for (int slot = 0; slot < kSquadSize; ++slot) {
         const engine::Ref<Hero_actions>& member = battle.squadMemberScript.at(slot);
         if (member && battle.statBars.at(slot)->IsSwitchedOn() && CanUseItem(type, id, *member)) {
             battle.squadUseButtons.at(slot)->SetActive(true);

@@ -18,12 +18,6 @@ constexpr float kGrenadeStrength = 4;
 constexpr int kStrikeShells = 5;
 constexpr int kFullHeal = 100;
 
-/// One who has sunk into the ground is past help.
-bool CanBeRevived(const Hero_actions& member)
-{
-    return member.isDead && member.Object().IsSwitchedOn();
-}
-
 bool CanUse(EquipItem item, const Hero_actions& member)
 {
     return !member.isDead && (item == EquipItem::Mortars || !member.IsFamiliar());
@@ -32,7 +26,7 @@ bool CanUse(EquipItem item, const Hero_actions& member)
 bool CanUse(PackItem item, const Hero_actions& member)
 {
     if (member.isDead) {
-        return item == PackItem::Epiboost && CanBeRevived(member);
+        return item == PackItem::Epiboost && member.CanBeRevived();
     }
     switch (item) {
     case PackItem::Medikit:
@@ -60,11 +54,11 @@ void ReviveSquad()
 {
     for (int slot = 0; slot < kSquadSize; ++slot) {
         const engine::Ref<Hero_actions>& member = ActionManager::Instance->squadMemberScript.at(slot);
-        if (member && CanBeRevived(*member) && ReviveSlot(slot)) {
+        if (member && member->CanBeRevived() && ReviveSlot(slot)) {
             member->ShowReviveWind();
         }
     }
-    PuzzleManager::Instance->UpdateSpecialCounters(false, true, false, false);
+    PuzzleManager::Instance->ResetReviveTiles();
     ActionManager::Instance->InventoryActionFinished();
 }
 

@@ -2,12 +2,10 @@
 
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/Field.h"
+#include "battle/flow/ScreenPlacement.h"
 #include "battle/units/Action_PoolManager.h"
 #include "battle/units/Hero_actions.h"
-#include "board/PuzzleManager.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiRect.h"
 #include "heroes/SquadButtonIcon.h"
 
 #include <algorithm>
@@ -28,11 +26,10 @@ void AdjustEnemyColliderSize(float resize)
 bool IsFree(int lane, int row)
 {
     const ActionManager& battle = *ActionManager::Instance;
-    const auto isHeld = [&](int inRow) { return static_cast<bool>(battle.enemyAtPosition.at(inRow - 1).at(lane)); };
-    if (row == field::kFrontRow) {
-        return !isHeld(row);
+    if (battle.Occupant(lane, row) || battle.Occupant(lane, row + 1)) {
+        return false;
     }
-    return !isHeld(row) && !isHeld(row + 1) && !battle.CheckForExistingTrap(lane, static_cast<float>(row));
+    return row == field::kFrontRow || !battle.CheckForExistingTrap(lane, static_cast<float>(row));
 }
 
 bool CanWalkTo(const Hero_actions& member, int lane, int row)
@@ -90,16 +87,13 @@ std::vector<TrapLocation> FindTrapCells()
 
 void CreateTrapButtons(const std::vector<TrapLocation>& cells)
 {
-    const engine::Vec2 canvas = engine::UiRect::Of(*PuzzleManager::Instance->Objects_UICanvas).Size();
     for (const TrapLocation& cell : cells) {
         engine::SceneObject& object = *Action_PoolManager::SharedInstance->GetPooledObject(SquadButtonIcon::kTrapTag);
         auto& button = object.Get<SquadButtonIcon>();
         button.squadMembers = cell.squadMembers;
         button.sidewaysPos = cell.x;
         button.currentPos = static_cast<float>(cell.y);
-
-        const engine::Vec2 seenAt = engine::Camera::Main()->WorldToViewport(MarkCell(cell.x, button.currentPos));
-        engine::UiRect::Of(object).SetAnchoredPosition((seenAt - 0.5f) * canvas);
+        PlaceOver(object, MarkCell(cell.x, button.currentPos));
         object.SetActive(true);
     }
 }

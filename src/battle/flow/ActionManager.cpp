@@ -1,6 +1,7 @@
 #include "battle/flow/ActionManager.h"
 
 #include "battle/flow/SceneSetter.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/HeroSetup.h"
 #include "battle/units/Hero_actions.h"
@@ -168,11 +169,10 @@ void ActionManager::WatchEnemyTurn()
         return;
     }
 
-    PuzzleManager::Instance->state = GameState::None;
-    TileDimmer(1);
+    HandTurnToPlayer();
     PuzzleManager::Instance->StartCheckForPotentialMatches();
-    for (Hero_actions* member : Members()) {
-        if (!member->isDead && member->isReady) {
+    for (Hero_actions* member : units::LivingMembers()) {
+        if (member->isReady) {
             member->UpdateTarget();
         }
     }
@@ -205,10 +205,15 @@ void ActionManager::FinishRunIn()
     }
     Squad().squadSoundOn = false;
     missionStarted = true;
-    PuzzleManager::Instance->state = GameState::None;
-    TileDimmer(1);
+    HandTurnToPlayer();
     PuzzleManager::Instance->SetEnabled(true);
     puzzleArea->SetActive(true);
+}
+
+void ActionManager::HandTurnToPlayer()
+{
+    PuzzleManager::Instance->state = GameState::None;
+    TileDimmer(1);
 }
 
 void ActionManager::WatchPlayerMove()
@@ -239,8 +244,8 @@ void ActionManager::CheckReload()
         return;
     }
     checkedReload = true;
-    for (Hero_actions* member : Members()) {
-        if (member->isDead || member->IsFamiliar()) {
+    for (Hero_actions* member : units::LivingMembers()) {
+        if (member->IsFamiliar()) {
             continue;
         }
         if (member->currentAmmo < 1) {

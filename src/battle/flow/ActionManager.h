@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/flow/Field.h"
+#include "core/ClassType.h"
+#include "core/PlayerSquad.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
@@ -32,7 +34,6 @@ class Zombie_actions;
 class ActionManager : public engine::Behaviour {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
-    static constexpr int kSquadSlots = 5;
 
     ActionManager();
     ~ActionManager() override;
@@ -64,9 +65,9 @@ public:
 
     // The screen.
     ObjectRef puzzleArea;
-    std::array<ObjectRef, kSquadSlots> statBars;
+    std::array<ObjectRef, kSquadSize> statBars;
     ObjectRef UseButtonHolder;
-    std::array<ObjectRef, kSquadSlots> squadUseButtons;
+    std::array<ObjectRef, kSquadSize> squadUseButtons;
     ObjectRef optionButton;
     ObjectRef inventoryButton;
     ObjectRef inventoryMenu;
@@ -103,9 +104,9 @@ public:
 
     // The squad.
     /// An empty slot has no member.
-    std::array<engine::Ref<Hero_actions>, kSquadSlots> squadMemberScript;
+    std::array<engine::Ref<Hero_actions>, kSquadSize> squadMemberScript;
     /// The squad slots of each hero class.
-    std::array<std::vector<int>, 5> tileSquadMembers;
+    std::array<std::vector<int>, kHeroClassCount> tileSquadMembers;
     /// The class of the tiles being removed.
     int activeHeroClass = 0;
     int squadAlive = 0;
@@ -136,6 +137,10 @@ public:
     GameState oldState{};
 
     void HeroActionsScriptSetup(engine::SceneObject& hero, int squadNumber);
+    /// The occupied slots' members, dead or alive.
+    std::vector<Hero_actions*> Members() const;
+    /// The enemy that will stand in a cell after this turn. None for a cell outside the field.
+    Zombie_actions* Occupant(int lane, int row) const;
     const GameLocations& Location() const;
     bool IsLastWave() const { return currentWave >= WaveCount() - 1; }
     int WaveCount() const { return static_cast<int>(missionWaves.size()); }
@@ -167,6 +172,7 @@ public:
     void ShowPopUp(int barNum);
     void CloseSkillCard() const;
     void InventoryActionStarted() const;
+    /// Gives the inventory back a second later.
     void InventoryActionFinished();
     static void TileDimmer(float dim);
     /// Leaves a shortage pop-up for the shop's matching view.
@@ -185,10 +191,9 @@ private:
     void WatchSquadTurn();
     void WatchPlayerMove();
     void FinishRunIn();
+    static void HandTurnToPlayer();
     void CheckReload();
     void ShowButtons(bool shown) const;
-    /// The occupied slots' members, dead or alive.
-    std::vector<Hero_actions*> Members() const;
     /// In the order of EnemyHolder's children.
     std::vector<Zombie_actions*> Enemies() const;
     engine::Ref<Zombie_actions>& EnemyAt(float lane, float row);
@@ -196,7 +201,7 @@ private:
     void OrderEnemies();
     void CountDownRising(Zombie_actions& body);
     void MoveOrAttack(Zombie_actions& enemy);
-    void ShowHealthBarUnlessCovered(Zombie_actions& enemy);
+    void ShowHealthBarUnlessCovered(const Zombie_actions& enemy) const;
     bool PlanSpecialAttack(Zombie_actions& enemy);
     bool PlanAdvance(Zombie_actions& enemy);
     bool PlanMelee(Zombie_actions& enemy) const;
@@ -208,7 +213,7 @@ private:
 
     std::vector<int> FreeEntryCells(const Zombie_actions& enemy) const;
     void PlaceEntering(Zombie_actions& enemy, int cell);
-    void SoundAlert() const;
+    static void SoundAlert();
     /// Those that are set, in the order of the pool.
     std::vector<Trigger_trap*> Traps() const;
 
@@ -222,6 +227,7 @@ private:
     bool CloseTilePopUps() const;
     void OpenSkillCard(int barNum);
     void LockInventory(bool locked) const;
+    void LockInventoryButton(bool locked) const;
     engine::Routine Waited();
 
     std::vector<engine::Ref<engine::AudioSource>> audioSourcesPaused_;

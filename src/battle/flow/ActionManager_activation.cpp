@@ -2,6 +2,7 @@
 
 #include "battle/flow/EntryStyles.h"
 #include "battle/flow/Field.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/EnemySetup.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Trigger_trap.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kTrapBaseDamage = 25;
 constexpr int kCrawlerAimGroup = 1;
-constexpr int kAlertCalls = 2;
 
 EntryBuild BuildOf(const Zombie_actions& enemy)
 {
@@ -67,9 +67,7 @@ std::vector<int> ActionManager::FreeEntryCells(const Zombie_actions& enemy) cons
             std::erase(cells, field::EntryCell(other->sidewaysPos, std::max(engine::RoundToInt(other->currentPos), 1)));
         }
     }
-    std::erase_if(cells, [this](int cell) {
-        return static_cast<bool>(enemyAtPosition.at(field::RowOfCell(cell) - 1).at(field::LaneOfCell(cell)));
-    });
+    std::erase_if(cells, [this](int cell) { return Occupant(field::LaneOfCell(cell), field::RowOfCell(cell)); });
     return cells;
 }
 
@@ -92,14 +90,11 @@ void ActionManager::PlaceEntering(Zombie_actions& enemy, int cell)
     enemiesToMove.emplace_back(enemy.Object());
 }
 
-void ActionManager::SoundAlert() const
+void ActionManager::SoundAlert()
 {
-    const std::vector<Hero_actions*> members = Members();
-    const auto caller = std::ranges::find(members, false, &Hero_actions::isDead);
-    if (caller != members.end()) {
-        const int call = zombie_sound::kFirstAlert + engine::RandomInt(0, kAlertCalls);
-        (*caller)->audioData->loop = false;
-        (*caller)->audioData->Play(EnemySetup::Instance->zombieSounds.at(call));
+    if (const std::vector<Hero_actions*> living = units::LivingMembers(); !living.empty()) {
+        const int call = zombie_sound::kFirstAlert + engine::RandomInt(0, zombie_sound::kAlertCount);
+        units::PlayOnce(*living.front()->audioData, EnemySetup::Instance->zombieSounds.at(call));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "battle/flow/ActionManager.h"
 
 #include "battle/flow/Field.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
-#include "engine/ui/Button.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ void CountDownStun(Zombie_actions& enemy)
 
 void ActionManager::EnemyTurn()
 {
-    inventoryButton->Get<engine::Button>().SetInteractable(false);
+    LockInventoryButton(true);
     enemiesStunned = false;
     currentStomper = currentScreamer = currentSpitter = nullptr;
     enemiesToMove.clear();
@@ -110,23 +110,26 @@ void ActionManager::MoveOrAttack(Zombie_actions& enemy)
 }
 
 /// The bar of an enemy behind a taller one would hang in that one's face.
-void ActionManager::ShowHealthBarUnlessCovered(Zombie_actions& enemy)
+void ActionManager::ShowHealthBarUnlessCovered(const Zombie_actions& enemy) const
 {
     const Zombie_actions* ahead =
-        enemy.futurePos.y < field::kFrontRow ? EnemyAt(enemy.futurePos.x, enemy.futurePos.y + 1).Get() : nullptr;
+        Occupant(engine::RoundToInt(enemy.futurePos.x), engine::RoundToInt(enemy.futurePos.y) + 1);
     enemy.healthBarObject->SetActive(!ahead || ahead->aimPosGroup <= enemy.aimPosGroup);
 }
 
 void ActionManager::UpdateAllPositions()
 {
     enemyAtPosition = {};
-    for (Zombie_actions* enemy : Enemies()) {
-        if (enemy->Object().IsActive() && !enemy->isDead) {
-            const bool hasPlan = enemy->futurePos.y != 0;
-            const engine::Vec2 cell = hasPlan ? enemy->futurePos : engine::Vec2(enemy->sidewaysPos, enemy->currentPos);
-            EnemyAt(cell.x, cell.y) = enemy;
-        }
+    for (Zombie_actions* enemy : units::LivingEnemies()) {
+        const bool hasPlan = enemy->futurePos.y != 0;
+        const engine::Vec2 cell = hasPlan ? enemy->futurePos : engine::Vec2(enemy->sidewaysPos, enemy->currentPos);
+        EnemyAt(cell.x, cell.y) = enemy;
     }
+}
+
+Zombie_actions* ActionManager::Occupant(int lane, int row) const
+{
+    return field::IsLane(lane) && field::IsRow(row) ? enemyAtPosition.at(row - 1).at(lane).Get() : nullptr;
 }
 
 engine::Ref<Zombie_actions>& ActionManager::EnemyAt(float lane, float row)

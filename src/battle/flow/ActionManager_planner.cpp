@@ -1,6 +1,6 @@
 #include "battle/flow/ActionManager.h"
 
-#include "battle/flow/Coin.h"
+#include "battle/flow/Dice.h"
 #include "battle/flow/Field.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kMostJackalCalls = 3;
-constexpr float kChargeSpeedFactor = 3;
 constexpr int kMostLanesSearched = 10;
 
 int RowOf(const Zombie_actions& enemy)
@@ -31,10 +30,10 @@ bool IsProvoked(const Zombie_actions& enemy)
     return enemy.health < enemy.startHealth && !enemy.isFlashed;
 }
 
-/// The giant animals never leave their cell.
+/// The trapped and the giant animals never leave their cell.
 bool IsRooted(const Zombie_actions& enemy)
 {
-    return enemy.trappedBy || enemy.classType > static_cast<int>(EnemyClassName::zombieBlackBear);
+    return enemy.trappedBy || (enemy.IsAnimal() && enemy.IsBoss());
 }
 
 int StepToward(int from, int to)
@@ -113,8 +112,7 @@ bool ActionManager::PlanAdvance(Zombie_actions& enemy)
     if (charges) {
         enemy.futurePos.y = field::kFrontRow;
         CheckTraps(enemy, true);
-        enemy.isRun = true;
-        enemy.walkSpeed = enemy.originalSpeed * kChargeSpeedFactor;
+        enemy.BreakIntoRun();
     }
     return true;
 }
@@ -168,7 +166,7 @@ int ActionManager::FirstSearchDirection(int lane) const
 
 bool ActionManager::IsHeroVisible(int lane) const
 {
-    if (lane < 0 || lane > field::kLastLane) {
+    if (!field::IsLane(lane)) {
         return false;
     }
     const auto& member = squadMemberScript.at(lane);

@@ -4,6 +4,7 @@
 #include "battle/flow/SkillPopUpScript.h"
 #include "battle/units/Hero_actions.h"
 #include "board/PuzzleManager.h"
+#include "board/StatBarParts.h"
 #include "core/DefaultGameValues.h"
 #include "core/Sound.h"
 #include "engine/scene/Time.h"
@@ -51,7 +52,7 @@ bool ActionManager::CloseTilePopUps() const
 void ActionManager::OpenSkillCard(int barNum)
 {
     PuzzleManager::Instance->state = GameState::SkillPopUp;
-    inventoryButton->Get<engine::Button>().SetInteractable(false);
+    LockInventoryButton(true);
     skillPopUp->SetActive(false);
     skillPopUpScript->missionHeroScript = squadMemberScript.at(barNum);
     skillPopUpScript->barNum = barNum;
@@ -61,7 +62,7 @@ void ActionManager::OpenSkillCard(int barNum)
 
 void ActionManager::CloseSkillCard() const
 {
-    inventoryButton->Get<engine::Button>().SetInteractable(true);
+    LockInventoryButton(false);
     PuzzleManager::Instance->state = oldState;
     skillPopUp->SetActive(false);
 }
@@ -79,21 +80,30 @@ void ActionManager::InventoryActionFinished()
 
 engine::Routine ActionManager::Waited()
 {
-    co_await engine::Seconds(1);
-    PuzzleManager::Instance->state = GameState::InventoryMenu;
-    LockInventory(false);
+    constexpr float kAfterActionSeconds = 1;
+
+    co_await engine::Seconds(kAfterActionSeconds);
+    // A skill that was under way reports its end too, and the inventory may have been closed since the first report.
+    if (GameState& state = PuzzleManager::Instance->state; state == GameState::InventoryAnime) {
+        state = GameState::InventoryMenu;
+        LockInventory(false);
+    }
 }
 
 void ActionManager::LockInventory(bool locked) const
 {
     inventoryMenu->Get<InventoryMenu>().ShowBusy(locked);
+    LockInventoryButton(locked);
+}
+
+void ActionManager::LockInventoryButton(bool locked) const
+{
     inventoryButton->Get<engine::Button>().SetInteractable(!locked);
 }
 
 void ActionManager::TileDimmer(float dim)
 {
-    constexpr float kStatBarFrameAlpha = 0.75f;
-    PuzzleManager::Instance->TileDimmer(dim, kStatBarFrameAlpha);
+    PuzzleManager::Instance->TileDimmer(dim, stat_bar::kFrameAlpha);
 }
 
 void ActionManager::ShowSupplies(engine::SceneObject& popup)

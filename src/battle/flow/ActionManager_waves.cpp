@@ -42,7 +42,7 @@ void ResetForNextWave(Hero_actions& member, PuzzleManager& board)
 
 void ClearSpecialTiles(PuzzleManager& board)
 {
-    board.CheckPuzzleCounters(true);
+    board.CheckPuzzleCounters(/*checkMoveSquad=*/true);
     board.needRevive = board.needOverheat = board.needInfect = {};
     board.classHasRevive = board.classHasOverheat = board.squadMemberHasRevive = {};
     board.usedClassOverheat = 0;
@@ -69,7 +69,7 @@ engine::Routine ActionManager::MoveScene()
 
 void ActionManager::LeaveWave()
 {
-    PuzzleManager::Instance->CheckPuzzleCounters(true);
+    PuzzleManager::Instance->CheckPuzzleCounters(/*checkMoveSquad=*/true);
     PuzzleManager::Instance->healthBar_UICanvas->DestroyChildren();
     PlaySound(Sound::MoveOut);
     checkedReload = false;
@@ -117,8 +117,7 @@ void ActionManager::BeginWave()
 
     PuzzleManager& board = *PuzzleManager::Instance;
     board.showWaveText = false;
-    board.state = GameState::None;
-    TileDimmer(1);
+    HandTurnToPlayer();
     board.AnnounceWave();
     board.StartCheckForPotentialMatches();
 }

@@ -21,6 +21,16 @@ inline constexpr float kRowDepth = 3;
 inline constexpr float kWaveLength = 24;
 inline constexpr float kPanelLength = 2 * kWaveLength;
 
+constexpr bool IsLane(int lane)
+{
+    return lane >= 0 && lane <= kLastLane;
+}
+
+constexpr bool IsRow(int row)
+{
+    return row >= 1 && row <= kFrontRow;
+}
+
 constexpr float LaneX(float lane)
 {
     return lane * kLaneWidth - 2 * kLaneWidth;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/Coin.h"
+#include "battle/flow/Dice.h"
 #include "engine/scene/SceneObject.h"
 #include "missions/layouts/LocationStats.h"
 

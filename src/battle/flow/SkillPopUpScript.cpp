@@ -1,6 +1,7 @@
 #include "battle/flow/SkillPopUpScript.h"
 
 #include "battle/flow/ActionManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/ShootScript.h"
 #include "core/Constants.h"
@@ -26,9 +27,6 @@ constexpr float kTintAlpha = 0.882f;
 constexpr engine::Color kWorse = engine::Color::FromHex(0xff5a4a);
 constexpr engine::Color kBetter = engine::Color::FromHex(0x7fe04a);
 
-constexpr float kStaminaRefill = 25;
-constexpr float kBonusPerStar = 0.1f;
-constexpr int kItemChance = 99;
 
 std::string Percent(int value)
 {
@@ -106,11 +104,10 @@ void SkillPopUpScript::ShowStats(const SquadHero& rosterHero) const
     const Hero_actions& hero = *missionHeroScript;
     ShowOutOf(*healthStat, hero.health, hero.maxHealth);
     ShowOutOf(*staminaStat, hero.stamina, hero.maxStamina);
-    const float refill = kStaminaRefill + static_cast<float>(rosterHero.stars) * kBonusPerStar * kStaminaRefill;
-    staminaRefillStat->SetText(std::to_string(RoundToInt(refill)));
+    staminaRefillStat->SetText(std::to_string(RoundToInt(hero.StaminaRefill())));
 
     const int attack = RoundToInt(hero.damage);
-    const int starBonus = RoundToInt(static_cast<float>(attack * hero.stars) * kBonusPerStar);
+    const int starBonus = RoundToInt(static_cast<float>(attack * hero.stars) * units::kBonusPerStar);
     const int burst = RoundToInt(hero.weaponScript->damage * static_cast<float>(hero.weaponScript->bulletBurst));
     ShowCompared(*maxDmgStat, attack + starBonus, burst);
     ShowCompared(*accStat, hero.accuracy, rosterHero.accuracy);
@@ -125,12 +122,12 @@ std::string SkillPopUpScript::Specials() const
     }
     std::string text = hero.IsFamiliar() ? "" : WeaponSpecials(hero);
     if (hero.useSpray) {
-        text += StealthLine(kItemChance);
+        text += StealthLine(Hero_actions::kBestChance);
     } else if (hero.IsDisguised() && (!hero.weaponScript->silencer || hero.isDisguised > kSilencerStealth)) {
         text += StealthLine(hero.isDisguised);
     }
     if (hero.useGum) {
-        text += LineText(Line::LuckyShield, Percent(kItemChance) + " ") + "<br>";
+        text += LineText(Line::LuckyShield, Percent(Hero_actions::kBestChance) + " ") + "<br>";
     }
     return text;
 }

@@ -22,7 +22,7 @@ void AimIcon::OnDeactivate()
 void AimIcon::RepositionHealthBar() const
 {
     if (objectToFollow) {
-        PlaceOver(Object(), objectToFollow->Position(), engine::Vec2(0));
+        PlaceOver(Object(), objectToFollow->Position());
     }
 }
 

@@ -47,12 +47,8 @@ std::vector<Zombie_actions*> LivingEnemies()
 
 std::vector<Hero_actions*> LivingMembers()
 {
-    std::vector<Hero_actions*> members;
-    for (const auto& member : Battle().squadMemberScript) {
-        if (member && !member->isDead) {
-            members.push_back(member.Get());
-        }
-    }
+    std::vector<Hero_actions*> members = Battle().Members();
+    std::erase_if(members, [](const Hero_actions* member) { return member->isDead; });
     return members;
 }
 
@@ -111,14 +107,12 @@ void PlayOnce(engine::AudioSource& source, const engine::AudioClip& clip)
 
 float AgainstDexterity(float damage, int accuracy, int dexterity)
 {
-    constexpr float kPerPoint = 0.005f;
-    return damage + damage * (static_cast<float>(accuracy - dexterity) * kPerPoint);
+    return damage + damage * (static_cast<float>(accuracy - dexterity) * kDamagePerPoint);
 }
 
 float WithStars(float damage, int stars)
 {
-    constexpr float kPerStar = 0.1f;
-    return damage + engine::Round(damage * (static_cast<float>(stars) * kPerStar));
+    return damage + engine::Round(damage * (static_cast<float>(stars) * kBonusPerStar));
 }
 
 float RoundToTenth(float value)
@@ -129,7 +123,9 @@ float RoundToTenth(float value)
 float GrenadePower(int accuracy)
 {
     constexpr float kBase = 25;
-    return kBase + static_cast<float>(Values().playerLevel) * 0.5f + static_cast<float>(accuracy) * 0.01f * kBase;
+    constexpr float kPerLevel = 0.5f;
+
+    return kBase + static_cast<float>(Values().playerLevel) * kPerLevel + static_cast<float>(accuracy) * 0.01f * kBase;
 }
 
 } // namespace game::units

@@ -14,6 +14,10 @@ namespace game::units {
 inline constexpr float kEffectTilt = -140;
 /// Explosions go off just above the ground.
 inline constexpr float kBlastZ = -0.35f;
+/// The share of a hit that a point of accuracy adds, and a point of the victim's dexterity takes off.
+inline constexpr float kDamagePerPoint = 0.005f;
+/// What each promotion star adds to a member's damage and to its stamina refill.
+inline constexpr float kBonusPerStar = 0.1f;
 
 inline ActionManager& Battle()
 {
@@ -48,9 +52,9 @@ void Face(engine::SceneObject& figure, engine::Vec3 worldPoint);
 float GroundDistance(const engine::SceneObject& a, const engine::SceneObject& b);
 void PlayOnce(engine::AudioSource& source, const engine::AudioClip& clip);
 
-/// Every point of accuracy over the victim's dexterity adds half a percent, and every point under it takes one off.
+/// More where the accuracy is above the victim's dexterity, and less where it is below.
 float AgainstDexterity(float damage, int accuracy, int dexterity);
-/// Each promotion star adds a tenth, in whole points.
+/// The bonus counts in whole points.
 float WithStars(float damage, int stars);
 float RoundToTenth(float value);
 /// A blast of the player's own grows with the player's level and the thrower's accuracy.

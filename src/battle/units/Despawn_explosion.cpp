@@ -18,6 +18,7 @@ engine::Routine Despawn_explosion::Flash()
 {
     constexpr int kSteps = 8;
     constexpr float kStepSeconds = 0.1f;
+    constexpr float kSmokeSeconds = 1;
 
     const engine::Ref<engine::Light> light = internalLight ? fadeLight : units::Battle().mainLight;
     light->Object().SetActive(true);
@@ -29,7 +30,7 @@ engine::Routine Despawn_explosion::Flash()
     if (internalLight) {
         light->Object().SetActive(false);
     }
-    despawnTime = 1;
+    despawnTime = kSmokeSeconds;
     SwitchOff();
 }
 

@@ -56,51 +56,63 @@ constexpr std::array<std::pair<std::string_view, float>, 10> kGaitSpeeds{{{"Zomb
                                                                           {"Zombie_anim_tank", 1.25f},
                                                                           {"Zombie_anim_crawler", 1.0625f}}};
 
-/// An empty value for an empty list.
+/// An empty list gives an empty value, and costs no draw.
 template <class T>
-T DrawFrom(const std::vector<T>& choices)
+T RandomItemIfAny(const std::vector<T>& choices)
 {
     return choices.empty() ? T() : engine::RandomItem(choices);
 }
 
-/// The islands count as missions 25, 35 and so on.
+/// The number by which enemies grow. An island counts as one of the campaign's missions.
 int MissionStep()
 {
+    constexpr int kFirstIslandStep = 25;
+    constexpr int kStepsPerIsland = 10;
+
     const int mission = Values().currentMission;
-    return IsIsland(mission) ? 25 + (mission - kFirstIsland) * 10 : mission;
+    return IsIsland(mission) ? kFirstIslandStep + (mission - kFirstIsland) * kStepsPerIsland : mission;
 }
 
 void GrowStats(SquadEnemy& enemy)
 {
+    constexpr float kHealthPace = 0.75f;
+    constexpr float kDexterityPace = 0.15f;
+    constexpr float kPace = 0.125f;
+
     const int kind = enemy.classType;
     const int mission = MissionStep();
     const auto grown = [mission](int cap, float pace) {
         return static_cast<int>(static_cast<float>(cap) + static_cast<float>(cap * mission) * pace);
     };
-    enemy.health = static_cast<float>(Constants::enemy_healthDefaults.at(kind)) +
-                   static_cast<float>(mission - 1) * 0.75f * static_cast<float>(Constants::enemy_healthMod.at(kind));
-    enemy.stamina = static_cast<float>(grown(Constants::enemy_staminaCaps.at(kind), 0.125f));
-    enemy.accuracy = grown(Constants::enemy_accuracyCaps.at(kind), 0.125f);
-    enemy.dexterity = grown(Constants::enemy_dexterityCaps.at(kind), 0.15f);
-    enemy.strength = grown(Constants::enemy_strengthCaps.at(kind), 0.125f);
+    enemy.health =
+        static_cast<float>(Constants::enemy_healthDefaults.at(kind)) +
+        static_cast<float>(mission - 1) * kHealthPace * static_cast<float>(Constants::enemy_healthMod.at(kind));
+    enemy.stamina = static_cast<float>(grown(Constants::enemy_staminaCaps.at(kind), kPace));
+    enemy.accuracy = grown(Constants::enemy_accuracyCaps.at(kind), kPace);
+    enemy.dexterity = grown(Constants::enemy_dexterityCaps.at(kind), kDexterityPace);
+    enemy.strength = grown(Constants::enemy_strengthCaps.at(kind), kPace);
 }
 
 float BaseDamage(const SquadEnemy& enemy)
 {
     constexpr int kFierceBoarMission = 75;
+    constexpr float kDamagePerStep = 0.25f;
 
     if (enemy.weapon) {
         return enemy.weapon.Get<ShootScript>().damage;
     }
     const int mission = MissionStep();
-    const bool isFierceBoar = enemy.classType == kFirstAnimal && mission == kFierceBoarMission;
+    const bool isFierceBoar =
+        enemy.classType == static_cast<int>(EnemyClassName::zombieBoar) && mission == kFierceBoarMission;
     const int step = isFierceBoar ? 1 : kDamageSteps.at(enemy.classType);
     return static_cast<float>(Constants::enemy_damageDefaults.at(enemy.classType)) +
-           static_cast<float>(step + 1) * 0.25f * static_cast<float>(mission - 1);
+           static_cast<float>(step + 1) * kDamagePerStep * static_cast<float>(mission - 1);
 }
 
 void CopyValues(Zombie_actions& enemy, const SquadEnemy& record)
 {
+    constexpr float kDamagePerStatPoint = 0.001f;
+
     enemy.classType = record.classType;
     enemy.className = record.className;
     enemy.enemyID = record.ID;
@@ -113,7 +125,7 @@ void CopyValues(Zombie_actions& enemy, const SquadEnemy& record)
     enemy.willpower = record.willpower;
 
     const float base = BaseDamage(record);
-    enemy.damage = base + static_cast<float>(record.accuracy + record.strength) * 0.001f * base;
+    enemy.damage = base + static_cast<float>(record.accuracy + record.strength) * kDamagePerStatPoint * base;
 }
 
 void GiveGait(Zombie_actions& enemy, const engine::AnimatorController& gait)
@@ -140,11 +152,13 @@ int DrawWakeUp(int kind)
 {
     constexpr int kFirstProvince = 4;
     constexpr int kTurnsDead = 2;
+    constexpr int kLots = 200;
+    constexpr float kLotsPerMission = 0.5f;
 
-    const auto roll = static_cast<float>(engine::RandomInt(0, 200));
+    const auto roll = static_cast<float>(engine::RandomInt(0, kLots));
     const bool rises = kind <= static_cast<int>(EnemyClassName::zombieSoldier) &&
                        Values().currentProvinceNum >= kFirstProvince &&
-                       static_cast<float>(Values().currentMission) * 0.5f > roll;
+                       static_cast<float>(Values().currentMission) * kLotsPerMission > roll;
     return rises ? kTurnsDead : 0;
 }
 
@@ -187,8 +201,8 @@ Zombie_actions& EnemySetup::CreateNewEnemy(int eMember, int eName, float xStart,
     SquadEnemy record{.classType = eName, .className = kind.className, .ID = eMember, .skill = 1};
     record.enemyTemplate = GetRandomTemplate(eName);
     record.enemyName = record.enemyTemplate.Name() + std::to_string(eMember);
-    record.weapon = DrawFrom(kind.weapon);
-    record.uniform = DrawFrom(kind.uniform);
+    record.weapon = RandomItemIfAny(kind.weapon);
+    record.uniform = RandomItemIfAny(kind.uniform);
     record.rank = engine::RandomInt(1, kHighestRank + 1);
     record.willpower = engine::RandomInt(1, kHighestRank + 1);
     GrowStats(record);
@@ -199,7 +213,7 @@ Zombie_actions& EnemySetup::CreateNewEnemy(int eMember, int eName, float xStart,
     figure.SetLocalPosition(field::CellPosition(xStart, yStart, Battle().currentWave));
     auto& enemy = figure.Get<Zombie_actions>();
     CopyValues(enemy, record);
-    GiveGait(enemy, DrawFrom(kind.animeControllers));
+    GiveGait(enemy, RandomItemIfAny(kind.animeControllers));
     AttachHealthBar(enemy);
     enemy.sidewaysPos = static_cast<int>(xStart);
     enemy.currentPos = yStart;

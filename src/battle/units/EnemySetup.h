@@ -20,12 +20,14 @@ inline constexpr int kFirstSnarl = 3;
 inline constexpr int kSnarlCount = 4;
 inline constexpr int kBearAttack = 7;
 inline constexpr int kFirstGroan = 8;
+inline constexpr int kGroanCount = 3;
 inline constexpr int kScream = 11;
 inline constexpr int kStomp = 12;
 inline constexpr int kJackalCall = 13;
 inline constexpr int kBearScream = 15;
-/// Two calls with which the squad warns of newcomers.
+/// The calls with which the squad warns of newcomers.
 inline constexpr int kFirstAlert = 16;
+inline constexpr int kAlertCount = 2;
 } // namespace zombie_sound
 
 /// Builds the enemies of the current wave each time it is switched on, then switches itself off. Their values grow with

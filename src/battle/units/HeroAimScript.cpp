@@ -4,10 +4,12 @@ namespace game {
 
 void HeroAimScript::OnAfterFrame()
 {
+    constexpr float kRestingTilt = 1;
+
     if (!Target) {
         TargetPos = 0;
     }
-    chest->SetLocalRotation(chest->LocalRotation() * engine::AngleAxis(TargetPos + 1, axis));
+    chest->SetLocalRotation(chest->LocalRotation() * engine::AngleAxis(TargetPos + kRestingTilt, axis));
 }
 
 } // namespace game

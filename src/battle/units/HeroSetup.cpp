@@ -50,6 +50,8 @@ void FillSlots()
 void CopyValues(Hero_actions& member, SquadHero& hero)
 {
     constexpr float kBaseSpeed = 7;
+    constexpr float kLeastExtraSpeed = 0.1f;
+    constexpr float kMostExtraSpeed = 1;
 
     member.rosterNum = std::exchange(hero.xp, 0);
     member.heroID = hero.rosterID;
@@ -72,7 +74,7 @@ void CopyValues(Hero_actions& member, SquadHero& hero)
     member.strength = hero.strength;
     member.willpower = hero.willpower;
     member.runSpeed = kBaseSpeed + (hero.IsFamiliar() ? Constants::familiarBaseSpeed.at(hero.prefabNum)
-                                                      : engine::RandomFloat(0.1f, 1));
+                                                      : engine::RandomFloat(kLeastExtraSpeed, kMostExtraSpeed));
 }
 
 void Arm(Hero_actions& member, int weapon)
@@ -98,15 +100,14 @@ void Build(Hero_actions& member, const SquadHero& hero, float size)
 
 void JoinStatBar(Hero_actions& member)
 {
-    constexpr float kFrameAlpha = 0.75f;
-
     engine::SceneObject& bar = *Battle().statBars.at(member.squadNumber);
     member.healthFill = stat_bar::HealthFill(bar);
     member.staminaFill = stat_bar::StaminaFill(bar);
     member.fillRenderer = member.healthFill->Child(0).Get<engine::SpriteRenderer>();
     member.blinker = member.healthFill->Child(0).Get<ColorBlinker>();
 
-    const engine::Color color = PuzzleManager::Instance->classColors.at(member.classType).WithAlpha(kFrameAlpha);
+    const engine::Color color =
+        PuzzleManager::Instance->classColors.at(member.classType).WithAlpha(stat_bar::kFrameAlpha);
     stat_bar::LivingLook(bar).Get<engine::SpriteRenderer>().color = color;
     stat_bar::FallenLook(bar).Get<engine::SpriteRenderer>().color = color;
     stat_bar::SkillMarker(bar).Get<engine::ParticleSystem>().settings.color = color;
@@ -173,6 +174,7 @@ void HeroSetup::SetUpMember(SquadHero& hero, int slot) const
 {
     constexpr float kVictorySize = 0.5f;
     constexpr float kVictorySpacing = 2;
+    constexpr float kVictoryScatter = 0.5f;
 
     const bool inBattle = InScene(SceneName::MissionScene);
     const engine::Template& figure = Squad()._heroClass.at(hero.classType).templates.at(hero.prefabNum);
@@ -191,7 +193,7 @@ void HeroSetup::SetUpMember(SquadHero& hero, int slot) const
     if (inBattle) {
         JoinBattle(member);
     } else {
-        const float aside = engine::RandomFloat(-0.5f, 0.5f);
+        const float aside = engine::RandomFloat(-kVictoryScatter, kVictoryScatter);
         hero.prefab->SetLocalPosition({aside, kStartY - kVictorySpacing * static_cast<float>(slot), 0});
     }
     member.isRun = true;

@@ -1,5 +1,6 @@
 #include "battle/units/Hero_actions.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/HeroAimScript.h"
 #include "battle/units/ShootScript.h"
@@ -55,7 +56,8 @@ Footsteps FootstepsHere(bool paws)
 /// Keeps the squad out of step.
 float RandomPhase()
 {
-    return engine::RandomFloat(0, 0.5f);
+    constexpr float kLatestPhase = 0.5f;
+    return engine::RandomFloat(0, kLatestPhase);
 }
 
 } // namespace
@@ -256,6 +258,12 @@ void Hero_actions::SetAiming(bool on) const
     }
 }
 
+engine::Vec3 Hero_actions::FieldPosition() const
+{
+    const engine::Vec3 feet = Object().LocalPosition();
+    return {feet.x, feet.y + WaveOffset(), 0};
+}
+
 // Never past the destination, however long the frame, and whatever has turned the member meanwhile.
 void Hero_actions::StepToward(engine::Vec3 destination, float speed) const
 {
@@ -277,7 +285,7 @@ void Hero_actions::HideLaser() const
 
 bool Hero_actions::GumHelps() const
 {
-    return useGum && engine::RandomInt(0, 100) > 0;
+    return useGum && !Chance(100 - kBestChance);
 }
 
 } // namespace game

@@ -54,6 +54,8 @@ class Hero_actions : public engine::Behaviour {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
     static constexpr int kNotDisguised = -1;
+    /// In percent: the best that a disguise gets, and what the gore spray and the lucky gum promise.
+    static constexpr int kBestChance = 99;
     /// The squad's place on the field.
     static constexpr float kLineY = -5;
 
@@ -187,6 +189,8 @@ public:
 
     bool IsFamiliar() const { return className == "familiar"; }
     bool IsDisguised() const { return isDisguised != kNotDisguised; }
+    /// One who has sunk into the ground is past help.
+    bool CanBeRevived() const { return isDead && Object().IsSwitchedOn(); }
     /// Plays an entry of heroSounds once.
     void PlaySound(int index) const;
     /// Puts out a laser sight, if its weapon has one.
@@ -198,6 +202,12 @@ public:
     /// These two redraw its bars.
     void UpdateHealth() const;
     void UpdateStamina() const;
+    /// What a move brings in which it does not act.
+    float StaminaRefill() const;
+    /// Adds that refill. A full bar makes its skill ready.
+    void CatchBreath();
+    /// Empties the bar, so that its skill is no longer ready.
+    void DrainStamina();
     /// `zombieType` is the attacker's class.
     void TakeDamage(float hitDamage, DamagedBy damagedBy, int zombieType);
     /// What every revive does: the member stands in its lane again, whole, disguised and counted among the living.
@@ -242,6 +252,8 @@ private:
     void LoopFootsteps(int sound) const;
     void StandReady();
     void SetAiming(bool on) const;
+    /// Where it stands in the scrolling frame of the enemies and the effects.
+    engine::Vec3 FieldPosition() const;
     void StepToward(engine::Vec3 destination, float speed) const;
 
     void AttackStep();
@@ -251,6 +263,7 @@ private:
     void FindNearestEnemy();
     void SetTarget(Zombie_actions& enemy);
     void DropTarget();
+    void AimAt(const Zombie_actions& target);
     void SetAimAngle(const Zombie_actions& target);
     float AimTilt(const Zombie_actions& target) const;
     void StretchBeam(const engine::SceneObject& target) const;
@@ -277,6 +290,7 @@ private:
     void BiteAtEndOfCharge(Zombie_actions& enemy);
     void EndCharge();
 
+    void SetSkillReady(bool ready);
     void ShowSkillBanner() const;
     void BeserkerAnime();
     void EndSkill();

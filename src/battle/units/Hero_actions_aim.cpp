@@ -19,34 +19,34 @@ using namespace units;
 
 namespace {
 
-bool IsHeldCentrally(const ShootScript& weapon)
-{
-    constexpr std::array kIds{28, 48, 89, 109};
-    return std::ranges::count(kIds, weapon.weaponID) > 0;
-}
-
 /// How far to the right of its owner's middle a weapon's barrel lies.
 float BarrelOffset(const ShootScript& weapon)
 {
-    constexpr std::array kHeldLikeMachineGuns{60, 61};
+    constexpr float kInTheHands = 0.25f;
+    constexpr float kBeforeTheBelly = -0.1f;
+    constexpr float kAtTheHip = 0.1f;
+    constexpr float kAtTheShoulder = 0.5f;
 
     if (weapon.weaponType == WeaponType::pistol) {
-        return 0.25f;
+        return kInTheHands;
     }
-    if (IsHeldCentrally(weapon)) {
-        return -0.1f;
+    if (weapon.IsOneOf(weapon_ids::kHeldCentrally)) {
+        return kBeforeTheBelly;
     }
-    if (weapon.weaponType == WeaponType::hmg || std::ranges::count(kHeldLikeMachineGuns, weapon.weaponID) > 0) {
-        return 0.1f;
+    if (weapon.weaponType == WeaponType::hmg || weapon.IsOneOf(weapon_ids::kHeldLikeMachineGuns)) {
+        return kAtTheHip;
     }
-    return 0.5f;
+    return kAtTheShoulder;
 }
 
 /// The share of an enemy's aim offset by which the chest tilts with this weapon.
 float TiltFactor(const ShootScript& weapon)
 {
+    constexpr float kHeldCentrally = 0.75f;
     constexpr std::array kByType{0.8f, 1.0f, 0.8f, 0.95f, 0.95f, 0.75f, 0.75f};
-    return IsHeldCentrally(weapon) ? 0.75f : kByType.at(static_cast<std::size_t>(weapon.weaponType));
+
+    return weapon.IsOneOf(weapon_ids::kHeldCentrally) ? kHeldCentrally
+                                                      : kByType.at(static_cast<std::size_t>(weapon.weaponType));
 }
 
 } // namespace
@@ -56,10 +56,8 @@ void Hero_actions::UpdateTarget()
     FindNearestEnemy();
     if (!currentEnemyScript || currentEnemyScript->isDead) {
         DropTarget();
-    } else if (AimScript) {
-        SetAimAngle(*currentEnemyScript);
     } else {
-        Face(Object(), currentEnemyScript->Object().Position());
+        AimAt(*currentEnemyScript);
     }
     if (IsFamiliar()) {
         enemyOutOfReach = IsTargetOutOfReach();
@@ -123,13 +121,8 @@ bool Hero_actions::NeedsNewTarget() const
 
 bool Hero_actions::HasEnemyInReach() const
 {
-    const auto& frontRow = Battle().enemyAtPosition.at(field::kFrontRow - 1);
-    for (int lane = std::max(squadNumber - 1, 0); lane <= std::min(squadNumber + 1, field::kLastLane); ++lane) {
-        if (frontRow.at(lane)) {
-            return true;
-        }
-    }
-    return false;
+    const auto isHeld = [](int lane) { return Battle().Occupant(lane, field::kFrontRow) != nullptr; };
+    return isHeld(squadNumber - 1) || isHeld(squadNumber) || isHeld(squadNumber + 1);
 }
 
 bool Hero_actions::IsTargetOutOfReach() const
@@ -138,18 +131,30 @@ bool Hero_actions::IsTargetOutOfReach() const
            std::abs(currentEnemyScript->sidewaysPos - squadNumber) > 1;
 }
 
+void Hero_actions::AimAt(const Zombie_actions& target)
+{
+    if (AimScript) {
+        SetAimAngle(target);
+    } else {
+        Face(Object(), target.Object().Position());
+    }
+}
+
 void Hero_actions::SetAimAngle(const Zombie_actions& target)
 {
+    constexpr int kSteadyAccuracy = 100;
+    constexpr float kShakePerPointShort = 0.5f;
+    constexpr float kDegreesPerShake = 0.1f;
+
     aimSet = false;
     weaponScript->ForgetFirstShot();
     Face(Object(), target.Object().Position() - engine::kRight * BarrelOffset(*weaponScript));
 
     AimScript->Target = target.Object();
     AimScript->TargetPos = AimTilt(target);
-    constexpr int kSteadyAccuracy = 100;
     if (fireTime != 0 && accuracy < kSteadyAccuracy) {
-        const float shake = static_cast<float>(kSteadyAccuracy - accuracy) * 0.5f;
-        AimScript->TargetPos += engine::RandomFloat(-shake, shake) * 0.1f;
+        const float shake = static_cast<float>(kSteadyAccuracy - accuracy) * kShakePerPointShort;
+        AimScript->TargetPos += engine::RandomFloat(-shake, shake) * kDegreesPerShake;
     }
 
     StretchBeam(target.Object());
@@ -161,6 +166,7 @@ void Hero_actions::SetAimAngle(const Zombie_actions& target)
 float Hero_actions::AimTilt(const Zombie_actions& target) const
 {
     constexpr float kFieldWidth = field::kLastLane * field::kLaneWidth;
+    constexpr float kDipPerUnitNearer = -0.5f;
 
     // An enemy that is still running in counts as standing in the first row.
     const int row = std::clamp(static_cast<int>(target.currentPos), 1, field::kFrontRow);
@@ -170,7 +176,7 @@ float Hero_actions::AimTilt(const Zombie_actions& target) const
     }
     const float factor = aimTest != 0 ? aimTest : TiltFactor(*weaponScript);
     const float aside = std::abs(target.Object().LocalPosition().x - Object().LocalPosition().x);
-    return static_cast<float>(row - 1) + factor * offset + (kFieldWidth - aside) * -0.5f;
+    return static_cast<float>(row - 1) + factor * offset + (kFieldWidth - aside) * kDipPerUnitNearer;
 }
 
 // A skill's laser beam and the antiviral spray reach as far as the target.

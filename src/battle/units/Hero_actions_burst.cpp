@@ -1,15 +1,14 @@
 #include "battle/units/Hero_actions.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/GameState.h"
 #include "engine/animation/Animator.h"
-#include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
-#include <array>
 
 namespace game {
 
@@ -107,12 +106,11 @@ void Hero_actions::EndBurst()
 // Every burst may give a disguised member away, and wears the disguise down. The gore spray's does not wear.
 void Hero_actions::RollDisguise()
 {
-    constexpr int kBestChance = 99;
     constexpr int kWearPerBurst = 10;
 
     const int quiet = weaponScript->silencer ? isDisguised + isDisguised / 2 : isDisguised;
     const int chance = useSpray ? kBestChance : std::min(quiet, kBestChance);
-    const bool noticed = engine::RandomInt(1, 101) >= chance;
+    const bool noticed = Percentile() >= chance;
     if (!useSpray) {
         isDisguised -= kWearPerBurst;
     }
@@ -135,7 +133,10 @@ void Hero_actions::WearSkin(const engine::Material& skin) const
 
 engine::Routine Hero_actions::WaitForActionCompletion()
 {
-    co_await engine::Seconds(1);
+    // Its last shots are still in the air.
+    constexpr float kSettleSeconds = 1;
+
+    co_await engine::Seconds(kSettleSeconds);
     HideLaser();
     if (AVHealthBonus > 0) {
         SpendAntiviralBonus();
@@ -147,13 +148,10 @@ engine::Routine Hero_actions::WaitForActionCompletion()
 // The best antiviral weapons turn a tenth of their damage for each star into health: upgraded, for the whole squad.
 void Hero_actions::SpendAntiviralBonus()
 {
-    constexpr std::array kSelfHealers{59, 60};
-    constexpr std::array kSquadHealers{120, 121};
-
-    const float healing = AVHealthBonus * (static_cast<float>(stars) * 0.1f);
-    if (std::ranges::count(kSelfHealers, weaponScript->weaponID) > 0) {
+    const float healing = AVHealthBonus * (static_cast<float>(stars) * ShootScript::kHealingPerStar);
+    if (weaponScript->IsOneOf(weapon_ids::kSelfHealers)) {
         HealByDart(*this, engine::Round(healing));
-    } else if (std::ranges::count(kSquadHealers, weaponScript->weaponID) > 0) {
+    } else if (weaponScript->IsOneOf(weapon_ids::kSquadHealers)) {
         for (Hero_actions* member : LivingMembers()) {
             HealByDart(*member, std::max(1.0f, engine::Round(healing / static_cast<float>(Battle().squadAlive))));
         }

@@ -169,10 +169,7 @@ void Hero_actions::Fall()
 {
     isDead = true;
     fireTime = 0;
-    stamina = 0;
-    UpdateStamina();
-    skillReady = false;
-    stat_bar::SkillMarker(*Battle().statBars.at(squadNumber)).SetActive(false);
+    DrainStamina();
     if (!Values().inLab) {
         Values().playerRoster.at(rosterNum)->medBay = SquadHero::kDiedAbove;
     }
@@ -194,7 +191,7 @@ void Hero_actions::DieAnime()
 
     --Battle().squadAlive;
     PuzzleManager& board = *PuzzleManager::Instance;
-    board.UpdateSpecialCounters(false, false, true, false);
+    board.ResetOverheatTiles();
     // A promoted hero gets one revive tile in each wave.
     if (stars >= 1 && !alreadyRevived) {
         ++board.needRevive.at(classType);
@@ -213,25 +210,27 @@ void Hero_actions::ShowFallenBar(bool fallen) const
 engine::Routine Hero_actions::SinkHero()
 {
     constexpr float kInSightSeconds = 3;
+    constexpr float kOutOfSightSeconds = 1;
 
     ShowFallenBar(true);
     co_await engine::Seconds(kInSightSeconds);
     if (IsFamiliar()) {
         animator->Play("Base Layer.idle");
     }
-    co_await engine::Seconds(1);
+    co_await engine::Seconds(kOutOfSightSeconds);
     Object().SetActive(false);
 }
 
 void Hero_actions::Revive()
 {
     constexpr int kReviveDisguise = 50;
+    constexpr int kDisguisePerStar = 2;
 
     isDead = isSinking = isAttack = isReady = isDone = isWalk = false;
     useKibbel = useSpray = useGum = false;
     isRevived = true;
     fireTime = 0;
-    isDisguised = stars * 2 + kReviveDisguise;
+    isDisguised = kReviveDisguise + stars * kDisguisePerStar;
     WearSkin(Battle().disguiseMaterial);
 
     Battle().statBars.at(squadNumber)->SetActive(true);
@@ -248,8 +247,7 @@ void Hero_actions::Revive()
 
 void Hero_actions::ShowReviveWind() const
 {
-    const engine::Vec3 feet = Object().LocalPosition();
-    PlaceEffect("reviveWind", {feet.x, feet.y + WaveOffset(), 0}).SetActive(true);
+    PlaceEffect("reviveWind", FieldPosition()).SetActive(true);
 }
 
 engine::Routine Hero_actions::WaitForReviveCompletion()

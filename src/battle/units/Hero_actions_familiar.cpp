@@ -1,5 +1,6 @@
 #include "battle/units/Hero_actions.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
@@ -8,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Random.h"
 
 #include <algorithm>
 
@@ -72,14 +72,15 @@ void Hero_actions::GetAllFamiliarEnemies(float damageMultiplier)
 {
     constexpr float kSharePerTile = 0.33f;
 
-    if (isThrowing || !currentEnemy || enemyOutOfReach) {
+    const bool growls = !currentEnemy || enemyOutOfReach;
+    if (isThrowing || growls) {
         ShowGrowl(Object(), frontY);
     }
     int sound = kBiteSound;
     for (Zombie_actions* enemy : LivingEnemies()) {
         if (isThrowing) {
             PounceOn(*enemy);
-        } else if (!currentEnemy || enemyOutOfReach) {
+        } else if (growls) {
             GrowlAt(*enemy);
             sound = kGrowlSound;
         } else if (currentEnemy == &enemy->Object()) {
@@ -169,7 +170,7 @@ void Hero_actions::ChargeAnime()
 void Hero_actions::BiteAtEndOfCharge(Zombie_actions& enemy)
 {
     float hit = BiteDamage(damage, enemy);
-    if ((engine::RandomInt(0, 100) < skill || useKibbel) && !enemy.IsBoss()) {
+    if ((Chance(skill) || useKibbel) && !enemy.IsBoss()) {
         hit = enemy.startHealth;
         enemy.criticallyHit = true;
         useKibbel = false;

@@ -38,8 +38,9 @@ engine::Routine Hero_actions::ThrowGrenade()
     constexpr float kBlindThrow = 6;
     constexpr float kWindUpSeconds = 0.45f;
     constexpr float kFuseSeconds = 1;
+    constexpr float kRecoverSeconds = 1;
 
-    const engine::Vec2 place = engine::Vec2(Object().LocalPosition()) + engine::Vec2(0, WaveOffset());
+    const engine::Vec2 place = FieldPosition();
     const engine::Vec2 target = currentEnemyScript ? engine::Vec2(currentEnemyScript->Object().LocalPosition())
                                                    : place + engine::Vec2(0, kBlindThrow);
     engine::Tween(Object(), kWindUpSeconds).OnComplete([=] {
@@ -53,7 +54,7 @@ engine::Routine Hero_actions::ThrowGrenade()
     } else {
         FindTargets(Explode("grenadeExplosion", target));
     }
-    co_await engine::Seconds(1);
+    co_await engine::Seconds(kRecoverSeconds);
     isThrowing = false;
     FinishItemAction();
 }
@@ -61,16 +62,19 @@ engine::Routine Hero_actions::ThrowGrenade()
 void Hero_actions::FindTargets(const engine::SceneObject& grenadeExplosion)
 {
     constexpr float kSmallestRadius = 2.5f;
+    constexpr float kRadiusPerGrenade = 0.5f;
+    // A blast is a quarter as easy to dodge as a shot.
+    constexpr float kDodgeShare = 0.25f;
 
     const float full = WithStars(grenadeMultiplier * GrenadePower(accuracy), stars);
-    const float radius = kSmallestRadius + grenadeMultiplier * 0.5f;
+    const float radius = kSmallestRadius + grenadeMultiplier * kRadiusPerGrenade;
     for (Zombie_actions* enemy : LivingEnemies()) {
         const float distance = GroundDistance(enemy->Object(), grenadeExplosion);
         if (distance >= radius || enemy->isDead) {
             continue;
         }
         currentEnemyScript = enemy;
-        const float dodged = full * (static_cast<float>(enemy->dexterity) * -0.005f) * 0.25f;
+        const float dodged = full * (static_cast<float>(enemy->dexterity) * -kDamagePerPoint) * kDodgeShare;
         float hit = (full + dodged) / (distance + 1);
         if (hit <= 1 && GumHelps()) {
             hit = full / (distance + 1);

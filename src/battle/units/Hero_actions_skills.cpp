@@ -29,6 +29,34 @@ constexpr engine::Vec4 kNoOffset{0};
 
 } // namespace
 
+float Hero_actions::StaminaRefill() const
+{
+    constexpr float kRefill = 25;
+    return kRefill + static_cast<float>(stars) * kBonusPerStar * kRefill;
+}
+
+void Hero_actions::CatchBreath()
+{
+    stamina = std::min(stamina + StaminaRefill(), maxStamina);
+    if (stamina == maxStamina) {
+        SetSkillReady(true);
+    }
+    UpdateStamina();
+}
+
+void Hero_actions::DrainStamina()
+{
+    stamina = 0;
+    SetSkillReady(false);
+    UpdateStamina();
+}
+
+void Hero_actions::SetSkillReady(bool ready)
+{
+    skillReady = ready;
+    stat_bar::SkillMarker(*Battle().statBars.at(squadNumber)).SetActive(ready);
+}
+
 void Hero_actions::UseSkill()
 {
     skillActivated = true;
@@ -96,11 +124,7 @@ void Hero_actions::BeserkerAnime()
 
     Zombie_actions& enemy = *reOrderedEnemies_.front();
     SetTarget(enemy);
-    if (AimScript) {
-        SetAimAngle(enemy);
-    } else {
-        Face(Object(), enemy.Object().Position());
-    }
+    AimAt(enemy);
     aimSet = true;
     const int share = std::max(1, weaponScript->bulletBurst / reOrdererCount_);
     fireTime = static_cast<float>(weaponScript->flamethrower ? kFlamesEach : share);
@@ -108,10 +132,8 @@ void Hero_actions::BeserkerAnime()
 
 void Hero_actions::SkillRecon()
 {
-    constexpr int kSprayDisguise = 99;
-
     for (Hero_actions* member : LivingMembers()) {
-        member->isDisguised = useSpray ? kSprayDisguise : std::max(member->isDisguised, skill);
+        member->isDisguised = useSpray ? kBestChance : std::max(member->isDisguised, skill);
         member->useSpray = member->useSpray || useSpray;
         member->isUse = HeroActionTypes::interact_a;
         StartRoutine(
@@ -198,10 +220,8 @@ void Hero_actions::Heal(float amount)
 void Hero_actions::PlayHeroEffect(int sn, const std::string& effectName, engine::Vec4 offSet)
 {
     effectOn = true;
-    const engine::Vec3 feet = Battle().squadMemberScript.at(sn)->Object().LocalPosition();
-    engine::SceneObject& effect =
-        PlaceEffect(effectName, engine::Vec3(feet.x, feet.y + WaveOffset(), 0) + engine::Vec3(offSet),
-                    {offSet.w + kEffectTilt, 0, 0});
+    const engine::Vec3 feet = Battle().squadMemberScript.at(sn)->FieldPosition();
+    engine::SceneObject& effect = PlaceEffect(effectName, feet + engine::Vec3(offSet), {offSet.w + kEffectTilt, 0, 0});
     if (auto* despawner = effect.Find<Despawner>()) {
         despawner->squadHeroNumber = sn;
     }

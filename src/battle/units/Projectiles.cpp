@@ -1,11 +1,11 @@
 #include "battle/units/Projectiles.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "core/Sound.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Line.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void Projectile::OnFrame()
 void Projectile::PlayRicochet() const
 {
     if (heroScript && heroScript->IsEnabled()) {
-        PlayOnce(*heroScript->audioData, ClipOf(engine::RandomInt(0, 2) == 0 ? Sound::MissA : Sound::MissB));
+        PlayOnce(*heroScript->audioData, ClipOf(Coin() ? Sound::MissB : Sound::MissA));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/units/ShootScript.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Projectiles.h"
@@ -8,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Line.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -21,7 +21,6 @@ using namespace units;
 namespace {
 
 constexpr engine::Vec3 kAlongBarrel{-1, 0, 0};
-constexpr std::array kPenetratingIds{23, 84};
 
 struct Pellet {
     float share;
@@ -32,11 +31,6 @@ struct Pellet {
 constexpr std::array kPellets{Pellet{0.33f, {-0.95f, -0.01f, -0.025f}, {-0.95f, 0, -0.025f}},
                               Pellet{0.34f, {-1, 0.01f, 0}, {-1, 0, 0}},
                               Pellet{0.33f, {-0.95f, -0.01f, 0.025f}, {-0.95f, 0, 0.025f}}};
-
-float Percentile()
-{
-    return static_cast<float>(engine::RandomInt(1, 101));
-}
 
 } // namespace
 
@@ -101,6 +95,11 @@ void ShootScript::FireDuringThrow()
     const float hit = RoundToTenth(AgainstDexterity(full, heroScript->accuracy, dexterity));
     damageAdjustment = hit < 1 ? 1 : std::min(hit, full);
     Fire();
+}
+
+bool ShootScript::IsOneOf(std::span<const int> ids) const
+{
+    return std::ranges::count(ids, weaponID) > 0;
 }
 
 bool ShootScript::IsSniperSkill() const
@@ -168,8 +167,8 @@ void ShootScript::FirePellets()
     SpendRound(criticalHit != 0 && CanBeCritical() && targetEnemyScript->currentPos == field::kFrontRow &&
                ChanceRoll());
     ShowMuzzleFlash(tracerSpawnPoint->Rotation());
-    for (int lane = 0; const Pellet& pellet : kPellets) {
-        Launch(LoadBullet(pellet.share), lane++, pellet.firstDirection, pellet.direction);
+    for (int index = 0; const Pellet& pellet : kPellets) {
+        Launch(LoadBullet(pellet.share), index++, pellet.firstDirection, pellet.direction);
     }
 }
 
@@ -185,7 +184,7 @@ bool ShootScript::GumRoll() const
 
 bool ShootScript::ChanceRoll() const
 {
-    return Percentile() < static_cast<float>(criticalHit);
+    return Percentile() < criticalHit;
 }
 
 void ShootScript::SpendRound(bool critical)
@@ -229,19 +228,19 @@ Projectile& ShootScript::Load(std::string_view tag, float share) const
 Projectile& ShootScript::LoadBullet(float share) const
 {
     auto& bullet = Load("tracer_bullet", share).Object().Get<Despawn_bullet>();
-    bullet.penetrate = std::ranges::count(kPenetratingIds, weaponID) > 0;
+    bullet.penetrate = IsOneOf(weapon_ids::kPenetrating);
     bullet.explosive = heroScript->highExplosive;
     return bullet;
 }
 
 // The more accurate the owner, the closer a burst keeps to its first shot, however the weapon kicks.
-void ShootScript::Launch(Projectile& projectile, int lane, engine::Vec3 firstDirection, engine::Vec3 direction)
+void ShootScript::Launch(Projectile& projectile, int pellet, engine::Vec3 firstDirection, engine::Vec3 direction)
 {
     constexpr float kVelocityPerFieldUnit = 60;
 
     const float speed = velocity / kVelocityPerFieldUnit;
     const engine::Vec3 muzzle = tracerSpawnPoint->Position();
-    std::optional<FirstShot>& first = firstShots_.at(lane);
+    std::optional<FirstShot>& first = firstShots_.at(pellet);
     if (!first) {
         first = {muzzle, tracerSpawnPoint->Rotation(), Object().Rotation() * firstDirection * speed};
     }
@@ -282,21 +281,21 @@ float ShootScript::HighExplosiveDamage() const
 
 float ShootScript::BulletDamage() const
 {
-    constexpr float kPiercingChance = 25;
+    constexpr int kPiercingChance = 25;
     constexpr float kPiercingFactor = 4;
     constexpr float kBerserkChance = 25;
     constexpr float kReachPerRange = 0.25f;
 
     const Hero_actions& owner = *heroScript;
     const float reach = std::min(targetEnemyScript->currentPos * kReachPerRange * static_cast<float>(range), 1.0f);
-    const float roll = Percentile() - (owner.armourPiercing ? kPiercingChance : 0);
+    const auto roll = static_cast<float>(Percentile() - (owner.armourPiercing ? kPiercingChance : 0));
     const bool aimed = static_cast<float>(std::max(owner.accuracy, 0)) + reach * 100 > roll;
     if (!aimed && !owner.GumHelps() && !flamethrower) {
         return 0;
     }
     // A berserk shot has to pass a second test.
     if (owner.doBeserk && !owner.GumHelps() && !flamethrower &&
-        static_cast<float>(owner.skill) + reach * kBerserkChance <= Percentile()) {
+        static_cast<float>(owner.skill) + reach * kBerserkChance <= static_cast<float>(Percentile())) {
         return 0;
     }
 

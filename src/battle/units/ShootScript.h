@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ class Hero_actions;
 class Projectile;
 class Zombie_actions;
 
+/// The weapons with a rule of their own, by weaponID.
+namespace weapon_ids {
+inline constexpr std::array kPenetrating{23, 84};
+inline constexpr std::array kHeldCentrally{28, 48, 89, 109};
+inline constexpr std::array kHeldLikeMachineGuns{60, 61};
+/// The best antiviral weapons, and their upgrades.
+inline constexpr std::array kSelfHealers{59, 60};
+inline constexpr std::array kSquadHealers{120, 121};
+} // namespace weapon_ids
+
 /// A weapon: its catalogue record, and its firing. While its owner has it switched on it fires at its own rate, decides
 /// for each shot between critical hit, hit and miss, and sends the damage on its way in a pooled projectile.
 class ShootScript : public engine::Behaviour {
@@ -30,6 +41,8 @@ public:
     /// Places in audioClip. A familiar has its bite and its growl there.
     static constexpr int kShotSound = 0;
     static constexpr int kTailSound = 1;
+    /// The share of an antiviral weapon's damage that each of its owner's stars turns into health.
+    static constexpr float kHealingPerStar = 0.1f;
 
     // The catalogue record.
     std::string weaponName;
@@ -81,6 +94,7 @@ public:
     /// The damage of the latest shot.
     float damageAdjustment = 0;
 
+    bool IsOneOf(std::span<const int> ids) const;
     /// The accuracy that its red dot and its laser add.
     int SightBonus() const { return (redDot ? kAccuracyPerSight : 0) + (laser ? kAccuracyPerSight : 0); }
     /// The chance in percent that its stars give a weapon with criticalShot. A long range adds to it.
@@ -110,6 +124,7 @@ private:
 
     bool IsAutomatic() const { return !shotgun && !crossbow && !singleshot && !growl; }
     bool IsSniperSkill() const;
+    /// A safety net: the owner switches its weapon off before it throws.
     void FireDuringThrow();
     void Fire();
     void FireProjectile();
@@ -122,7 +137,7 @@ private:
     void ShowMuzzleFlash(engine::Quat rotation) const;
     Projectile& Load(std::string_view tag, float share) const;
     Projectile& LoadBullet(float share) const;
-    void Launch(Projectile& projectile, int lane, engine::Vec3 firstDirection, engine::Vec3 direction);
+    void Launch(Projectile& projectile, int pellet, engine::Vec3 firstDirection, engine::Vec3 direction);
     float HighExplosiveDamage() const;
     float BulletDamage() const;
 

@@ -67,6 +67,8 @@ void End_jump::OnCreate()
 
 void End_jump::Land() const
 {
+    constexpr float kLightRingScale = 0.5f;
+
     auto& shake = engine::Camera::Main()->Object().Get<CameraShake>();
     if (const auto& stomper = Battle().currentStomper) {
         shake.enemyJumperScript = stomper->Get<Zombie_actions>();
@@ -76,7 +78,7 @@ void End_jump::Land() const
     if (shake.IsEnabled()) {
         ShowRing(Object(), 1, heavy);
     } else {
-        ShowRing(Object(), 0.5f, light);
+        ShowRing(Object(), kLightRingScale, light);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 
 #include <cmath>
@@ -20,25 +19,6 @@ namespace game {
 
 using namespace units;
 using enum EnemyClassName;
-
-namespace {
-
-/// The values of the animation parameter "isCrawler".
-constexpr float kUpright = 1;
-constexpr float kCrawling = 2;
-
-/// The lanes and the row outside the field from which enemies come in.
-constexpr int kLeftOfField = -2;
-constexpr int kRightOfField = 6;
-constexpr float kBehindField = -2;
-
-int RandomGroan()
-{
-    constexpr int kGroans = 3;
-    return zombie_sound::kFirstGroan + engine::RandomInt(0, kGroans);
-}
-
-} // namespace
 
 bool Zombie_actions::IsAnimal() const
 {
@@ -50,111 +30,17 @@ bool Zombie_actions::IsBoss() const
     return Is(zombieOverlord) || classType >= static_cast<int>(zombieCrocodileBoss);
 }
 
-void Zombie_actions::OnActivate()
-{
-    health = startHealth;
-    UpdateHealth();
-    if (!IsAnimal()) {
-        animator->SetFloat("isCrawler", kUpright);
-    }
-    ++Battle().enemiesActive;
-
-    switch (std::exchange(isEntering, EnteringType::none)) {
-    case EnteringType::crawl:
-        CrawlIn();
-        break;
-    case EnteringType::jump:
-        DropIn();
-        break;
-    case EnteringType::emerge:
-        animator->SetTrigger("isEmerge");
-        break;
-    case EnteringType::run:
-        RunIn();
-        break;
-    case EnteringType::none:
-        break;
-    }
-    HideCoveredHealthBar();
-}
-
-void Zombie_actions::CrawlIn()
-{
-    sidewaysPos = sidewaysPos == 0 ? kLeftOfField : kRightOfField;
-    if (Is(zombie) || Is(zombiePolice) || Is(zombieSoldier) || Is(zombieInfected)) {
-        animator->SetController(Battle().crawlAnimeController);
-        animator->SetFloat("isCrawler", kCrawling);
-        isCharger = true;
-    }
-    Object().SetLocalPosition({field::LaneX(static_cast<float>(sidewaysPos)), Object().LocalPosition().y, 0});
-    isWalk = true;
-    isCrawlIn = true;
-}
-
-void Zombie_actions::DropIn()
-{
-    constexpr float kDropZ = -5;
-    constexpr float kLandingSeconds = 0.65f;
-
-    const engine::Vec2 spot = Object().LocalPosition();
-    Object().SetLocalPosition({spot, kDropZ});
-    isDropIn = true;
-    const bool isHeavy = Is(zombieTank) || Is(zombieInfectedTank) || Is(zombieCrocodile) || Is(zombieBlackBear);
-    if (isHeavy && !Battle().currentStomper) {
-        Battle().currentStomper = Object();
-    }
-
-    const float seconds = engine::RandomFloat(0.75f, 1);
-    engine::Tween(Object(), seconds).MoveLocal({spot, 0}).Easing(engine::Ease::QuartIn).OnComplete([this] {
-        DropInAnime();
-    });
-    StartRoutine(TriggerLanding(seconds - kLandingSeconds));
-}
-
-engine::Routine Zombie_actions::TriggerLanding(float waitTime)
-{
-    co_await engine::Seconds(waitTime);
-    animator->SetTrigger(IsAnimal() ? "isStomp" : "isJump");
-}
-
-void Zombie_actions::DropInAnime()
-{
-    Object().SetLocalPosition(PlannedPosition());
-    if (!currentHero) {
-        UpdateTarget();
-    }
-    FaceTarget();
-    isReady = true;
-    isDropIn = false;
-    hasTurned_ = false;
-}
-
-void Zombie_actions::RunIn()
-{
-    constexpr float kRunPace = 3;
-
-    futurePos.y = 1;
-    currentPos = kBehindField;
-    Object().SetLocalPosition({Object().LocalPosition().x, field::RowY(kBehindField, Battle().currentWave), 0});
-    isWalk = true;
-    isRun = true;
-    walkSpeed = originalSpeed * kRunPace;
-}
-
 // Of two enemies in a line, the one behind loses its bar when the one in front stands taller.
 void Zombie_actions::HideCoveredHealthBar() const
 {
+    const auto lane = static_cast<int>(futurePos.x);
     const auto row = static_cast<int>(futurePos.y);
-    if (row < 1 || row > field::kFrontRow) {
+    if (!field::IsRow(row)) {
         return;
     }
-    const auto occupant = [this](int inRow) -> const Zombie_actions* {
-        const bool exists = inRow >= 1 && inRow <= field::kFrontRow;
-        return exists ? Battle().enemyAtPosition.at(inRow - 1).at(static_cast<int>(futurePos.x)).Get() : nullptr;
-    };
-    if (const auto* behind = occupant(row - 1); behind && behind->aimPosGroup < aimPosGroup) {
+    if (const auto* behind = Battle().Occupant(lane, row - 1); behind && behind->aimPosGroup < aimPosGroup) {
         behind->healthBarObject->SetActive(false);
-    } else if (const auto* ahead = occupant(row + 1); ahead && aimPosGroup < ahead->aimPosGroup) {
+    } else if (const auto* ahead = Battle().Occupant(lane, row + 1); ahead && aimPosGroup < ahead->aimPosGroup) {
         healthBarObject->SetActive(false);
     }
 }
@@ -197,6 +83,14 @@ void Zombie_actions::LeaveField()
     SetEnabled(false);
 }
 
+void Zombie_actions::BreakIntoRun()
+{
+    constexpr float kRunPace = 3;
+
+    isRun = true;
+    walkSpeed = originalSpeed * kRunPace;
+}
+
 void Zombie_actions::WalkAnime()
 {
     engine::SceneObject& figure = Object();
@@ -216,7 +110,7 @@ void Zombie_actions::WalkAnime()
         animator->Play("Base Layer.run", engine::RandomFloat(0, 1));
     }
     if (!audioData->IsPlaying()) {
-        Voice(RandomGroan());
+        Groan();
     }
 
     const engine::Vec3 onGround{engine::Vec2(figure.LocalPosition()), 0};
@@ -229,6 +123,8 @@ void Zombie_actions::WalkAnime()
 
 void Zombie_actions::EndWalk()
 {
+    constexpr float kLatestIdlePhase = 0.5f;
+
     Object().SetLocalPosition(PlannedPosition());
     FaceTarget();
     const bool strikes = isRun && hitsAfterCharge && HasLivingTarget();
@@ -252,7 +148,7 @@ void Zombie_actions::EndWalk()
         return;
     }
     if (hitsAfterCharge) {
-        animator->Play("Base Layer.idle", engine::RandomFloat(0, 0.5f));
+        animator->Play("Base Layer.idle", engine::RandomFloat(0, kLatestIdlePhase));
     }
     if (!currentHero) {
         UpdateTarget();
@@ -264,10 +160,11 @@ void Zombie_actions::WakeUpAnime()
 {
     constexpr float kStirSeconds = 2;
     constexpr float kRiseSeconds = 0.25f;
+    constexpr float kHealthShare = 0.5f;
 
     ActionManager& battle = Battle();
     wakeUp = 0;
-    const auto& occupant = battle.enemyAtPosition.at(static_cast<int>(currentPos) - 1).at(sidewaysPos);
+    const Zombie_actions* occupant = battle.Occupant(sidewaysPos, static_cast<int>(currentPos));
     if ((occupant && occupant != this) || battle.CheckForExistingTrap(sidewaysPos, currentPos)) {
         isBite = false;
         isReady = true;
@@ -277,14 +174,14 @@ void Zombie_actions::WakeUpAnime()
     SwitchOffStunned();
     isFlashed = isDie = isDead = false;
     isStunned = 0;
-    health = startHealth * 0.5f;
+    health = startHealth * kHealthShare;
     UpdateHealth();
     StayInCell();
     SetSolid(true);
     ++battle.enemiesAlive;
     ++battle.enemiesActive;
 
-    Voice(RandomGroan());
+    Groan();
     animator->SetTrigger("isWakeUp");
     StandOut(true);
     healthScript->RepositionHealthBar();
@@ -295,8 +192,10 @@ void Zombie_actions::WakeUpAnime()
 
 void Zombie_actions::UpdateTarget()
 {
+    constexpr float kSight = 10;
+
     Hero_actions* nearest = nullptr;
-    float nearestX = 10;
+    float nearestX = kSight;
     for (Hero_actions* hero : LivingMembers()) {
         const float x = std::abs(hero->Object().LocalPosition().x - Object().LocalPosition().x);
         if (hero->Object().IsActive() && !hero->IsDisguised() && x < nearestX) {
@@ -345,6 +244,16 @@ void Zombie_actions::SetSolid(bool solid) const
 void Zombie_actions::Voice(int sound) const
 {
     PlayOnce(*audioData, EnemySetup::Instance->zombieSounds.at(sound));
+}
+
+void Zombie_actions::Groan() const
+{
+    Voice(zombie_sound::kFirstGroan + engine::RandomInt(0, zombie_sound::kGroanCount));
+}
+
+void Zombie_actions::Snarl() const
+{
+    Voice(zombie_sound::kFirstSnarl + engine::RandomInt(0, zombie_sound::kSnarlCount));
 }
 
 void Zombie_actions::UpdateHealth() const

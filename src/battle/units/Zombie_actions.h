@@ -142,6 +142,9 @@ public:
     /// Makes its own cell its plan for this turn.
     void StayInCell() { futurePos = {static_cast<float>(sidewaysPos), currentPos}; }
 
+    /// Its next walk is a run.
+    void BreakIntoRun();
+
     /// Turns to the nearest squad member that it can see.
     void UpdateTarget();
     /// Looks for a squad member in its line of fire and turns to it.
@@ -176,6 +179,8 @@ private:
     engine::Vec3 PlannedPosition() const;
     void SetSolid(bool solid) const;
     void Voice(int sound) const;
+    void Groan() const;
+    void Snarl() const;
 
     void AttackAnime();
     bool StartAttack();

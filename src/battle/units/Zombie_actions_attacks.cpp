@@ -1,5 +1,6 @@
 #include "battle/units/Zombie_actions.h"
 
+#include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/Despawner.h"
 #include "battle/units/EnemySetup.h"
@@ -7,7 +8,6 @@
 #include "core/EnemyClassName.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Random.h"
 
 #include <algorithm>
 
@@ -24,8 +24,7 @@ constexpr int kFrontRow = field::kFrontRow;
 /// Whether no enemy plans to stand in that cell.
 bool IsClear(int row, int lane)
 {
-    const bool onField = row >= 1 && row <= kFrontRow && lane >= 0 && lane <= field::kLastLane;
-    return !onField || !Battle().enemyAtPosition.at(row - 1).at(lane);
+    return !Battle().Occupant(lane, row);
 }
 
 /// From a cell behind the front row to the hero of a lane.
@@ -73,7 +72,7 @@ bool Zombie_actions::StartAttack()
     constexpr int kGasChancePerClass = 10;
 
     if (currentPos == kFrontRow) {
-        if (!isFlashed && isGasser && classType * kGasChancePerClass > engine::RandomInt(0, 100)) {
+        if (!isFlashed && isGasser && Chance(classType * kGasChancePerClass)) {
             Gas();
         } else {
             Strike();
@@ -200,8 +199,11 @@ bool Zombie_actions::Spawn()
 void Zombie_actions::Strike()
 {
     animator->SetTrigger("isAttack");
-    Voice(Is(zombieBlackBear) ? zombie_sound::kBearAttack
-                              : zombie_sound::kFirstSnarl + engine::RandomInt(0, zombie_sound::kSnarlCount));
+    if (Is(zombieBlackBear)) {
+        Voice(zombie_sound::kBearAttack);
+    } else {
+        Snarl();
+    }
     AwaitAttack(true);
 }
 

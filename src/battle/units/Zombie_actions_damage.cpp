@@ -119,7 +119,7 @@ void Zombie_actions::ShowHeldIcon(bool fades) const
 void Zombie_actions::HitAnime(DamagedBy damagedBy) const
 {
     if (damagedBy != DamagedBy::Stun) {
-        Voice(zombie_sound::kFirstSnarl + engine::RandomInt(0, zombie_sound::kSnarlCount));
+        Snarl();
     }
     animator->SetTrigger("isHit");
 }

@@ -132,7 +132,7 @@ PuzzleManager& BuildMissionBoard(SceneObject& world, ActionManager& battle, cons
     board.controller.tutorialHand = AddDraggingHand(area);
 
     SceneObject& bars = area.AddChild("StatBars");
-    for (int slot = 0; slot < ActionManager::kSquadSlots; ++slot) {
+    for (int slot = 0; slot < kSquadSize; ++slot) {
         battle.statBars.at(slot) = AddHeroStatBar(bars, slot);
     }
     return board.controller;

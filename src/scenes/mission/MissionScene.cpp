@@ -79,7 +79,7 @@ void AddInventory(SceneObject& screen, ActionManager& battle)
     battle.UseButtonHolder = AddBox(screen, "UseButtons");
     InventoryMenu& inventory = AddBattleInventory(screen);
     battle.inventoryMenu = inventory.Object();
-    for (int lane = 0; lane < ActionManager::kSquadSlots; ++lane) {
+    for (int lane = 0; lane < kSquadSize; ++lane) {
         SceneObject& button = AddSquadUseButton(screen, inventory, lane);
         engine::UiRect::Of(button).SetAnchoredPosition(SquadMemberOnCanvas(lane));
         battle.squadUseButtons.at(lane) = button;

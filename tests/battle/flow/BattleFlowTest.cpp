@@ -51,7 +51,7 @@ protected:
             enemy->SetParent(Battle().DeadSquadHolder);
         }
         Battle().enemiesAlive = Battle().enemiesActive = 0;
-        for (int lane = 0; lane < ActionManager::kSquadSlots; ++lane) {
+        for (int lane = 0; lane < kSquadSize; ++lane) {
             Hero(lane).isDisguised = Hero_actions::kNotDisguised;
         }
     }
@@ -134,7 +134,7 @@ TEST_F(BattleFlow, TwoEnemiesNeverPlanTheSameCell)
 TEST_F(BattleFlow, ADisguisedSquadStopsAllButOneHurtScreamer)
 {
     StartEmpty();
-    for (int lane = 0; lane < ActionManager::kSquadSlots; ++lane) {
+    for (int lane = 0; lane < kSquadSize; ++lane) {
         Hero(lane).isDisguised = 50;
     }
     const Zombie_actions& walker = Enemy(0, 2);

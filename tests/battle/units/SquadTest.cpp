@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "heroes/ArmourScript.h"
+#include "heroes/ItemEffects.h"
+#include "heroes/Items.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,20 @@ TEST_P(SquadTest, SkillsWithNoEnemyOnTheFieldEndAndGiveTheInventoryBack)
         EXPECT_FALSE(member->skillActivated);
         skirmish.SquadTurn();
     }
+}
+
+TEST_P(SquadTest, AnItemUsedDuringASkillDoesNotLockTheBoardOnceTheInventoryIsClosed)
+{
+    GameState& state = PuzzleManager::Instance->state;
+    medic.UseSkill();
+    player.Wait(0.6f);
+    Battle().InventoryActionStarted();
+    ApplyItem(LootType::packitem, static_cast<int>(PackItem::LuckyGum), gunner);
+    player.Until([&] { return state == GameState::InventoryMenu; }, "the inventory", 5);
+
+    state = GameState::None;
+    player.Wait(2);
+    EXPECT_EQ(state, GameState::None);
 }
 
 TEST_P(SquadTest, TheSnipersSkillEndsWithItsFirstCriticalHitOrItsLastShot)

@@ -41,7 +41,7 @@ bool IsPressing(Need need)
 std::optional<int> UserOf(const KitItem& item)
 {
     const ActionManager& battle = *ActionManager::Instance;
-    for (int slot = 0; slot < ActionManager::kSquadSlots; ++slot) {
+    for (int slot = 0; slot < kSquadSize; ++slot) {
         const auto& member = battle.squadMemberScript.at(slot);
         if (member && battle.statBars.at(slot)->IsSwitchedOn() && CanUseItem(item.type, item.id, *member)) {
             return slot;
