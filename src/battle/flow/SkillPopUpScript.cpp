@@ -27,7 +27,6 @@ constexpr float kTintAlpha = 0.882f;
 constexpr engine::Color kWorse = engine::Color::FromHex(0xff5a4a);
 constexpr engine::Color kBetter = engine::Color::FromHex(0x7fe04a);
 
-
 std::string Percent(int value)
 {
     return fmt::format("<color=green>{}%</color>", value);
