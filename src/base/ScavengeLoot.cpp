@@ -60,8 +60,6 @@ std::vector<int> WeaponPool(int region)
 /// The fewer stars an item has, the likelier it is. Returns false when none fits the region drawn.
 bool ItemScavengeLoot(Regions regions)
 {
-    constexpr int kMostStars = 6;
-
     const bool isEquipment = engine::RandomInt(0, 2) == 0;
     const LootType type = isEquipment ? LootType::equipitem : LootType::packitem;
     const int cap = Constants::regionStarRarity.at(regions.Draw() - 1);

@@ -44,6 +44,7 @@ inline constexpr int kOwnedWithUpgrade = -2;
 inline constexpr int kTents = 0;
 inline constexpr int kMedBay = 1;
 inline constexpr int kAmmoBay = 2;
+inline constexpr int kBuildingCount = 3;
 /// The entries of `bonusActive`.
 inline constexpr int kEnergyBonus = 0;
 inline constexpr int kSquadCostBonus = 1;

@@ -13,6 +13,9 @@ class SceneObject;
 
 namespace game {
 
+/// Of a hero, and of a piece of gear.
+inline constexpr int kMostStars = 6;
+
 /// One hero, as the roster holds and the Heroes table stores it. A new record is an empty squad slot.
 struct SquadHero {
     /// The values of `inSquad`.

@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMostStars = 6;
 constexpr int kRanksPerStar = 10;
 
 /// The children of StatsXpGroup.

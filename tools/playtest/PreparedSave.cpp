@@ -25,7 +25,6 @@ constexpr int kHighestRank = 99;
 constexpr int kHighestStat = 99;
 constexpr int kBoostPoints = 5;
 constexpr int kRanksPerStar = 10;
-constexpr int kMostStars = 6;
 constexpr int kHighestBayLevel = 30;
 
 /// The numbered mission that a player has come to when that one is next.

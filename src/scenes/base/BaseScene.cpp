@@ -6,7 +6,6 @@
 #include "base/Updater_GamePlay.h"
 #include "core/GetTextScript.h"
 #include "core/SceneFader.h"
-#include "core/effects/SizeBlinker.h"
 #include "heroes/InventoryMenu.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
@@ -31,7 +30,8 @@ namespace {
 
 constexpr Vec2 kHubButtonSize{270, 250};
 constexpr float kHubRowY = -900;
-constexpr float kCornerTop = CurrencyHeader::kHeight + kGap;
+constexpr float kHubPulse = 1.06f;
+constexpr float kCornerTop = kTitleBarHeight + kGap;
 
 Action GoTo(Base& base, SceneName scene)
 {
@@ -41,14 +41,6 @@ Action GoTo(Base& base, SceneName scene)
 Action Open(Base& base, SceneObject& group)
 {
     return [&base, &group] { base.ButtonSelected(group); };
-}
-
-SizeBlinker& AddPulse(SceneObject& button)
-{
-    auto& pulse = button.AddDisabled<SizeBlinker>();
-    pulse.scaleSize = 1.06f;
-    pulse.blinkSpeed = 0.5f;
-    return pulse;
 }
 
 /// It lies over the panels, so that what they cost can be read off it.
@@ -76,7 +68,7 @@ engine::Button& AddPlayer(SceneObject& screen, SceneObject& camera, Base& base)
     Player_Stencil& avatar = AddAvatar(camera, kFeet, 440, order::kScreen);
     base.playerStencilScript = avatar;
 
-    const Button plate = AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, " ",
+    const Button plate = AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, {},
                                    GoTo(base, SceneName::ProfileScene));
     plate.caption->GetRect().Place(Fill({150, 12, 30, 28}));
     SceneObject& medal = AddIcon(plate.object, "Medal", Left(Vec2(130), {12, 8}), "base/medal").Object();
@@ -96,7 +88,7 @@ engine::Button& AddRecruitButton(SceneObject& screen, Base& base, Updater_GamePl
         [&base] { base.RecruitButton(*base.recruitPopUpText->Object().Parent()); }, Tone::Neutral, caption::kRecruit);
     button.object.SetActive(false);
     base.recruits = button.object;
-    clock.recruitIconBlinker = AddPulse(button.object);
+    clock.recruitIconBlinker = AddPulse(button.object, kHubPulse);
     SceneObject& tag = AddImage(button.object, "Tag", Top({290, 68}, {0, -58}), "kit/chip").Object();
     clock.recruitIconTimeText = AddLabel(tag, "RecruitTime", Fill({20, 0, 20, 0}), Line::RecruitsReady,
                                          text::kHeading.Size(kSmallTextSize).OneLine().Tinted(color::kGold));
@@ -124,7 +116,7 @@ void AddDailyBonus(SceneObject& screen, Base& base, Updater_GamePlay& clock)
         AddIcon(running, "Bonus", Sized(76, 76), icon);
     }
     base.dailyBonus = clock.bonusIcon = button;
-    clock.bonusIconBlinker = AddPulse(button);
+    clock.bonusIconBlinker = AddPulse(button, kHubPulse);
     clock.bonusIconTimeText = AddLabel(button, "BonusTime", BottomBand(64, 34, 20), {}, text::kNumber.Size(48));
 }
 

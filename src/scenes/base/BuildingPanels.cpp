@@ -1,6 +1,5 @@
 #include "base/BayScript.h"
 #include "base/BuildingGroup.h"
-#include "core/effects/SizeBlinker.h"
 #include "engine/ui/UiGroup.h"
 #include "heroes/Gauge.h"
 #include "scenes/base/BasePanels.h"
@@ -32,7 +31,7 @@ void AddPayButton(SceneObject& row, BayScript& bay)
     bay.fullTick = AddIcon(AddBox(row, "Full", place), "Tick", Center(Vec2(130)), "icons/tick").Object();
     bay.fullTick->SetActive(false);
     const Button pay =
-        AddPriceButton(row, "PayButton", place, Tone::Grey, " ", "icons/resources", [&bay] { bay.Pay(); });
+        AddPriceButton(row, "PayButton", place, Tone::Grey, {}, "icons/resources", [&bay] { bay.Pay(); });
     pay.button.SetInteractable(false);
     pay.button.greys = false;
     bay.buttonGroup = pay.object;
@@ -74,7 +73,7 @@ void FillPanel(BuildingGroup& group, const BuildingLook& look, Base& base)
     const float height = kBaysTop + static_cast<float>(group.plan.bays) * (kBayHeight + kGap) + kGap;
     MakeButton(AddDimmer(screen).Object(), close);
     SceneObject& window = AddPanel(screen, "Window", Center({kSafeWidth, height}));
-    AddRibbon(window, "Title", Top({800, 150}, {0, -50}), look.title);
+    AddRibbon(window, look.title);
     AddCloseButton(window, close);
 
     SceneObject& picture = AddPanel(window, "Picture", TopLeft(Vec2(290), {kMargin, 150}), PanelLook::Well);
@@ -100,8 +99,7 @@ engine::Label& AddSign(SceneObject& screen, const CampBuilding& building, const 
     SceneObject& area = AddBox(screen, look.name + "Button", Center({440, 440}, building.onCanvas - Vec2(0, 50)));
     MakeButton(area, [&base, &group] { base.ButtonSelected(group.Object()); }).greys = false;
     SceneObject& sign = AddImage(area, "Sign", Bottom({380, kChipSize.y}), "kit/chip").Object();
-    sign.AddDisabled<SizeBlinker>().scaleSize = 1.1f;
-    sign.Get<SizeBlinker>().blinkSpeed = 0.5f;
+    AddPulse(sign, 1.1f);
     group.building = sign;
     AddLabel(sign, "Name", Fill({112, 0, 28, 0}), look.title, text::kHeading.Size(46).OneLine());
     SceneObject& medal = AddIcon(sign, "Medal", Left(Vec2(116), {-10, 0}), "base/medal").Object();

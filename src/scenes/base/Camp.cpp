@@ -1,12 +1,12 @@
 #include "scenes/base/Camp.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Showcase.h"
+#include "scenes/kit/Staging.h"
 
 namespace game::scenes {
 
@@ -20,8 +20,7 @@ namespace {
 /// Canvas units for each world unit at that distance in front of the camera.
 float CanvasScale(const SceneObject& camera, float distance)
 {
-    const float halfAngle = glm::radians(camera.Get<engine::Camera>().fieldOfView / 2);
-    return engine::Screen::kCanvasHeight / (2 * distance * std::tan(halfAngle));
+    return kit::FocalLength(camera.Get<engine::Camera>()) / distance;
 }
 
 SceneObject& AddCamera(SceneObject& root)
@@ -86,7 +85,7 @@ SceneObject& AddScavengeCrate(SceneObject& camera, Vec2 foot, int sortOrder)
     engine::BuildModel(crate, "camp/crate");
     crate.Add<engine::Animator>(engine::AnimatorController("camp/crate"));
 
-    const int order = engine::draw_order::kScreenCanvas + sortOrder + 1;
+    const int order = kit::JustOver(sortOrder);
     crate.Add<engine::Showcase>(order);
     for (auto* shine : crate.FindAllInChildren<engine::ParticleSystem>()) {
         shine->order = order + 1;

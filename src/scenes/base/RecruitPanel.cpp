@@ -1,11 +1,9 @@
 #include "base/RecruitGroup.h"
 #include "core/DefaultGameValues.h"
-#include "core/effects/ColorBlinker.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Captions.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/IllustratedPopUp.h"
-#include "scenes/panels/MissionCaptions.h"
 #include "scenes/panels/RosterRow.h"
 
 #include <algorithm>
@@ -20,15 +18,6 @@ constexpr float kListTop = 330;
 constexpr float kFootHeight = 270;
 constexpr float kRowPitch = 212;
 
-PopUp AddNotice(SceneObject& screen, std::string name, std::string_view icon, Line title, const Words& text, Base& base)
-{
-    const auto close = [&base](SceneObject& popUp) { base.ShowPopUp(popUp); };
-    const PopUp popUp = AddIllustratedPopUp(screen, std::move(name), icon, title, text, close);
-    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, caption::kUnderstood,
-              [close, &object = popUp.object] { close(object); });
-    return popUp;
-}
-
 void AddFoot(SceneObject& window, RecruitGroup& group)
 {
     SceneObject& count = AddPanel(window, "RosterCount", BottomLeft({400, 170}, {kMargin, 56}), PanelLook::Well);
@@ -36,7 +25,7 @@ void AddFoot(SceneObject& window, RecruitGroup& group)
     group.maxRosterTxt = AddLabel(count, "Count", Fill({144, 0, kGap, 0}), {}, text::kTitle.OneLine());
     SceneObject& outline = AddPanel(count, "Outline", Fill(), PanelLook::Outline);
     outline.Get<engine::Image>().SetColor(color::kEdge);
-    outline.AddDisabled<ColorBlinker>().objectImage = outline.Get<engine::Image>();
+    AddBlink(outline);
     group.maxRosterOutline = outline;
 
     const Button confirm = AddButton(
@@ -63,7 +52,7 @@ void AddRecruitPanel(SceneObject& screen, Base& base)
     AddDimmer(panel);
     SceneObject& window =
         AddPanel(panel, "Window", Center({kSafeWidth + kMargin, kListTop + listHeight + kFootHeight}));
-    AddRibbon(window, "Title", Top({800, 150}, {0, -50}), caption::kRecruitsTitle);
+    AddRibbon(window, caption::kRecruitsTitle);
     group.closeButton = AddCloseButton(window, [&group] { group.Close(); }).button;
     AddLabel(window, "Advice", TopBand(160, 150, 2 * kMargin), caption::kAboutRecruits);
     SceneObject& well = AddPanel(window, "Well", TopBand(listHeight, kListTop, 36), PanelLook::Well);
@@ -71,10 +60,11 @@ void AddRecruitPanel(SceneObject& screen, Base& base)
     group.recruitPanel = RosterRowTemplate();
     AddFoot(window, group);
 
+    const auto close = [&base](SceneObject& popUp) { base.ShowPopUp(popUp); };
     group.maxRosterPopup =
-        AddNotice(screen, "RosterFullPopUp", "icons/tent", caption::kRosterFullTitle, caption::kAboutRosterFull, base)
+        AddNotice(screen, "RosterFullPopUp", "icons/tent", caption::kRosterFullTitle, caption::kAboutRosterFull, close)
             .object;
-    base.recruitPopUpText = AddNotice(screen, "RecruitPopUp", "icons/recruit", caption::kRecruitsTitle, {}, base).body;
+    base.recruitPopUpText = AddNotice(screen, "RecruitPopUp", "icons/recruit", caption::kRecruitsTitle, {}, close).body;
 }
 
 } // namespace game::scenes

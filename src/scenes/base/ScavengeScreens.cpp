@@ -2,14 +2,12 @@
 #include "base/ScavengePanelScript.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
-#include "core/effects/Rotator.h"
 #include "engine/platform/Yaml.h"
 #include "engine/ui/UiGroup.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
 #include "scenes/base/Captions.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/CurrencyHeader.h"
 #include "scenes/panels/LootTray.h"
 #include "scenes/templates/GearRows.h"
 
@@ -76,18 +74,23 @@ void AddStarScale(SceneObject& summary, ScavengeGroup& group)
                           AddIcon(row, "To", Sized(22, 80), "base/bracketRight").Object()};
 }
 
+SceneObject& AddFindRow(SceneObject& summary, std::string name, float top, std::string_view icon, Line words,
+                        float captionWidth)
+{
+    SceneObject& row = AddPanel(summary, std::move(name), TopBand(120, top, 36), PanelLook::Raised);
+    AddIcon(row, "Icon", Left(Vec2(84), {kGap, 4}), icon);
+    AddLabel(row, "Caption", Left({captionWidth, 90}, {130, 4}), words, text::kBody.Left().OneLine());
+    return row;
+}
+
 void AddSummary(SceneObject& screen, ScavengeGroup& group)
 {
     SceneObject& summary = AddPanel(screen, "Summary", Center({kSafeWidth, 410}, {0, -880}));
     AddStarScale(summary, group);
-    SceneObject& resources = AddPanel(summary, "Resources", TopBand(120, 120, 36), PanelLook::Raised);
-    AddIcon(resources, "Icon", Left(Vec2(84), {kGap, 4}), "icons/resources");
-    AddLabel(resources, "Caption", Left({440, 90}, {130, 4}), caption::kResourcesFound, text::kBody.Left().OneLine());
+    SceneObject& resources = AddFindRow(summary, "Resources", 120, "icons/resources", caption::kResourcesFound, 440);
     group.resourceQtyTxt = AddLabel(resources, "Amount", Right({460, 90}, {36, 4}), {}, text::kNumber.Right());
 
-    SceneObject& weapons = AddPanel(summary, "Weapons", TopBand(120, 252, 36), PanelLook::Raised);
-    AddIcon(weapons, "Icon", Left(Vec2(84), {kGap, 4}), "icons/weapon");
-    AddLabel(weapons, "Caption", Left({360, 90}, {130, 4}), caption::kWeaponsFound, text::kBody.Left().OneLine());
+    SceneObject& weapons = AddFindRow(summary, "Weapons", 252, "icons/weapon", caption::kWeaponsFound, 360);
     group.itemquantityTxt = AddLabel(weapons, "Amount", Right({130, 90}, {36, 4}), {}, text::kNumber.Right());
     SceneObject& range = AddRow(weapons, "Range", Right({360, 90}, {190, 4}), 4, engine::Align::Right);
     for (std::size_t end = 0; end < group.itemstars.size(); ++end) {
@@ -117,7 +120,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
 
     AddBackdrop(panel);
     AddChart(panel, group);
-    SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth, 150}, {0, CurrencyHeader::kHeight}));
+    SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth, 150}, {0, kTitleBarHeight}));
     AddLabel(bar, "Title", Left({400, 130}), caption::kScavenge, text::kTitle.Left().OneLine());
     AddLabel(bar, "Advice", Fill({420, 10, kTouchSize + kGap, 10}), caption::kAboutScavenging, text::kQuiet);
     AddCloseButton(bar, [&base, &panel] { base.ButtonSelected(panel); }, Right(Vec2(kTouchSize)));
@@ -140,9 +143,7 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
     backdrop.SetActive(false);
     AddBackdrop(backdrop);
     AddImage(backdrop, "Glow", Center(Vec2(1700), kGlowAt), "kit/glow", color::kEnergy.WithAlpha(0.35f));
-    engine::Image& rays =
-        AddImage(backdrop, "Rays", Center(Vec2(1600), kGlowAt), "kit/rays", color::kGold.WithAlpha(0.35f));
-    rays.Object().Add<Rotator>().rotateSpeed = -12;
+    AddTurningRays(backdrop, Center(Vec2(1600), kGlowAt), 0.35f, -12);
     AddImage(backdrop, "Shadow", Center({1200, 300}, kCrateFoot), "kit/glow", color::kDim);
     group.scavengeBg = backdrop;
     group.scavengeCrate = AddScavengeCrate(camera, kCrateFoot, order::kMenu);

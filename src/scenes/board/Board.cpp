@@ -3,6 +3,7 @@
 #include "battle/flow/ActionManager.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
+#include "core/Constants.h"
 #include "core/effects/Mover.h"
 #include "scenes/board/Captions.h"
 #include "scenes/board/Looks.h"
@@ -105,7 +106,7 @@ SceneObject& AddTilePopUp(SceneObject& canvas, std::string name, ActionManager& 
     AddDimmer(behind);
     SceneObject& window = AddPanel(behind, "Window", Center(kWindowSize));
     AddImage(window, "Rays", Center(Vec2(700), kPicturePlace), "kit/rays", color::kGold.WithAlpha(0.45f));
-    AddRibbon(window, "Ribbon", Top({820, 150}, {0, -50}), caption::kNewTile);
+    AddRibbon(window, caption::kNewTile, 820);
     AddButton(window, "GotItButton", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go, caption::kGotIt,
               [&battle] { battle.ShowPopUp(-1); });
     return popUp;
@@ -158,7 +159,8 @@ PuzzleManager& BuildDailyBonusBoard(SceneObject& world, SceneObject& puzzleArea)
     }
 
     engine::SpriteRenderer& cover =
-        AddSprite(puzzleArea, "Cover", "", layer::kHand, PuzzleManager::CandySize * 6.0f, {0, -2.5f});
+        AddSprite(puzzleArea, "Cover", "", layer::kHand,
+                  PuzzleManager::CandySize * Vec2(Constants::Columns, Constants::Rows), {0, -2.5f});
     cover.sprite = engine::Sprite::White();
     cover.color = color::kDim;
     board.controller.DisablePuzzleBg = cover.Object();

@@ -1,5 +1,6 @@
 #include "core/Campaign.h"
 #include "core/Constants.h"
+#include "core/DefaultGameValues.h"
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
@@ -24,7 +25,7 @@ std::optional<std::size_t> GoalCount(GoalTypes type)
     case GoalTypes::region:
         return kProvinceCount;
     case GoalTypes::build:
-        return 3;
+        return kBuildingCount;
     case GoalTypes::specialMission:
         return kIslandCount;
     case GoalTypes::kills:

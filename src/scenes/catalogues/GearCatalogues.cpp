@@ -15,8 +15,8 @@ namespace {
 
 using engine::Yaml;
 
-/// By star type.
-constexpr std::array kMostStars{6, 4, 6, 4};
+/// The most that gear of each star type can have.
+constexpr std::array kStarsOfType{6, 4, 6, 4};
 constexpr std::array kSlotNames{"head", "body", "legs", "equip", "pack"};
 /// By slot: the rules name pieces up to these ids.
 constexpr std::array<std::size_t, 5> kLeastPieces{39, 8, 1, 1, 1};
@@ -35,7 +35,7 @@ WeaponRecord ReadWeapon(const Yaml& entry, int id, const Yaml& types)
     weapon.type = OneOf<WeaponType>(kWeaponTypeNames, entry["type"]);
     weapon.starType = static_cast<int>(std::ranges::lower_bound(Constants::weaponAllocation, id) -
                                        Constants::weaponAllocation.begin());
-    weapon.rarity = Between(1, kMostStars.at(weapon.starType), entry["rarity"]);
+    weapon.rarity = Between(1, kStarsOfType.at(weapon.starType), entry["rarity"]);
     weapon.damage = Between(1.0f, 1000.0f, entry["damage"]);
     weapon.burst = Between(1, 20, entry["burst"]);
     weapon.weight = Between(0.1f, 50.0f, entry["weight"]);
@@ -99,8 +99,8 @@ ArmourRecord ReadArmour(const Yaml& entry, int id, ArmourType slot)
     armour.key = entry.Get<std::string>("key");
     armour.model = fmt::format("armour/{}/{}", kSlotNames.at(static_cast<std::size_t>(slot)), armour.key);
     const std::vector<Yaml>& stars = Exactly(2, entry["stars"]);
-    armour.starType = Between(0, static_cast<int>(kMostStars.size()) - 1, stars.front());
-    armour.rarity = Between(1, kMostStars.at(armour.starType), stars.back());
+    armour.starType = Between(0, static_cast<int>(kStarsOfType.size()) - 1, stars.front());
+    armour.rarity = Between(1, kStarsOfType.at(armour.starType), stars.back());
     armour.defense = Between(0, 100, entry["defense"]);
     armour.accAdjustment = Between(-100, 100, entry["accuracy"]);
     armour.scream = percent("scream");
@@ -139,8 +139,8 @@ std::vector<EquipClass> ReadItems(std::string_view list, std::size_t count, Loot
     for (const Yaml& entry : Exactly(count, file[list])) {
         entry.AllowOnly({"name", "icon", "rarity", "quantity"});
         items.push_back({entry.Get<std::string>("name"), static_cast<int>(items.size()), type,
-                         engine::Sprite(entry.Get<std::string>("icon")),
-                         Between(1, kMostStars.front(), entry["rarity"]), Between(1, 99, entry["quantity"])});
+                         engine::Sprite(entry.Get<std::string>("icon")), Between(1, kMostStars, entry["rarity"]),
+                         Between(1, 99, entry["quantity"])});
     }
     Require(std::ranges::count(items, 1, &EquipClass::rarity) > 0, file[list], "one item must be of rarity 1");
     return items;

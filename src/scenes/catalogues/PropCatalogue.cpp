@@ -7,6 +7,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "missions/layouts/LayoutNames.h"
+#include "scenes/templates/FigureParts.h"
 
 #include <optional>
 #include <span>
@@ -96,7 +97,7 @@ Prop ReadProp(const Yaml& node)
     node.AllowOnly(
         {"model", "parts", "variants", "rotation", "scale", "pose", "offset", "effect", "animator", "material"});
     return {ReadPiece(node, true),
-            node.Get("rotation", Vec3(-90, 0, 0)),
+            node.Get("rotation", kUpright),
             node.Get("scale", 1.0f),
             node.Get("pose", Vec3(0, 180, 0)),
             node.Get("offset", Vec3(0)),

@@ -1,7 +1,6 @@
 #include "scenes/daily_bonus/BonusTanks.h"
 
 #include "battle/units/CameraShake.h"
-#include "core/effects/SizeBlinker.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -90,9 +89,7 @@ AttractorScript& AddBonusTank(SceneObject& parent, int bar)
     script.attractorEffect =
         icon.AddChild("Splash").Add<engine::ParticleSystem>(Splash(TileColor(type)), layer::kEffect);
     script.attractorAudio = object.Add<engine::AudioSource>();
-    script.attractorBlinker = icon.AddDisabled<SizeBlinker>();
-    script.attractorBlinker->scaleSize = 1.1f;
-    script.attractorBlinker->blinkSpeed = 0.5f;
+    script.attractorBlinker = kit::AddPulse(icon, 1.1f);
     script.attractorShake = tank.AddDisabled<CameraShake>();
     script.attractorShake->shakeDuration = 0.6f;
     script.attractorShake->shakeAmount = 0.06f;

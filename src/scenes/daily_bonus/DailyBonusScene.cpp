@@ -4,10 +4,10 @@
 #include "base/DailyBonusTowerPopUp.h"
 #include "base/MissionDailyBonusEnd.h"
 #include "battle/flow/EndMissionText.h"
+#include "battle/flow/ZoomInCamera.h"
 #include "board/PuzzleManager.h"
 #include "core/Constants.h"
 #include "core/Text.h"
-#include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "scenes/board/Board.h"
@@ -32,7 +32,8 @@ namespace {
 using namespace kit;
 using Bonus = DailyBonusActionManager;
 
-constexpr engine::Vec3 kCameraPlace{0, 0.25f, -9.2f};
+/// The board is seen as it is in a battle.
+constexpr engine::Vec3 kCameraPlace = ZoomInCamera::kHome;
 
 SceneObject& Hidden(SceneObject& object)
 {
@@ -59,7 +60,7 @@ PuzzleManager& AddPuzzle(SceneObject& root, Bonus& bonus)
 SceneObject& AddHeadline(SceneObject& screen)
 {
     SceneObject& texts = Hidden(AddBox(screen, "Headline"));
-    AddRibbon(texts, "Title", Top({800, 150}, {0, kMargin}), caption::kDailyBonus);
+    AddRibbon(texts, caption::kDailyBonus, 800, kMargin);
     AddLabel(texts, "Hint", Top({kSafeWidth, 90}, {0, 220}), caption::kFillATank, text::kBody.Outlined());
     return texts;
 }
@@ -97,10 +98,7 @@ SceneObject& AddMedals(SceneObject& screen)
     for (int bar = 0; bar < Bonus::kBars; ++bar) {
         // The rules switch on the rays' object, which takes a place in the row and carries its medal.
         SceneObject& rays = Hidden(AddImage(medals, "Rays", Sized(400, 400), "kit/glow").Object());
-        AddImage(rays, "Beams", Center(Vec2(640)), "kit/rays", color::kGold.WithAlpha(0.4f))
-            .Object()
-            .Add<Rotator>()
-            .rotateSpeed = 20;
+        AddTurningRays(rays, Center(Vec2(640)), 0.4f, 20);
         const std::string image = fmt::format("daily/medal_{}", NameOf(kDailyBonusTiles.at(bar)));
         SceneObject& medal = Hidden(AddIcon(rays, "Medal", Center({240, 280}, {0, -20}), image).Object());
         medal.Add<engine::AudioSource>(engine::AudioClip("daily/medal"));

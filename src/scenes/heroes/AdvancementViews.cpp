@@ -1,4 +1,3 @@
-#include "core/effects/ColorBlinker.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gauge.h"
 #include "heroes/RankUpScript.h"
@@ -6,6 +5,7 @@
 #include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
+#include "scenes/panels/MissionCaptions.h"
 #include "scenes/panels/RosterRow.h"
 
 namespace game::scenes::hero_editor {
@@ -55,8 +55,7 @@ void AddBoostPoints(SceneObject& view, RankUpScript& script)
     script.trainingPoints = AddLabel(well, "Points", Right({120, 100}, {kMargin, 0}), {},
                                      text::kNumber.Size(84).Tinted(color::kGold).Right());
     SceneObject& outline = AddPanel(well, "Outline", Fill(), PanelLook::Outline);
-    outline.AddDisabled<ColorBlinker>().objectImage = outline.Get<engine::Image>();
-    script.boostPointsOutline = outline.Get<engine::Image>();
+    script.boostPointsOutline = AddBlink(outline).objectImage;
     script.boostPointsOutline->SetColor(color::kGold);
 }
 
@@ -65,7 +64,7 @@ SceneObject& AddReminder(SceneObject& popUps)
     const auto close = [] { SquadSetup::Instance->CloseActivePopUp(); };
     const PopUp popUp =
         AddPopUp(popUps, "ReminderPopUp", {.title = kBoostPoints, .body = kPointsLeft, .onClose = close});
-    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, kOk, close);
+    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, caption::kUnderstood, close);
     return popUp.object;
 }
 

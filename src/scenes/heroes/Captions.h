@@ -33,7 +33,6 @@ constexpr Line kBoostPoints{445};
 constexpr Line kCancel{446};
 constexpr Line kConfirm{447};
 constexpr Line kPointsLeft{448};
-constexpr Line kOk{449};
 constexpr Line kPartnersLeave{450};
 constexpr Line kNoPartners{451};
 constexpr Line kInventory{452};

@@ -57,14 +57,4 @@ Button AddPayButton(SceneObject& parent, std::string name, Line caption, std::st
     return button;
 }
 
-SceneObject& AddEvenColumn(SceneObject& parent, std::string name, const Placement& place)
-{
-    SceneObject& column = AddBox(parent, std::move(name), place);
-    auto& layout = column.Add<engine::LineLayout>(engine::Axis::Vertical);
-    layout.spacing = kGap / 2;
-    layout.stretchesAcross = true;
-    layout.sharesLength = true;
-    return column;
-}
-
 } // namespace game::scenes::hero_editor

@@ -29,8 +29,6 @@ engine::Label& AddStatCard(engine::SceneObject& parent, const std::string& name,
 /// A green button whose currency icon and price stand on a holder that the rules move by the price's length.
 kit::Button AddPayButton(engine::SceneObject& parent, std::string name, Line caption, std::string_view currencyIcon,
                          kit::Action onClick);
-/// A box whose children share its height.
-engine::SceneObject& AddEvenColumn(engine::SceneObject& parent, std::string name, const engine::Placement& place);
 
 void AddStatsView(engine::SceneObject& body, EditHero& editor);
 void AddWeaponsView(engine::SceneObject& body, EditHero& editor);

@@ -1,5 +1,4 @@
 #include "base/Updater_Recovery.h"
-#include "core/effects/ColorBlinker.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gauge.h"
 #include "missions/SquadSetup.h"
@@ -33,7 +32,7 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
     editor.skillStat = AddStatCard(right, "Skill", "icons/skill", kSkill);
     editor.missionStat = AddStatCard(right, "Missions", "icons/flag", kMissions);
 
-    editor.stars = AddStars(view, "Stars", Top({360, 60}, {0, kFigureZoneHeight - 60}), 56, 6, engine::Align::Center);
+    editor.stars = AddStars(view, "Stars", Top({360, 60}, {0, kFigureZoneHeight - 60}), 56, engine::Align::Center);
 }
 
 void AddDescriptions(SceneObject& view, EditHero& editor)
@@ -67,12 +66,12 @@ void AddActions(SceneObject& view, EditHero& editor)
 
     const Button rankUp =
         AddButton(row, "RankUpButton", place, Tone::Go, kRankUp, [&editor] { editor.RankUpHero(); }, "icons/up");
-    rankUp.object.AddDisabled<ColorBlinker>().objectImage = rankUp.object.Get<engine::Image>();
+    AddBlink(rankUp.object);
     editor.rankUpButton = rankUp.button;
 
     const Button promote =
-        AddButton(row, "PromoteButton", place, Tone::Gold, " ", [&editor] { editor.Promotion(); }, "icons/promote");
-    promote.object.AddDisabled<ColorBlinker>().objectImage = promote.object.Get<engine::Image>();
+        AddButton(row, "PromoteButton", place, Tone::Gold, {}, [&editor] { editor.Promotion(); }, "icons/promote");
+    AddBlink(promote.object);
     editor.promoteButton = promote.button;
     editor.promotionButtonTxt = promote.caption;
 }

@@ -128,9 +128,7 @@ Button AddPriceButton(SceneObject& parent, std::string name, const Placement& pl
     const Insets face = FaceOf(button);
     button.caption = AddLabel(button.object, "Caption", TopBand(kLineHeight, face.top + 6, face.left), caption,
                               text::kHeading.Size(54).OneLine());
-    const Placement tagPlace = caption.IsEmpty() ? Center(kTagSize, {0, (face.bottom - face.top) / 2})
-                                                 : Bottom(kTagSize, {0, face.bottom + 6});
-    SceneObject& tag = AddImage(button.object, "Cost", tagPlace, "kit/tag").Object();
+    SceneObject& tag = AddImage(button.object, "Cost", Bottom(kTagSize, {0, face.bottom + 6}), "kit/tag").Object();
     button.icon = AddIcon(tag, "Icon", Left(Vec2(kLineHeight + 4), {-4, 0}), currencyIcon);
     button.price = AddLabel(tag, "Price", Fill({kLineHeight, 0, 16, 0}), {}, text::kNumber);
     return button;

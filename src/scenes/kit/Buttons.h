@@ -31,7 +31,7 @@ struct Button {
 Button AddButton(SceneObject& parent, std::string name, const Placement& place, Tone tone, const Words& caption,
                  Action onClick = {}, std::string_view icon = {});
 /// A caption over a currency icon and a price; it wants a height of 190. The icon and the price share a holder,
-/// child 1. Without a caption they stand in the middle.
+/// child 1.
 Button AddPriceButton(SceneObject& parent, std::string name, const Placement& place, Tone tone, const Words& caption,
                       std::string_view currencyIcon, Action onClick = {});
 /// An icon, with a small caption beneath it if one is given.

@@ -1,5 +1,6 @@
 #include "scenes/kit/Gauges.h"
 
+#include "core/SquadHero.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Time.h"
 #include "scenes/kit/Panels.h"
@@ -111,7 +112,7 @@ Badge AddBadge(SceneObject& parent, std::string name, const Placement& place)
     return {badge, AddLabel(badge, "Count", Fill({10, 4, 10, 8}), {}, text::kNumber.Size(HeightOf(badge) * 0.58f))};
 }
 
-SceneObject& AddStars(SceneObject& parent, std::string name, const Placement& place, float starSize, int count,
+SceneObject& AddStars(SceneObject& parent, std::string name, const Placement& place, float starSize,
                       engine::Align align)
 {
     // The size that the rules give some star types, so that their resizing changes nothing.
@@ -119,7 +120,7 @@ SceneObject& AddStars(SceneObject& parent, std::string name, const Placement& pl
 
     SceneObject& row = AddRow(parent, std::move(name), place, 0, align);
     row.Get<engine::Layout>().countsScale = true;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= kMostStars; ++i) {
         SceneObject& star = AddIcon(row, "Star" + std::to_string(i), Center(Vec2(kRuleSize)), "icons/star0").Object();
         star.SetLocalScale(starSize / kRuleSize);
         star.SetActive(false);

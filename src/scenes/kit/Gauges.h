@@ -44,8 +44,8 @@ struct Badge {
 /// A red disc with a count, by default on the parent's top right corner.
 Badge AddBadge(SceneObject& parent, std::string name, const Placement& place = TopRight(Vec2(72), Vec2(-16)));
 
-/// A row of star images, all switched off. They are drawn `starSize` large even after rules have resized them.
-SceneObject& AddStars(SceneObject& parent, std::string name, const Placement& place, float starSize = 48, int count = 6,
+/// A row of kMostStars images, all switched off. They are drawn `starSize` large even after rules have resized them.
+SceneObject& AddStars(SceneObject& parent, std::string name, const Placement& place, float starSize,
                       engine::Align align = engine::Align::Left);
 
 /// A tapping hand whose fingertip is at the object's origin. It takes no taps.

@@ -91,17 +91,6 @@ SceneObject& BuildOptionList(engine::Dropdown& dropdown)
     return list;
 }
 
-/// Returns the mark, switched off.
-SceneObject& AddCheckBox(SceneObject& object, bool round)
-{
-    constexpr Vec2 kBoxSize{100};
-
-    AddImage(object, "Box", Center(kBoxSize), round ? "kit/radio" : "kit/slot");
-    SceneObject& mark = AddIcon(object, "Mark", Center(kBoxSize), round ? "kit/radioDot" : "icons/tick").Object();
-    mark.SetActive(false);
-    return mark;
-}
-
 } // namespace
 
 ListView AddListView(SceneObject& parent, std::string name, const Placement& place, const ListOptions& options)
@@ -155,20 +144,15 @@ engine::Slider& AddSlider(SceneObject& parent, std::string name, const Placement
     return slider;
 }
 
-engine::Toggle& AddToggle(SceneObject& parent, std::string name, const Placement& place,
-                          engine::Ref<engine::ToggleGroup> group)
-{
-    SceneObject& object = AddTappable(parent, std::move(name), place, {});
-    auto& toggle = object.Add<engine::Toggle>();
-    toggle.mark = AddCheckBox(object, static_cast<bool>(group));
-    toggle.group = std::move(group);
-    return toggle;
-}
-
 CheckButton AddCheckButton(SceneObject& parent, std::string name, const Placement& place, Action onClick)
 {
+    constexpr Vec2 kBoxSize{100};
+
     SceneObject& object = AddBox(parent, std::move(name), place);
-    return {object, MakeButton(object, std::move(onClick)), AddCheckBox(object, false)};
+    AddImage(object, "Box", Center(kBoxSize), "kit/slot");
+    SceneObject& mark = AddIcon(object, "Mark", Center(kBoxSize), "icons/tick").Object();
+    mark.SetActive(false);
+    return {object, MakeButton(object, std::move(onClick)), mark};
 }
 
 engine::TextField& AddTextField(SceneObject& parent, std::string name, const Placement& place, int characterLimit,

@@ -36,9 +36,6 @@ ListView AddListView(SceneObject& parent, std::string name, const Placement& pla
 engine::Dropdown& AddDropdown(SceneObject& parent, std::string name, const Placement& place, int optionCount,
                               const Words& placeholder);
 engine::Slider& AddSlider(SceneObject& parent, std::string name, const Placement& place);
-/// A check box, or a round radio button when it belongs to a group.
-engine::Toggle& AddToggle(SceneObject& parent, std::string name, const Placement& place,
-                          engine::Ref<engine::ToggleGroup> group = nullptr);
 
 struct CheckButton {
     SceneObject& object;

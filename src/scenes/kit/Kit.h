@@ -20,4 +20,5 @@
 #include "engine/ui/UiGroup.h"
 #include "scenes/kit/Gauges.h"
 #include "scenes/kit/Inputs.h"
+#include "scenes/kit/Motion.h"
 #include "scenes/kit/Panels.h"

@@ -101,9 +101,9 @@ TitleBar AddTitleBar(SceneObject& parent, const Words& title)
     return {bar, AddLabel(bar, "Title", Fill({kEndRoom, 16, kEndRoom, 38}), title, text::kTitle.OneLine())};
 }
 
-TitleBar AddRibbon(SceneObject& parent, std::string name, const Placement& place, const Words& title)
+TitleBar AddRibbon(SceneObject& parent, const Words& title, float width, float inset)
 {
-    SceneObject& ribbon = AddImage(parent, std::move(name), place, "kit/ribbon").Object();
+    SceneObject& ribbon = AddImage(parent, "Ribbon", Top({width, kRibbonHeight}, {0, inset}), "kit/ribbon").Object();
     return {ribbon, AddLabel(ribbon, "Title", Fill({110, 12, 110, 40}), title, kWindowTitle)};
 }
 

@@ -47,8 +47,8 @@ struct TitleBar {
 
 /// A band of kTitleBarHeight along the parent's top, with room for a square button at either end.
 TitleBar AddTitleBar(SceneObject& parent, const Words& title);
-/// A heading on a cloth banner, about 150 high.
-TitleBar AddRibbon(SceneObject& parent, std::string name, const Placement& place, const Words& title);
+/// A heading on a cloth banner along the parent's top. By default it hangs over the edge of a window.
+TitleBar AddRibbon(SceneObject& parent, const Words& title, float width = 800, float inset = -kRibbonHeight / 3);
 
 struct PopUpOptions {
     Words title;

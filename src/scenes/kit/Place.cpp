@@ -24,6 +24,14 @@ engine::LineLayout& AddLine(SceneObject& box, engine::Axis axis, float spacing)
     return layout;
 }
 
+SceneObject& ShareOut(SceneObject& box, engine::Axis axis, float spacing)
+{
+    engine::LineLayout& layout = AddLine(box, axis, spacing);
+    layout.sharesLength = true;
+    layout.stretchesAcross = true;
+    return box;
+}
+
 } // namespace
 
 Placement Center(Vec2 size, Vec2 offset)
@@ -127,11 +135,12 @@ SceneObject& AddColumn(SceneObject& parent, std::string name, const Placement& p
 
 SceneObject& AddEvenRow(SceneObject& parent, std::string name, const Placement& place, float spacing)
 {
-    SceneObject& row = AddBox(parent, std::move(name), place);
-    engine::LineLayout& layout = AddLine(row, engine::Axis::Horizontal, spacing);
-    layout.sharesLength = true;
-    layout.stretchesAcross = true;
-    return row;
+    return ShareOut(AddBox(parent, std::move(name), place), engine::Axis::Horizontal, spacing);
+}
+
+SceneObject& AddEvenColumn(SceneObject& parent, std::string name, const Placement& place, float spacing)
+{
+    return ShareOut(AddBox(parent, std::move(name), place), engine::Axis::Vertical, spacing);
 }
 
 SceneObject& AddGrid(SceneObject& parent, std::string name, const Placement& place, Vec2 cellSize, int columns,

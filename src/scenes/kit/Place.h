@@ -39,8 +39,9 @@ SceneObject& AddRow(SceneObject& parent, std::string name, const Placement& plac
                     engine::Align align = engine::Align::Center);
 SceneObject& AddColumn(SceneObject& parent, std::string name, const Placement& place, float spacing = kGap,
                        engine::VerticalAlign align = engine::VerticalAlign::Top);
-/// A row whose children share its width and take its height.
+/// Their children share their length and take their breadth.
 SceneObject& AddEvenRow(SceneObject& parent, std::string name, const Placement& place, float spacing = kGap);
+SceneObject& AddEvenColumn(SceneObject& parent, std::string name, const Placement& place, float spacing = kGap / 2);
 SceneObject& AddGrid(SceneObject& parent, std::string name, const Placement& place, Vec2 cellSize, int columns = 0,
                      float spacing = kGap);
 

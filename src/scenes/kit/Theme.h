@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Math.h"
 
 // The colours and measures that all screens share. Measures are in canvas units: the canvas is 2688 high and from
@@ -8,7 +9,6 @@ namespace game::kit {
 
 namespace color {
 constexpr engine::Color kBackdrop = engine::Color::FromHex(0x10171c);
-constexpr engine::Color kPanel = engine::Color::FromHex(0x1d2a33);
 constexpr engine::Color kRaised = engine::Color::FromHex(0x2b3d49);
 constexpr engine::Color kEdge = engine::Color::FromHex(0x5d7a8a);
 constexpr engine::Color kText = engine::Color::FromHex(0xf4f1e6);
@@ -32,10 +32,15 @@ constexpr float kGap = 24;
 constexpr float kTouchSize = 130;
 /// The width that is there on every screen, between the margins.
 constexpr float kSafeWidth = 1146;
+/// Art that must reach both edges of every screen is this wide.
+constexpr float kWidestCanvas = engine::Screen::kCanvasHeight * engine::Screen::kWidestAspect;
 constexpr float kTitleBarHeight = 190;
 constexpr engine::Vec2 kButtonSize{440, 150};
 constexpr engine::Vec2 kMainButtonSize{640, 190};
 constexpr engine::Vec2 kChipSize{340, 96};
+/// How far a chip swells when its amount changes.
+constexpr float kChipFlutter = 1.15f;
+constexpr float kRibbonHeight = 150;
 
 constexpr float kSmallTextSize = 42;
 constexpr float kBodyTextSize = 50;

@@ -45,6 +45,11 @@ constexpr Stroke kVerge{Color::FromHex(0x86683c), 0.17f};
 constexpr Stroke kRoad{Color::FromHex(0xf3dfa6), 0.12f};
 constexpr Stroke kRoadMarks{Color::FromHex(0xc9a45e), 0.022f, true};
 
+// The lengths of the steps in which lines are drawn, which are those of their dashes too.
+constexpr float kRiverStep = 0.16f;
+constexpr float kBorderStep = 0.14f;
+constexpr float kRoadStep = 0.11f;
+
 /// Walks a Catmull-Rom curve through the points in short steps.
 Points Smoothed(const Points& points, float step)
 {
@@ -83,10 +88,10 @@ public:
         const Yaml look = Yaml::Load("map/look.yaml");
         const Yaml features = Yaml::Load("map/features.yaml");
         AddTerrain(look["ground"]);
-        AddLines(features["rivers"], 0.16f, {kRiverBank, kRiver});
-        AddLines(features["borders"], 0.14f, {kBorder});
-        AddLines(features["frontiers"], 0.14f, {kFrontier});
-        AddLines(features["roads"], 0.11f, {kVerge, kRoad, kRoadMarks});
+        AddLines(features["rivers"], kRiverStep, {kRiverBank, kRiver});
+        AddLines(features["borders"], kBorderStep, {kBorder});
+        AddLines(features["frontiers"], kBorderStep, {kFrontier});
+        AddLines(features["roads"], kRoadStep, {kVerge, kRoad, kRoadMarks});
         AddScenery(features["scenery"], look["pictures"]);
     }
 

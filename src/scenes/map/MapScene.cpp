@@ -4,7 +4,6 @@
 #include "core/Constants.h"
 #include "core/SceneFader.h"
 #include "core/effects/Rotator.h"
-#include "core/effects/SizeBlinker.h"
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PanZoomCamera.h"
@@ -25,6 +24,7 @@ namespace {
 /// Canvas units to one unit of the map: about what the screen shows at the closest zoom.
 constexpr float kCanvasScale = 400;
 constexpr Vec2 kMedalSize{280};
+constexpr float kMedalPulse = 1.12f;
 
 /// Keeps the view inside the map at every zoom, and the provinces' names and locks readable.
 class MapView : public engine::Behaviour {
@@ -41,7 +41,10 @@ private:
         Object().Get<engine::PanZoomCamera>().limits = limits;
         Object().SetPosition({glm::clamp(centre, limits.min, limits.max), -Map::kCameraDistance});
 
-        const float signScale = std::pow(half.y, 0.72f) * 0.56f;
+        // Signs grow more slowly than the view does, so they shrink a little on the screen as it zooms out.
+        constexpr float kSignGrowth = 0.72f;
+        constexpr float kSignScale = 0.56f;
+        const float signScale = std::pow(half.y, kSignGrowth) * kSignScale;
         for (const auto& sign : signs) {
             sign->SetLocalScale(signScale);
         }
@@ -53,13 +56,6 @@ Placement At(Vec2 spot, Vec2 size)
     return Center(size, spot * kCanvasScale);
 }
 
-void AddPulse(SceneObject& object)
-{
-    auto& pulse = object.AddDisabled<SizeBlinker>();
-    pulse.scaleSize = 1.12f;
-    pulse.blinkSpeed = 0.5f;
-}
-
 void AddMissionButton(SceneObject& province, int mission, Vec2 spot, bool isBunker)
 {
     SceneObject& button = AddBox(province, "Mission" + std::to_string(mission), At(spot, kMedalSize));
@@ -67,7 +63,7 @@ void AddMissionButton(SceneObject& province, int mission, Vec2 spot, bool isBunk
     SceneObject& picture = AddIcon(button, "Picture", Center(kMedalSize * (isBunker ? 1.2f : 1.0f)),
                                    isBunker ? "map/bunkers/locked" : "map/missions/locked")
                                .Object();
-    AddPulse(picture);
+    AddPulse(picture, kMedalPulse);
     AddLabel(picture, "Number", Center({130, 70}, {0, isBunker ? -68 : -57}), {}, text::kNumber.Size(62))
         .Object()
         .SetActive(false);
@@ -98,7 +94,7 @@ void AddIslands(Map& map, const engine::Yaml& islands)
         const std::string name = "Mission" + std::to_string(kFirstIsland + index);
         SceneObject& button = AddIcon(island, name, Fill(), "map/missions/island").Object();
         MakeButton(button).greys = false;
-        AddPulse(button);
+        AddPulse(button, kMedalPulse);
         AddLabel(island, "Name", Center({420, 70}, {0, -185}), Constants::islandName.Text(index),
                  text::kHeading.OneLine());
     }
@@ -164,7 +160,7 @@ void AddControls(SceneObject& root, Map& map)
 {
     constexpr Vec2 kSize{230, 210};
     SceneObject& screen = AddScreen(root, "MapScreen");
-    AddRibbon(screen, "Title", Top({760, 150}, {0, kMargin}), caption::kCampaignMap);
+    AddRibbon(screen, caption::kCampaignMap, 760, kMargin);
     AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
 
     AddIconButton(

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "missions/GameMissions.h"
 #include "scenes/catalogues/PropCatalogue.h"
+#include "scenes/templates/FigureParts.h"
 
 #include <algorithm>
 
@@ -30,8 +31,6 @@ constexpr Vec3 kFieldTilt{50, 0, 0};
 constexpr float kFirstPanelY = 14;
 /// The sun stands behind the camera, so that it lights the enemies' faces.
 constexpr Vec3 kSunSlant{-28, 0, 0};
-/// Stands a model up, with its own z along the field.
-constexpr Vec3 kUpright{-90, 0, 0};
 
 /// It shows the middle one of the three variants that a ground's picture holds side by side.
 engine::MeshRenderer& AddGround(SceneObject& parent)

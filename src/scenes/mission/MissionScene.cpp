@@ -5,6 +5,7 @@
 #include "board/PuzzleManager.h"
 #include "core/GameLocations.h"
 #include "core/SceneFader.h"
+#include "core/Volume.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "heroes/InventoryMenu.h"
@@ -46,7 +47,7 @@ void AddSounds(SceneObject& root, ActionManager& battle)
         root.AddChild("PropSound").Add<engine::AudioSource>(engine::AudioClip("battle/mortar_volley"));
     battle.locationSoundSource = root.AddChild("Ambience").Add<engine::AudioSource>();
     battle.locationSoundSource->loop = true;
-    battle.locationSoundSource->level = "ambienceVol";
+    battle.locationSoundSource->level = kAmbienceLevel;
 }
 
 void AddFieldLayers(SceneObject& screen, PuzzleManager& board)

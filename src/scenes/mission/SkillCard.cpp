@@ -20,7 +20,7 @@ void AddHeader(SceneObject& window, SkillPopUpScript& card)
     card.headerColor = header.Get<engine::Image>();
     card.heroName =
         AddLabel(header, "HeroName", Left({610, 110}, {kInset, 0}), {}, text::kHeading.Size(76).Left().OneLine());
-    card.stars = AddStars(header, "Stars", Right({340, 60}, {160, 0}), 54, 6, engine::Align::Right);
+    card.stars = AddStars(header, "Stars", Right({340, 60}, {160, 0}), 54, engine::Align::Right);
     AddCloseButton(header, SkillPopUpScript::Close, Right(Vec2(kTouchSize), {10, 0}));
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/panels/Avatar.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Showcase.h"
+#include "scenes/kit/Staging.h"
 #include "scenes/templates/Figures.h"
 
 namespace game::scenes {
@@ -17,12 +17,10 @@ constexpr float kSoldierHeight = 2.3f;
 
 Player_Stencil& AddAvatar(SceneObject& camera, engine::Vec2 feet, float height, int sortOrder)
 {
-    const float halfAngle = glm::radians(camera.Get<engine::Camera>().fieldOfView / 2);
-    const float unitsPerCanvasUnit =
-        2 * Player_Stencil::kDistance * std::tan(halfAngle) / engine::Screen::kCanvasHeight;
+    const float unitsPerCanvasUnit = Player_Stencil::kDistance / kit::FocalLength(camera.Get<engine::Camera>());
 
     SceneObject& holder = camera.AddChild("Avatar", {feet.x * unitsPerCanvasUnit, 0, 0});
-    holder.Add<engine::Showcase>(engine::draw_order::kScreenCanvas + sortOrder + 1);
+    holder.Add<engine::Showcase>(kit::JustOver(sortOrder));
     auto& avatar = holder.Add<Player_Stencil>();
     avatar.stencilScale = height * unitsPerCanvasUnit / kSoldierHeight;
     avatar.stencilPosY = -feet.y * unitsPerCanvasUnit - Player_Stencil::kDrop;

@@ -33,8 +33,6 @@ struct ShortagePopUp {
 ShortagePopUp AddShortagePopUp(engine::SceneObject& popUps, Shortage shortage, const PopUpActions& actions);
 
 struct CurrencyHeader {
-    static constexpr float kHeight = 190;
-
     engine::SceneObject& bar;
     engine::Label& energyText;
     engine::Label& resourcesText;

@@ -2,7 +2,6 @@
 
 #include "base/DailyBonusTowerPopUp.h"
 #include "core/SceneFader.h"
-#include "core/effects/SizeBlinker.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/board/Looks.h"
 #include "scenes/daily_bonus/Captions.h"
@@ -33,9 +32,7 @@ void AddStep(SceneObject& ladder, DailyBonusTowerPopUp& script, int step)
     script.dayMinsTxt.at(step) = AddLabel(pillar, "Minutes", TopBand(64, kGap + 72, 12), {}, quiet);
 
     SceneObject& prize = AddBox(pillar, "Prize", Top(Vec2(150), {0, -150}));
-    auto& pulse = prize.AddDisabled<SizeBlinker>();
-    pulse.scaleSize = 1.15f;
-    pulse.blinkSpeed = 0.5f;
+    AddPulse(prize, 1.15f);
     script.dayIcon.at(step) = AddIcon(prize, "Gift", Fill(), "icons/gift");
     script.dayIcon.at(step)->SetColor(kNotReached);
 }

@@ -1,7 +1,7 @@
 #include "scenes/panels/FaderPanel.h"
 
 #include "scenes/kit/Kit.h"
-#include "scenes/splash/SplashScene.h"
+#include "scenes/panels/TitlePicture.h"
 
 namespace game::scenes {
 

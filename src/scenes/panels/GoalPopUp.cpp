@@ -3,7 +3,6 @@
 #include "base/GoalPopUpScript.h"
 #include "core/Line.h"
 #include "core/Sound.h"
-#include "core/effects/Rotator.h"
 #include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 
@@ -29,10 +28,7 @@ SceneObject& AddNamePanel(SceneObject& column, int place)
 SceneObject& AddTrophy(SceneObject& column)
 {
     SceneObject& trophy = AddBox(column, "Trophy", Sized(420, 420));
-    AddImage(trophy, "Rays", Center(Vec2(480)), "kit/rays", color::kGold.WithAlpha(0.6f))
-        .Object()
-        .Add<Rotator>()
-        .rotateSpeed = 12;
+    AddTurningRays(trophy, Center(Vec2(480)), 0.6f);
     AddIcon(trophy, "Cup", Center(Vec2(290)), "icons/goals");
     return trophy;
 }

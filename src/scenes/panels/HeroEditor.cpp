@@ -7,7 +7,8 @@
 #include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
-#include "scenes/templates/Figures.h"
+#include "scenes/kit/Staging.h"
+#include "scenes/templates/BattleEffects.h"
 
 #include <array>
 #include <cmath>
@@ -20,7 +21,7 @@ using namespace hero_editor;
 
 namespace {
 
-constexpr float kHalfCanvasHeight = 1344;
+constexpr float kHalfCanvasHeight = engine::Screen::kCanvasHeight / 2;
 constexpr float kWindowHeight = 1620;
 constexpr float kPadding = 36;
 constexpr float kBodyTop = kPadding + kTouchSize + 16;
@@ -39,7 +40,6 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
     name.onSelect.Add([&editor] { editor.ClearName(); });
     name.onChanged.Add([&editor](const std::string&) { editor.OnValueChangeName(); });
     name.onEndEdit.Add([&editor](const std::string&) { editor.ChangeName(); });
-    AddIcon(name.Object(), "Pencil", Right(Vec2(56), {20, 0}), "icons/edit");
     editor.editHeroName = name;
 
     const Placement squadPlace = Right(Vec2(kTouchSize), {kTouchSize + kGap, 0});
@@ -75,11 +75,11 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
     constexpr engine::Vec3 kThreeQuarterView{0, -42, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
-    const float focalLength = kHalfCanvasHeight / std::tan(glm::radians(camera.Get<engine::Camera>().fieldOfView / 2));
+    const float focalLength = FocalLength(camera.Get<engine::Camera>());
     SceneObject& stage = root.AddChild("Stage");
     stage.SetPosition(
         camera.ToWorld({0, kFeetY / kCanvasUnitsPerUnit, focalLength / kCanvasUnitsPerUnit - kArmLength}));
-    stage.Add<engine::Showcase>(engine::draw_order::kScreenCanvas + kSortOrder + 1);
+    stage.Add<engine::Showcase>(JustOver(kSortOrder));
     editor.stage = stage;
 
     SceneObject& stand = stage.AddChild("Stand", {0, 0, kArmLength});

@@ -1,6 +1,7 @@
 #include "scenes/panels/IllustratedPopUp.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/MissionCaptions.h"
 
 #include <memory>
 
@@ -26,6 +27,15 @@ PopUp AddIllustratedPopUp(SceneObject& parent, std::string name, std::string_vie
     constexpr Vec2 kTextSize{940, 350};
     constexpr Vec2 kTextAt{0, -90};
     popUp.body.GetRect().Place(Center(kTextSize, kTextAt).WithPivot(0.5f - kTextAt / kTextSize));
+    return popUp;
+}
+
+PopUp AddNotice(SceneObject& parent, std::string name, std::string_view icon, const Words& title, const Words& text,
+                const std::function<void(SceneObject&)>& close)
+{
+    const PopUp popUp = AddIllustratedPopUp(parent, std::move(name), icon, title, text, close);
+    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, caption::kUnderstood,
+              [close, &object = popUp.object] { close(object); });
     return popUp;
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/panels/InventoryScreen.h"
 
-#include "core/effects/SizeBlinker.h"
 #include "engine/audio/AudioSource.h"
 #include "heroes/GearPanel.h"
 #include "heroes/InventoryItemDescPanel.h"
@@ -24,14 +23,7 @@ constexpr float kSlotSize = 180;
 constexpr float kSlotRowHeight = kSlotSize + 64;
 constexpr float kListHeight = kLootCardSize.y + 2 * kGap;
 constexpr float kHintHeight = 64;
-
-void AddPulse(SceneObject& object)
-{
-    auto& pulse = object.AddDisabled<SizeBlinker>();
-    pulse.scaleSize = 1.12f;
-    pulse.blinkSpeed = 0.12f;
-    pulse.repeater = 4;
-}
+constexpr float kTextFlutter = 1.12f;
 
 void AddSlot(SceneObject& row, int index, Action onTap)
 {
@@ -55,7 +47,7 @@ void AddSlotRows(SceneObject& window, float top, InventoryMenu& menu)
         top += kSlotRowHeight + 8;
         AddIcon(band, "Carrier", BottomLeft(Vec2(120), {0, 30}), carrier);
         shelf.counter = AddLabel(band, "Counter", TopBand(60), {}, text::kHeading.Size(48).OneLine());
-        AddPulse(shelf.counter->Object());
+        AddFlutter(shelf.counter->Object(), kTextFlutter);
         SceneObject& row = AddRow(band, name + "Slots", BottomRight({kSafeWidth - 130, kSlotSize}), 20);
         row.Add<engine::UiGroup>();
         for (int slot = 0; slot < InventoryMenu::kSlots; ++slot) {
@@ -104,7 +96,7 @@ void AddStock(SceneObject& window, float top, InventoryMenu& menu)
     menu.inventoryPanel = engine::Template("Item", BuildEntry);
 
     menu.addText = AddLabel(stock, "AddHint", BottomBand(kHintHeight, 0, kMargin), {}, text::kSmall.OneLine());
-    AddPulse(menu.addText->Object());
+    AddFlutter(menu.addText->Object(), kTextFlutter);
 }
 
 void AddHeader(SceneObject& window, InventoryMenu& menu, const Words& title)
@@ -155,10 +147,9 @@ InventoryMenu& AddBaseInventory(SceneObject& canvas)
     return menu;
 }
 
-InventoryMenu& AddRosterInventory(SceneObject& canvas)
+InventoryMenu& AddRosterInventory(SceneObject& canvas, float menuHeight)
 {
-    constexpr float kMenuBarHeight = 230;
-    SceneObject& window = AddPanel(canvas, "Inventory", BottomBand(1408, kMenuBarHeight, kGap / 2));
+    SceneObject& window = AddPanel(canvas, "Inventory", BottomBand(1408, menuHeight, kGap / 2));
     window.SetActive(false);
     auto& menu = window.Add<InventoryMenu>();
     AddHeader(window, menu, kInventory);
@@ -187,7 +178,7 @@ InventoryMenu& AddBattleInventory(SceneObject& canvas)
     SceneObject& well = AddPanel(window, "About", BottomBand(480, kPadding, kPadding), PanelLook::Well);
     const TextLook hint = text::kBody.Tinted(color::kGold);
     menu.useText = AddLabel(well, "UseHint", BottomBand(130, kGap, kMargin), {}, hint);
-    AddPulse(menu.useText->Object());
+    AddFlutter(menu.useText->Object(), kTextFlutter);
     menu.slotText = AddLabel(well, "SlotHint", Fill(kMargin), Line::HintWearGear, hint);
     SceneObject& popUp = AddPanel(well, "ItemPopUp", TopBand(290, kGap, kGap), PanelLook::Raised);
     menu.itemDescription = AddLabel(popUp, "Text", Fill({kMargin, kGap, kMargin, kGap}));

@@ -11,7 +11,7 @@ namespace game::scenes {
 /// Each adds the inventory screen, switched off, to a parent that fills the canvas.
 /// In the base and the roster the caller sets `suppliesMenu`.
 InventoryMenu& AddBaseInventory(engine::SceneObject& canvas);
-InventoryMenu& AddRosterInventory(engine::SceneObject& canvas);
+InventoryMenu& AddRosterInventory(engine::SceneObject& canvas, float menuHeight);
 InventoryMenu& AddBattleInventory(engine::SceneObject& canvas);
 
 /// The target button over the squad member of one lane, switched off. The caller places it.

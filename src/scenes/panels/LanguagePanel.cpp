@@ -3,7 +3,7 @@
 #include "core/InitialLanguageSetUp.h"
 #include "engine/platform/Yaml.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/splash/SplashScene.h"
+#include "scenes/panels/TitlePicture.h"
 
 namespace game::scenes {
 

@@ -34,7 +34,7 @@ LootTray AddLootTray(SceneObject& parent, std::string name)
 {
     constexpr Vec2 kParked{0, -1900};
     SceneObject& panel = AddPanel(parent, std::move(name), Center({kSafeWidth, 860}, kParked));
-    engine::Label& header = AddRibbon(panel, "Header", Top({900, 150}, {0, -50}), {}).title;
+    engine::Label& header = AddRibbon(panel, {}, 900).title;
 
     SceneObject& well = AddPanel(panel, "Well", MiddleBand(400, 90, kGap + 8), PanelLook::Well);
     const ListView row =

@@ -37,14 +37,14 @@ void AddMenu(SceneObject& parent, MissionEnd& end)
     SceneObject& bar = AddBox(parent, "MenuBar", Bottom({kSafeWidth, kSize.y}, {0, 170}));
     end.menuBar = bar;
 
-    const Button retry = AddButton(bar, "RetryButton", Left(kSize), Tone::Neutral, " ", [&end] { end.Retry(); });
+    const Button retry = AddButton(bar, "RetryButton", Left(kSize), Tone::Neutral, {}, [&end] { end.Retry(); });
     end.retryButton = retry.object;
     end.retryText = retry.caption;
     const Readout price = AddCurrencyChip(retry.object, "Price", Top({240, 84}, {0, -58}), Currency::Gold);
     end.goldCost = price.object;
     end.goldCostText = price.value;
 
-    const Button leave = AddButton(bar, "ContinueButton", Right(kSize), Tone::Go, " ", [&end] { end.Quit(); });
+    const Button leave = AddButton(bar, "ContinueButton", Right(kSize), Tone::Go, {}, [&end] { end.Quit(); });
     end.mapButton = leave.object;
     end.mapText = leave.caption;
     end.continueFace = ButtonSprite(Tone::Go);

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/MissionCaptions.h"
-#include "scenes/panels/PulsingChip.h"
 #include "scenes/shop/Captions.h"
 #include "scenes/shop/OfferCatalogue.h"
 #include "scenes/shop/OfferTiles.h"
@@ -19,14 +18,13 @@ namespace {
 constexpr float kAwningTop = 170;
 constexpr float kListTop = 640;
 constexpr float kTabsHeight = 170;
-/// The art is as wide as the widest canvas.
-constexpr float kArtWidth = 2016;
 
 void AddCounters(SceneObject& screen, Supplies& shop)
 {
     SceneObject& row = AddEvenRow(screen, "Currencies", TopBand(kChipSize.y, 400, kMargin), kMargin);
     const auto add = [&row](const char* name, Currency currency) -> engine::Label& {
-        const Readout chip = AddPulsingChip(row, name, Center(kChipSize), currency);
+        const Readout chip = AddCurrencyChip(row, name, Center(kChipSize), currency);
+        AddFlutter(chip.object, kChipFlutter);
         chip.object.Add<engine::AudioSource>(ClipOf(Sound::Payment));
         return chip.value;
     };
@@ -73,8 +71,8 @@ SceneObject& AddShop(SceneObject& root)
     shop.confirmOfferPanel = ConfirmOfferTile();
 
     AddBackdrop(screen);
-    AddImage(screen, "Stall", Bottom({kArtWidth, 1100}), "shop/stall");
-    AddImage(screen, "Awning", Top({kArtWidth, 200}, {0, kAwningTop}), "shop/awning");
+    AddImage(screen, "Stall", Bottom({kWidestCanvas, 1100}), "shop/stall");
+    AddImage(screen, "Awning", Top({kWidestCanvas, 200}, {0, kAwningTop}), "shop/awning");
     shop.closeButton = AddCloseButton(AddTitleBar(screen, caption::kShop).object, [&shop] { shop.Close(); }).object;
     shop.closeButton->SetName("CloseShop");
     AddCounters(screen, shop);
@@ -85,7 +83,6 @@ SceneObject& AddShop(SceneObject& root)
     listPlace.anchorMin.x = listPlace.anchorMax.x = 0.5f;
     listPlace.size.x = kSafeWidth + 2 * kGap;
     const ListView list = AddListView(screen, "Offers", listPlace);
-    list.content.Get<engine::Layout>().countsScale = true;
     shop.offerContent = list.content;
     shop.offerScrollRect = list.scroll;
     AddOfferTabs(screen, shop);

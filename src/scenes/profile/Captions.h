@@ -23,6 +23,5 @@ constexpr Line kCareerMatch{680};
 constexpr Line kLevelTitle{681};
 constexpr Line kAboutLevel{682};
 constexpr Line kAboutGoals{683};
-constexpr Line kProfileOk{684};
 
 } // namespace game::scenes::caption

@@ -4,7 +4,6 @@
 #include "base/Goals.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/IllustratedPopUp.h"
-#include "scenes/panels/PulsingChip.h"
 #include "scenes/profile/Captions.h"
 
 #include <array>
@@ -95,12 +94,14 @@ SceneObject& AddGoalsView(SceneObject& area)
     SceneObject& header = AddBox(view, "Header", TopBand(kTouchSize, 190, 36));
     goals.goalHeaderTxt =
         AddLabel(header, "GoalHeader", Fill({kTouchSize, 0, kChipSize.x + kGap, 0}), {}, text::kHeading.Left());
-    goals.goldTxt = AddPulsingChip(header, "GoalGold", Right(kChipSize), Currency::Gold).value;
+    const Readout gold = AddCurrencyChip(header, "GoalGold", Right(kChipSize), Currency::Gold);
+    AddFlutter(gold.object, kChipFlutter);
+    goals.goldTxt = gold.value;
     goals.goalsContent = AddListView(view, "GoalRows", Fill({12, 330, 12, 36}), {.spacing = 14}).content;
 
     const auto toggle = [&goals](SceneObject& popUp) { goals.ShowPopUp(popUp); };
     SceneObject& about =
-        AddExplanation(view, "GoalsPopUp", "icons/goals", caption::kGoalsView, caption::kAboutGoals, toggle);
+        AddNotice(view, "GoalsPopUp", "icons/goals", caption::kGoalsView, caption::kAboutGoals, toggle).object;
     SceneObject& info = AddBox(header, "AboutGoals", Left(Vec2(kTouchSize)));
     AddIcon(info, "Icon", Center(Vec2(80)), "icons/info");
     MakeButton(info, [toggle, &about] { toggle(about); });
@@ -110,15 +111,6 @@ SceneObject& AddGoalsView(SceneObject& area)
 engine::Template GoalRowTemplate()
 {
     return {"Goal", BuildGoalRow};
-}
-
-SceneObject& AddExplanation(SceneObject& parent, std::string name, std::string_view icon, Line title, Line text,
-                            const std::function<void(SceneObject&)>& toggle)
-{
-    const PopUp popUp = AddIllustratedPopUp(parent, std::move(name), icon, title, text, toggle);
-    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, caption::kProfileOk,
-              [toggle, &object = popUp.object] { toggle(object); });
-    return popUp.object;
 }
 
 } // namespace game::scenes

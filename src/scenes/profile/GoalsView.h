@@ -9,8 +9,4 @@ namespace game::scenes {
 engine::SceneObject& AddGoalsView(engine::SceneObject& area);
 engine::Template GoalRowTemplate();
 
-/// A pop-up that only explains something. `toggle` opens and closes it.
-engine::SceneObject& AddExplanation(engine::SceneObject& parent, std::string name, std::string_view icon, Line title,
-                                    Line text, const std::function<void(engine::SceneObject&)>& toggle);
-
 } // namespace game::scenes

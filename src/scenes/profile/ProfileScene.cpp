@@ -6,6 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Avatar.h"
 #include "scenes/panels/FaderPanel.h"
+#include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/TutorialPointer.h"
 #include "scenes/profile/Captions.h"
 #include "scenes/profile/GoalsView.h"
@@ -60,7 +61,6 @@ void AddName(SceneObject& screen, Profile& profile)
 {
     engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt),
                                             kLongestName, caption::kYourName);
-    AddIcon(field.Object(), "Edit", Right(Vec2(64), {kGap, 0}), "icons/edit");
     field.onSelect.Add([&profile] { profile.ClearPlaceholderName(); });
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
@@ -84,7 +84,7 @@ void AddLevel(SceneObject& screen, Profile& profile)
 
     const auto toggle = [&profile](SceneObject& popUp) { profile.ShowPopUp(popUp); };
     SceneObject& about =
-        AddExplanation(screen, "LevelPopUp", "icons/xp", caption::kLevelTitle, caption::kAboutLevel, toggle);
+        AddNotice(screen, "LevelPopUp", "icons/xp", caption::kLevelTitle, caption::kAboutLevel, toggle).object;
     MakeButton(AddBox(screen, "AboutLevel", Center({Profile::kBarWidth, 240}, {kColumnX, Profile::kBarY})),
                [toggle, &about] { toggle(about); });
 }

@@ -1,6 +1,7 @@
 #include "scenes/roster/RosterScene.h"
 
 #include "base/Updater_GamePlay.h"
+#include "battle/flow/ZoomInCamera.h"
 #include "core/SceneFader.h"
 #include "engine/render/Camera.h"
 #include "heroes/EditHero.h"
@@ -55,24 +56,18 @@ void AddMenu(SceneObject& screen, SceneObject& options, SquadSetup& setup)
 
 void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& actions)
 {
-    const auto add = [&](std::string name, std::string_view icon, Line title, const Words& body, Tone tone,
-                         Line leave) {
-        const PopUp popUp = AddIllustratedPopUp(popUps, std::move(name), icon, title, body, actions.toggle);
-        AddButton(popUp.buttons, "OkButton", Center(kButtonSize), tone, leave,
-                  [&setup, &object = popUp.object] { setup.ShowPopUp(object); });
-        return popUp;
-    };
+    using namespace caption;
     setup.refillPopUp = AddShortagePopUp(popUps, Shortage::EnergyEmpty, actions).popUp;
-    setup.squadCostPopUp = add("SquadCostPopUp", "icons/cost", caption::kSquadCostTitle, caption::kAboutSquadCost,
-                               Tone::Go, caption::kUnderstood)
-                               .object;
-    setup.handgunPopUp = add("HandgunPopUp", "icons/weapon", caption::kHandgunTitle, caption::kAboutHandguns, Tone::Go,
-                             caption::kUnderstood)
-                             .object;
+    setup.squadCostPopUp =
+        AddNotice(popUps, "SquadCostPopUp", "icons/cost", kSquadCostTitle, kAboutSquadCost, actions.toggle).object;
+    setup.handgunPopUp =
+        AddNotice(popUps, "HandgunPopUp", "icons/weapon", kHandgunTitle, kAboutHandguns, actions.toggle).object;
 
     const PopUp notice =
-        add("InventoryNotice", "icons/backpack", caption::kInventoryNoticeTitle, {}, Tone::Neutral, caption::kNotYet);
-    AddButton(notice.buttons, "GoOnButton", Center(kButtonSize), Tone::Go, caption::kGoAnyway,
+        AddIllustratedPopUp(popUps, "InventoryNotice", "icons/backpack", kInventoryNoticeTitle, {}, actions.toggle);
+    AddButton(notice.buttons, "OkButton", Center(kButtonSize), Tone::Neutral, kNotYet,
+              [&setup, &object = notice.object] { setup.ShowPopUp(object); });
+    AddButton(notice.buttons, "GoOnButton", Center(kButtonSize), Tone::Go, kGoAnyway,
               [&setup] { setup.ConfirmEnterCombat(); });
     setup.combatInvPopUp = notice.object;
     setup.combatInvPopUpTxt = notice.body;
@@ -82,7 +77,7 @@ void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& act
 
 void BuildRosterScene(SceneObject& root)
 {
-    SceneObject& camera = root.AddChild("Camera", {0, 0.25f, -9.2f});
+    SceneObject& camera = root.AddChild("Camera", ZoomInCamera::kHome);
     camera.Add<engine::Camera>();
     AddBackdrop(AddBackScreen(root, "Backdrop"));
 
@@ -110,7 +105,7 @@ void BuildRosterScene(SceneObject& root)
     AddHeroList(area, setup);
     AddBriefing(area, setup);
     AddHeroEditor(screen, popUps, camera, setup).goldPopUp = header.gold.popUp;
-    InventoryMenu& inventory = AddRosterInventory(screen);
+    InventoryMenu& inventory = AddRosterInventory(screen, kMenuHeight);
     setup.inventoryDetails = inventory.Object();
     setup.suppliesMenu = inventory.suppliesMenu = AddShop(root);
 

@@ -87,7 +87,7 @@ void AddSlotLabels(SceneObject& slot, Hero_Stencil& preview)
 
     AddHeroLabels(labels, preview);
     preview._heroSprite = AddIcon(labels, "Class", TopLeft(Vec2(68), {12, 12}));
-    AddStars(labels, "Stars", BottomBand(36, 156, 8), 33, 6, engine::Align::Center);
+    AddStars(labels, "Stars", BottomBand(36, 156, 8), 33, engine::Align::Center);
 }
 
 SceneObject& AddSlot(SceneObject& row, SquadSetup& setup, int index)
@@ -124,8 +124,7 @@ void AddSquadSlots(SceneObject& screen, SquadSetup& setup)
 
     SceneObject& frame = AddPanel(*setup.heroStencil.front(), "SelectedFrame", Fill(-6), PanelLook::Outline);
     setup.selectedFrame = frame;
-    auto& blinker = frame.AddDisabled<ColorBlinker>();
-    blinker.objectImage = frame.Get<engine::Image>();
+    ColorBlinker& blinker = AddBlink(frame);
     blinker.objectImage->SetColor(color::kGold);
     blinker.blinkTime = 0.12f;
     blinker.repeatBlink = 3;

@@ -1,3 +1,4 @@
+#include "scenes/board/Looks.h"
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/shared/SquadContent.h"
 
@@ -17,11 +18,11 @@ void FillTiles(PlayerSquad& squad)
 {
     for (const ClassRecord& record : ClassCatalogue()) {
         squad.heroColors.push_back(record.color);
-        squad.heroSprites.emplace_back("tiles/" + record.className);
-        squad.grenadeBonusSprites.emplace_back("tiles/" + record.className + "_grenade");
-        squad.mortarBonusSprites.emplace_back("tiles/" + record.className + "_mortar");
-        squad.deadTileSprites.emplace_back("tiles/" + record.className + "_dead");
-        squad.specialTileSprites.emplace_back("tiles/" + record.className + "_special");
+        squad.heroSprites.emplace_back(TileImage(record.type));
+        squad.grenadeBonusSprites.emplace_back(TileImage(record.type, "grenade"));
+        squad.mortarBonusSprites.emplace_back(TileImage(record.type, "mortar"));
+        squad.deadTileSprites.emplace_back(TileImage(record.type, "dead"));
+        squad.specialTileSprites.emplace_back(TileImage(record.type, "special"));
     }
     squad.specialBonusSprites = {{},
                                  {},

@@ -3,8 +3,8 @@
 #include "base/Supplies.h"
 #include "engine/scene/Time.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/TitlePicture.h"
 #include "scenes/shop/Captions.h"
-#include "scenes/splash/SplashScene.h"
 
 namespace game::scenes {
 

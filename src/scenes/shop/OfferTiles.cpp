@@ -3,7 +3,6 @@
 #include "base/OfferPanel.h"
 #include "base/RewardedAdScript.h"
 #include "core/Text.h"
-#include "core/effects/Rotator.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shop/Captions.h"
 
@@ -34,8 +33,7 @@ void AddPicture(SceneObject& parent, const Placement& place, bool lit, OfferPane
     const Vec2 size(place.size.y);
     AddImage(frame, "Glow", Center(size), "kit/glow", lit ? color::kGold.WithAlpha(0.55f) : color::kEdge);
     if (lit) {
-        SceneObject& rays = AddImage(frame, "Rays", Center(size), "kit/rays", color::kGold.WithAlpha(0.5f)).Object();
-        rays.Add<Rotator>().rotateSpeed = 12;
+        AddTurningRays(frame, Center(size), 0.5f);
     }
     panel.offerSpriteRend = AddIcon(frame, "Picture", Center(size * 0.92f));
     panel.boxSetOfferSprite = AddIcon(frame, "Box", Center(size * 0.92f));

@@ -14,7 +14,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/panels/InventoryScreen.h"
-#include "scenes/templates/Figures.h"
+#include "scenes/templates/FigureParts.h"
 
 namespace game::scenes {
 
@@ -111,7 +111,7 @@ void BuildGrowl(SceneObject& root)
 
 void BuildThrownGrenade(SceneObject& root)
 {
-    AddTrail(root, Color::FromHex(0xffffff).WithAlpha(0.8f), 0.28f, 0.25f);
+    AddTrail(root, engine::kWhite.WithAlpha(0.8f), 0.28f, 0.25f);
     engine::AddModel(root, "battle/grenade").Add<Rotator>().rotateSpeed = 900;
 }
 
@@ -211,7 +211,7 @@ void BuildLuckyShield(SceneObject& root)
 void BuildTrap(SceneObject& root)
 {
     root.Add<engine::AudioSource>(AudioClip("battle/trap_snap"));
-    engine::AddModel(root, "battle/trapPlate").SetLocalEuler({-90, 0, 0});
+    engine::AddModel(root, "battle/trapPlate").SetLocalEuler(kUpright);
     for (float side = 0; auto& hinge : root.Add<Trigger_trap>().teeth) {
         hinge = root.AddChild("Hinge");
         engine::AddModel(*hinge, "battle/trapJaw")

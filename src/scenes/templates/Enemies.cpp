@@ -88,9 +88,9 @@ void BuildHealthBar(SceneObject& root)
 
     engine::UiRect::Of(root).Place(kit::Center(kSize));
     auto& trough = root.Add<engine::Image>();
-    trough.SetColor(engine::Color::FromHex(0x10171c).WithAlpha(0.85f));
+    trough.SetColor(kit::color::kBackdrop.WithAlpha(0.85f));
     trough.takesTaps = false;
-    kit::AddImage(root, "Fill", kit::Fill(kRim), {}, engine::Color::FromHex(0xe0483a));
+    kit::AddImage(root, "Fill", kit::Fill(kRim), {}, kit::color::kRefuse);
 
     AddStatusIcon(root, "FirstStun", "status/stunned", {-48, kIconY});
     AddStatusIcon(root, "SecondStun", "status/stunned", {48, kIconY});

@@ -19,9 +19,6 @@ using engine::SceneObject;
 
 namespace {
 
-/// On the battlefield, facing away from the player.
-constexpr engine::Vec3 kFacingTheEnemy{-90, 0, 0};
-
 std::vector<AudioClip> SoldierSounds()
 {
     return {AudioClip("steps/run_sand"),     AudioClip("steps/run_stone"),   AudioClip("steps/run_tiles"),
@@ -62,7 +59,7 @@ void BuildFamiliar(SceneObject& root, const FamiliarRecord& record)
 
 Hero_actions& Enlist(SceneObject& root, std::vector<AudioClip> sounds)
 {
-    root.SetLocalEuler(kFacingTheEnemy);
+    root.SetLocalEuler(kUpright);
     auto& voice = root.Add<engine::AudioSource>();
     auto& member = root.AddDisabled<Hero_actions>();
     member.animator = root.Get<engine::Animator>();
@@ -107,14 +104,6 @@ engine::Template FamiliarTemplate(const FamiliarRecord& record)
             }};
 }
 
-engine::Template SoldierPreviewTemplate()
-{
-    return {"Soldier", [](SceneObject& root) {
-                SceneObject& holder = BuildSoldier(root);
-                root.Add<ToonSoldierStencil>().weaponContainer = holder;
-            }};
-}
-
 engine::Template AvatarTemplate()
 {
     return {"Soldier", [](SceneObject& root) {
@@ -127,7 +116,11 @@ engine::Template AvatarTemplate()
 
 std::vector<engine::Template> PreviewTemplates()
 {
-    std::vector previews{SoldierPreviewTemplate()};
+    std::vector<engine::Template> previews;
+    previews.emplace_back("Soldier", [](SceneObject& root) {
+        SceneObject& holder = BuildSoldier(root);
+        root.Add<ToonSoldierStencil>().weaponContainer = holder;
+    });
     for (const FamiliarRecord& record : FamiliarCatalogue()) {
         previews.emplace_back(record.name, [&record](SceneObject& root) {
             BuildFamiliar(root, record);

@@ -15,14 +15,9 @@ engine::Template SoldierTemplate();
 /// The records of these two must outlive the templates.
 engine::Template FamiliarTemplate(const FamiliarRecord& record);
 engine::Template WeaponTemplate(const WeaponRecord& record);
-/// The soldier upright and facing +z, with only an animator and a ToonSoldierStencil: for the slots.
-engine::Template SoldierPreviewTemplate();
 /// The soldier with a recruit's weapon, turned toward a camera that looks along +z.
 engine::Template AvatarTemplate();
-/// The soldier's preview, then that of each kind of familiar.
+/// For the slots, upright and facing +z: the soldier with a ToonSoldierStencil, then each kind of familiar.
 std::vector<engine::Template> PreviewTemplates();
-
-/// The whirl of a revive, which rises along its object's +y and then switches itself off.
-engine::Template ReviveWindTemplate();
 
 } // namespace game::scenes

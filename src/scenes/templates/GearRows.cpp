@@ -68,19 +68,25 @@ SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
     AddFace(root, kRowSize, kIdleTint);
     panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
     panel.spriteRend = AddPicture(root, Fill({kPadding, 60, kFiguresRoom + 8, 46}));
-    panel.stars = AddStars(root, "Stars", Fill({10, kRowSize.y - 54, kFiguresRoom, 14}), 32, 6, engine::Align::Center);
+    panel.stars = AddStars(root, "Stars", Fill({10, kRowSize.y - 54, kFiguresRoom, 14}), 32, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
     AddMarks(root, panel);
     return figures;
 }
 
-SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
+/// Returns the label of the name.
+engine::Label& BeginCard(SceneObject& root)
 {
     AddFace(root, kLootCardSize, kCardTint);
     MakeButton(root).greys = false;
-    panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
+    return AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
+}
+
+SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
+{
+    panel.panelName = BeginCard(root);
     panel.spriteRend = AddPicture(root, Top({280, 180}, {0, 66}));
-    panel.stars = AddStars(root, "Stars", TopBand(40, 236, kPadding), 40, 6, engine::Align::Center);
+    panel.stars = AddStars(root, "Stars", TopBand(40, 236, kPadding), 40, engine::Align::Center);
     SceneObject& figures = AddGrid(root, "Figures", Bottom({300, 120}, {0, 20}), {146, 56}, 2, 6);
     AddMarks(root, panel);
     return figures;
@@ -148,9 +154,7 @@ void BuildWeaponCard(SceneObject& root)
 void BuildItemCard(SceneObject& root)
 {
     auto& panel = root.Add<ItemPanel>();
-    AddFace(root, kLootCardSize, kCardTint);
-    MakeButton(root).greys = false;
-    panel.panelName = AddLabel(root, "Name", TopBand(56, 14, kPadding), {}, kNameLook);
+    panel.panelName = BeginCard(root);
     panel.itemSpriteRend = AddPicture(root, Center(Vec2(230), {0, 10}));
     panel.panelQty = AddLabel(root, "Quantity", BottomBand(76, 22, kPadding), {}, text::kNumber.Size(64));
     panel.tintBar = AddShade(root);

@@ -13,6 +13,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/MissionCaptions.h"
+#include "scenes/templates/FigureParts.h"
 
 namespace game::scenes {
 
@@ -22,10 +23,6 @@ using engine::Color;
 using engine::Vec3;
 
 namespace {
-
-/// Stands a model, whose up is +y, on the field, whose up is -z.
-constexpr Vec3 kUpright{-90, 0, 0};
-constexpr int kAboutY = 1;
 
 /// The landing ground is the x-y plane of the returned object, and the squad runs along its +y.
 SceneObject& AddField(SceneObject& root)
@@ -51,7 +48,7 @@ SceneObject& AddField(SceneObject& root)
 Rotator& AddRotor(SceneObject& helicopter, std::string_view name, float idleSpeed)
 {
     auto& rotor = helicopter.FindDescendant(name)->Add<Rotator>();
-    rotor.rotateDir = kAboutY;
+    rotor.rotateDir = Rotator::kAboutY;
     rotor.rotateSpeed = idleSpeed;
     return rotor;
 }
@@ -131,9 +128,7 @@ SceneObject& AddFireworks(SceneObject& root)
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
     constexpr Vec2 kTitleAt{0, 170};
-    script.sunRays =
-        AddImage(screen, "SunRays", Center(Vec2(1900), kTitleAt), "kit/rays", color::kGold.WithAlpha(0.3f)).Object();
-    script.sunRays->Add<Rotator>().rotateSpeed = 8;
+    script.sunRays = AddTurningRays(screen, Center(Vec2(1900), kTitleAt), 0.3f, 8);
 
     SceneObject& texts = AddBox(screen, "WinText");
     script.winTextGroup = texts;

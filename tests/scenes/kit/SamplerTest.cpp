@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Picking.h"
+#include "missions/Rows.h"
 #include "playtest/Display.h"
 #include "scenes/kit/Kit.h"
 
@@ -21,7 +22,7 @@ void AddHeader(SceneObject& screen)
 {
     AddBackdrop(screen);
     const TitleBar bar = AddTitleBar(screen, "Quartermaster");
-    AddIconButton(bar.object, "Back", TopLeft(Vec2(kTouchSize), Vec2(kGap, 16)), "icons/back");
+    AddIconButton(bar.object, "Back", TopLeft(Vec2(kTouchSize), Vec2(kGap, 16)), "icons/base");
     AddCloseButton(bar.object, {});
 
     SceneObject& purse = AddEvenRow(screen, "Purse", TopBand(kChipSize.y, 210, kMargin));
@@ -42,10 +43,7 @@ void AddStock(SceneObject& screen)
         AddIcon(AddImage(row, "Slot", Left(Vec2(170), {kGap, 6}), "kit/slot").Object(), "Icon", Fill(22),
                 "icons/weapon");
         AddLabel(row, "Name", TopLeft({400, 70}, {220, 22}), "Scout pistol", text::kHeading.Left());
-        for (SceneObject* star : AddStars(row, "Stars", TopLeft({300, 48}, {640, 32}), 48, i + 2).Children()) {
-            star->Get<engine::Image>().SetSprite(engine::Sprite("icons/star" + std::to_string(i)));
-            star->SetActive(true);
-        }
+        ShowStarCount(AddStars(row, "Stars", TopLeft({300, 48}, {640, 32}), 48), i + 2);
         AddStat(row, "Damage", Left({200, 64}, {220, -30}), "icons/damage").value.SetText("14");
         AddStatBar(row, "Wear", Left({400, 44}, {430, -30}), color::kEnergy).fill.Object().SetLocalScale({0.7f, 1, 0});
         AddPriceButton(row, "Buy", Right({340, 190}, {kGap, 6}), Tone::Gold, "Buy", "icons/gold").price->SetText("45");
@@ -55,16 +53,12 @@ void AddStock(SceneObject& screen)
 void AddSettings(SceneObject& screen)
 {
     SceneObject& panel = AddPanel(screen, "Settings", TopBand(720, 1330, kMargin));
-    AddRibbon(panel, "Ribbon", Top({760, 150}, {0, -70}), "Settings");
+    AddRibbon(panel, "Settings", 760, -70);
     AddTextField(panel, "Name", TopLeft({640, kTouchSize}, {56, 110}), 12).SetText("Sgt. <b>");
     AddDropdown(panel, "Sort", TopRight({480, kTouchSize}, {56, 110}), 3, "Sort by")
         .SetOptions({"Name", "Rank", "Power"});
     AddSlider(panel, "Volume", TopLeft({700, kTouchSize}, {56, 270})).SetValue(0.6f);
-    SceneObject& switches = AddRow(panel, "Switches", TopRight({460, kTouchSize}, {56, 270}), 0);
-    auto& group = switches.Add<engine::ToggleGroup>();
-    AddToggle(switches, "Low", Center(Vec2(kTouchSize)), group);
-    AddToggle(switches, "High", Center(Vec2(kTouchSize)), group).SetOn(true);
-    AddToggle(switches, "Hints", Center(Vec2(kTouchSize))).SetOn(true);
+    AddCheckButton(panel, "Hints", TopRight(Vec2(kTouchSize), {56, 270})).mark.SetActive(true);
     AddStat(panel, "Health", TopLeft({560, 70}, {70, 440}), "icons/health", "Health").value.SetText("110");
     AddStat(panel, "Accuracy", TopLeft({560, 70}, {70, 540}), "icons/accuracy", "Accuracy").value.SetText("75.5");
     AddLabel(panel, "Note", TopRight({600, 200}, {70, 420}),
@@ -74,7 +68,7 @@ void AddSettings(SceneObject& screen)
 void AddActions(SceneObject& screen)
 {
     SceneObject& row = AddEvenRow(screen, "Actions", BottomBand(kButtonSize.y, 420, kMargin));
-    AddButton(row, "Retry", Center(kButtonSize), Tone::Neutral, "Retry", {}, "icons/retry");
+    AddButton(row, "Retry", Center(kButtonSize), Tone::Neutral, "Retry", {}, "icons/squad");
     AddButton(row, "Quit", Center(kButtonSize), Tone::Refuse, "Give up");
     AddButton(row, "Locked", Center(kButtonSize), Tone::Go, "Promote").button.SetInteractable(false);
 

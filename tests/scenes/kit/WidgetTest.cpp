@@ -187,9 +187,12 @@ TEST_F(Widgets, AToggleGroupReportsOffThenOnAndStaysChosen)
     auto& group = row.Add<engine::ToggleGroup>();
     std::string heard;
     for (const char* name : {"A", "B"}) {
-        AddToggle(row, name, Sized(kTouchSize, kTouchSize), group).onChanged.Add([&](engine::Toggle& toggle) {
-            heard += toggle.Object().Name() + (toggle.IsOn() ? "+" : "-");
-        });
+        SceneObject& plate = AddPanel(row, name, Sized(kTouchSize, kTouchSize));
+        auto& toggle = plate.Add<engine::Toggle>();
+        toggle.mark = AddBox(plate, "Mark");
+        toggle.group = group;
+        toggle.onChanged.Add(
+            [&](engine::Toggle& changed) { heard += changed.Object().Name() + (changed.IsOn() ? "+" : "-"); });
     }
     for (const int index : {0, 1, 1}) {
         Tap(row.Child(index));
