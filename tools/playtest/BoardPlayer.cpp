@@ -153,15 +153,19 @@ bool BoardPlayer::PlayTurn()
     return true;
 }
 
-void BoardPlayer::PlayToEnd()
+void BoardPlayer::PlayToEnd(const std::function<void()>& beforeEachTurn)
 {
     constexpr int kMostTurns = 2000;
 
     player_.Until([] { return static_cast<bool>(PuzzleManager::Instance); }, "a board");
-    for (int turn = 0; PlayTurn(); ++turn) {
+    for (int turn = 0; AwaitTurn(); ++turn) {
         if (turn == kMostTurns) {
             throw Stall("the battle does not end");
         }
+        if (beforeEachTurn) {
+            beforeEachTurn();
+        }
+        PlayTurn();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "playtest/BoardView.h"
 
+#include <functional>
+
 namespace playtest {
 
 class Player;
@@ -21,7 +23,7 @@ public:
     /// Waits for the turn, then uses one skill or makes one move. False when the game is over instead.
     bool PlayTurn();
     /// Plays until the battle or the bonus game is won or lost, and stops before its result is shown.
-    void PlayToEnd();
+    void PlayToEnd(const std::function<void()>& beforeEachTurn = {});
 
     /// These two wait for the turn, and return as the move begins.
     void Swap(Cell from, Cell to);

@@ -2,11 +2,9 @@
 
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Picking.h"
 #include "playtest/BoardView.h"
 #include "playtest/Player.h"
 
@@ -56,8 +54,7 @@ Report Buttons()
     for (const engine::Control* control : engine::World::Current().FindAllActive<engine::Control>()) {
         const engine::SceneObject& object = control->Object();
         const auto reachable = Player::TapPoint(object);
-        const engine::Vec2 point =
-            reachable.value_or(engine::Service<engine::Screen>().ToWindow(engine::ViewportPointOf(object)));
+        const engine::Vec2 point = reachable.value_or(Player::PixelOf(object));
         buttons.push_back({{"path", object.Path()},
                            {"text", TextOf(object)},
                            {"x", engine::RoundToInt(point.x)},

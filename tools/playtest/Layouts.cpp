@@ -62,15 +62,6 @@ void GenerateLayout(int number)
     game::GenerateMission(number);
 }
 
-void StartBattle(Player& player, int number)
-{
-    if (IsLab(number)) {
-        player.StartIn("MissionScene", number - game::kLabOffset, [number] { GenerateLayout(number); });
-    } else {
-        player.StartIn("MissionScene", number);
-    }
-}
-
 void PrintLayouts(const RunOptions& options, std::ostream& out, Report& report)
 {
     Player player(options);

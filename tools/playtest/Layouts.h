@@ -7,15 +7,11 @@
 
 namespace playtest {
 
-class Player;
-
 /// Generates every mission, island and laboratory, and prints each as a line of JSON.
 void PrintLayouts(const RunOptions& options, std::ostream& out, Report& report);
 
 /// Generates one as the screens before its battle would. A laboratory's current mission is its bunker's.
 void GenerateLayout(int number);
 bool IsLab(int number);
-/// Goes straight into that mission or laboratory, from a prepared save.
-void StartBattle(Player& player, int number);
 
 } // namespace playtest

@@ -4,7 +4,6 @@
 #include "missions/layouts/LayoutTable.h"
 #include "missions/layouts/MissionWaves.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Layouts.h"
 #include "playtest/Player.h"
 
 #include <map>
@@ -33,7 +32,7 @@ std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, 
     std::vector<std::filesystem::path> files;
     for (const auto& [location, number] : FirstMissionOfEachLocation()) {
         Player player(run);
-        StartBattle(player, number);
+        player.StartIn("MissionScene", number);
         BoardPlayer(player).AwaitTurn();
         const std::string name(game::kLocationNames.at(static_cast<int>(location)));
         player.Shot(files.emplace_back(folder / ("location-" + name + ".png")));

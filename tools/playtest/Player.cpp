@@ -241,6 +241,11 @@ Vec2 Player::PixelOf(engine::Vec3 worldPoint)
     return Service<engine::Screen>().ToWindow(Vec2(engine::Camera::Main()->WorldToViewport(worldPoint)));
 }
 
+Vec2 Player::PixelOf(const engine::SceneObject& object)
+{
+    return Service<engine::Screen>().ToWindow(engine::ViewportPointOf(object));
+}
+
 Display& Player::GetDisplay()
 {
     if (!display_) {
@@ -254,19 +259,25 @@ void Player::Shot(const std::filesystem::path& pngFile)
     GetDisplay().renderer.Screenshot(pngFile);
 }
 
+const std::string& Player::Transcript()
+{
+    Record("# The run ends here.");
+    return transcript_;
+}
+
 void Player::PrintHowToRepeat()
 {
     constexpr int kMostLinesToPrint = 100;
-    Record("# It has gone wrong by now.");
+    const std::string& script = Transcript();
     const std::string command =
         fmt::format("playtest script --seed {} --now {} --size {}x{} --fps {}{}", options_.seed, options_.now,
                     options_.size.x, options_.size.y, options_.fps, startOptions_);
-    if (std::ranges::count(transcript_, '\n') <= kMostLinesToPrint) {
-        std::cerr << "To repeat:\n" << command << " - <<END\n" << transcript_ << "END\n";
+    if (std::ranges::count(script, '\n') <= kMostLinesToPrint) {
+        std::cerr << "To repeat:\n" << command << " - <<'END'\n" << script << "END\n";
         return;
     }
     const std::string file = fmt::format("failure-{}.play", getpid());
-    std::ofstream(file) << transcript_;
+    std::ofstream(file) << script;
     std::cerr << "To repeat:\n" << command << ' ' << file << '\n';
 }
 

@@ -74,12 +74,16 @@ public:
     static std::string Text(std::string_view target) { return TextOf(Shown(target)); }
     /// Where the camera sees that point of the world.
     static engine::Vec2 PixelOf(engine::Vec3 worldPoint);
+    /// Where the object's middle is seen, whether or not a press would reach it.
+    static engine::Vec2 PixelOf(const engine::SceneObject& object);
 
     /// Opened at first use.
     Display& GetDisplay();
     void Shot(const std::filesystem::path& pngFile);
 
     const RunOptions& Options() const { return options_; }
+    /// A script that repeats all that was done since the start.
+    const std::string& Transcript();
 
 private:
     void Launch(engine::Instant now);

@@ -43,10 +43,14 @@ bool Fight(Player& player, Tally& tally)
 }
 
 /// Returns whether a laboratory is still to be fought, because the squad fell before its bunker.
-bool FightFromSave(const RunOptions& options, int number, Tally& tally)
+bool FightFromSave(RunOptions options, int number, Tally& tally)
 {
+    // A folder serves one game at a time, and no fight may inherit another's save.
+    if (!options.dataFolder.empty()) {
+        options.dataFolder /= std::to_string(number);
+    }
     Player player(options);
-    StartBattle(player, number);
+    player.StartIn("MissionScene", number);
     if (Fight(player, tally)) {
         Fight(player, tally);
     }
@@ -92,7 +96,7 @@ std::pair<pid_t, Job> StartJob(const RunOptions& options, int mission)
 }
 
 /// A process that crashed counts as one error.
-void FinishJob(const Job& job, unsigned seed, Report& report)
+void FinishJob(const Job& job, const RunOptions& options, Report& report)
 {
     Tally tally;
     if (read(job.pipe, &tally, sizeof tally) != sizeof tally) {
@@ -108,8 +112,8 @@ void FinishJob(const Job& job, unsigned seed, Report& report)
         report[key] = report.value(key, 0) + count;
     }
     if (tally.stalls + tally.errors > 0) {
-        engine::LogWarning("mission {0} failed; to repeat: playtest sweep --missions {0} --seed {1}", job.mission,
-                           seed);
+        engine::LogWarning("mission {0} failed; to repeat: playtest sweep --missions {0} --seed {1} --fps {2}",
+                           job.mission, options.seed, options.fps);
     }
 }
 
@@ -142,7 +146,7 @@ void Sweep(const RunOptions& options, const std::vector<int>& missions, int jobs
         if (next != missions.end() && std::ssize(running) < jobs) {
             running.insert(StartJob(options, *next++));
         } else if (const auto ended = running.extract(wait(nullptr))) {
-            FinishJob(ended.mapped(), options.seed, report);
+            FinishJob(ended.mapped(), options, report);
         }
     }
 }

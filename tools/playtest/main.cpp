@@ -99,7 +99,10 @@ void AddCampaign(Tool& tool)
     command->add_option("--until", campaign->until, "Stop when this mission is the next one")
         ->check(CLI::Range(2, campaign->until));
     command->add_flag("!--no-upgrades", campaign->upgrades, "Keep the first squad as it is, until it is stuck");
-    command->callback([&tool, campaign] { PlayCampaign(tool.options, *campaign, std::cout, tool.report); });
+    command->callback([&tool, campaign] {
+        Player player(tool.options);
+        PlayCampaign(player, *campaign, std::cout, tool.report);
+    });
 }
 
 void AddMonkey(Tool& tool)

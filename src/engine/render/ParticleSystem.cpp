@@ -140,8 +140,9 @@ void ParticleSystem::Emit(int count)
 
 Particle ParticleSystem::NewParticle() const
 {
+    constexpr float kShortestLife = 1e-3f;
     const Ray launch = Launch(settings);
-    const float lifetime = std::max(Pick(settings.lifetime), 1e-3f);
+    const float lifetime = std::max(Pick(settings.lifetime), kShortestLife);
     Particle particle{launch.origin,
                       launch.direction * Pick(settings.speed),
                       lifetime,

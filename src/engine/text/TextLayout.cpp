@@ -5,11 +5,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr float kLeastFontSize = 0.001f;
+
+} // namespace
 
 TextLayout::TextLayout(std::string_view markup, const TextStyle& style, const Rect& box)
     : style_(style),
       box_(box),
-      fontSize_(std::max(style.size, 0.001f)),
+      fontSize_(std::max(style.size, kLeastFontSize)),
       paragraph_(std::make_unique<Paragraph>(markup, style))
 {
     ShrinkToFit();

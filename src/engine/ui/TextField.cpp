@@ -12,12 +12,15 @@ namespace {
 
 bool StartsCharacter(char byte)
 {
-    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+    constexpr int kTopTwoBits = 0xc0;
+    constexpr int kUtf8Continuation = 0x80;
+    return (static_cast<unsigned char>(byte) & kTopTwoBits) != kUtf8Continuation;
 }
 
 bool IsControlCode(unsigned char byte)
 {
-    return byte < 0x20 || byte == 0x7f;
+    constexpr unsigned char kDelete = 0x7f;
+    return byte < ' ' || byte == kDelete;
 }
 
 std::size_t NextCharacter(const std::string& text, std::size_t at)

@@ -1,25 +1,15 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/WorldTest.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
-
-#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class Particles : public testing::Test {
+class Particles : public WorldTest {
 protected:
-    void Step(int eighths)
-    {
-        for (int i = 0; i < eighths; ++i) {
-            world_.Step(0.125f);
-        }
-    }
-
-    World world_;
-    SceneObject& emitter_ = world_.Top().AddChild("emitter");
+    SceneObject& emitter_ = NewObject("emitter");
 };
 
 TEST_F(Particles, ABurstWaitsForItsDelayPlaysOutAndReplaysOnActivation)

@@ -18,18 +18,8 @@ using namespace game;
 
 void PlayBoard(Player& player, BattleResult& result)
 {
-    constexpr int kMostTurns = 2000;
-
     BoardPlayer board(player);
-    for (int turn = 0; board.AwaitTurn(); ++turn) {
-        if (turn == kMostTurns) {
-            throw Stall("the battle does not end");
-        }
-        if (UseItemInNeed(player)) {
-            ++result.items;
-        }
-        board.PlayTurn();
-    }
+    board.PlayToEnd([&] { result.items += UseItemInNeed(player) ? 1 : 0; });
     result.moves += board.Moves();
 }
 

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -232,6 +233,8 @@ private:
         const BattleResult result = FightBattle(hands_, options_.upgrades && !isReplay ? revives : 0);
         score_.Add(mission, result);
         score_.days = calendar_.Day();
+        score_.missionReached = values.missionReached;
+        score_.islands = kIslandCount - static_cast<int>(std::ranges::count(values.specialMissions, 0));
 
         SquadHero gunner = *values.FindHero(0);
         journal_ << Report{{"mission", mission},
@@ -279,11 +282,10 @@ void JudgeBalance(const Score& score, const CampaignOptions& options)
 
 } // namespace
 
-void PlayCampaign(const RunOptions& run, const CampaignOptions& options, std::ostream& journal, Report& report)
+void PlayCampaign(Player& player, const CampaignOptions& options, std::ostream& journal, Report& report)
 {
     Score score;
     try {
-        Player player(run);
         Campaigner(player, options, journal, score).Play();
     } catch (const Stall&) {
         ++score.stalls;

@@ -2,11 +2,12 @@
 
 #include "core/Campaign.h"
 #include "playtest/Report.h"
-#include "playtest/RunOptions.h"
 
 #include <iosfwd>
 
 namespace playtest {
+
+class Player;
 
 struct CampaignOptions {
     /// The run ends when this mission is the next one. Past the last mission, every island has to be won as well.
@@ -19,6 +20,6 @@ struct CampaignOptions {
 /// screens show from the game's state, but never writes to it. A mission that takes more than eight tries fails the
 /// run, and so does a whole campaign that is too easy, too hard or too long. Without upgrades it is the other way
 /// round: the run fails unless the squad is stuck before mission 60.
-void PlayCampaign(const RunOptions& run, const CampaignOptions& options, std::ostream& journal, Report& report);
+void PlayCampaign(Player& player, const CampaignOptions& options, std::ostream& journal, Report& report);
 
 } // namespace playtest

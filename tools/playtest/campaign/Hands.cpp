@@ -1,9 +1,7 @@
 #include "playtest/campaign/Hands.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Picking.h"
 #include "engine/ui/ScrollView.h"
 
 #include <fmt/format.h>
@@ -23,11 +21,6 @@ const SceneObject* FindOffered(std::string_view target)
         }
     }
     return nullptr;
-}
-
-Vec2 PixelOf(const SceneObject& object)
-{
-    return engine::Service<engine::Screen>().ToWindow(engine::ViewportPointOf(object));
 }
 
 } // namespace
@@ -105,8 +98,8 @@ bool Hands::CloseNews()
 void Hands::ScrollToward(const SceneObject& object)
 {
     if (const auto* list = object.FindInParents<engine::ScrollView>()) {
-        const Vec2 middle = PixelOf(list->Viewport().Object());
-        DragBy(middle, (middle - PixelOf(object)) * Vec2(list->horizontal, list->vertical));
+        const Vec2 middle = Player::PixelOf(list->Viewport().Object());
+        DragBy(middle, (middle - Player::PixelOf(object)) * Vec2(list->horizontal, list->vertical));
     } else if (InScene(SceneName::MapScene)) {
         const Vec2 middle = Vec2(player.Options().size) / 2.0f;
         DragBy(middle, middle - Player::PixelOf(object.Position()));

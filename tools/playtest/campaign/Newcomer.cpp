@@ -3,8 +3,6 @@
 #include "base/Tutorial.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Picking.h"
 #include "missions/TutorialSteps.h"
 #include "playtest/Player.h"
 
@@ -25,8 +23,7 @@ void FollowTutorialHand(Player& player)
         player.Tap(step == squad_tutorial::kPickMission ? "TutorialHand" : "Mission1");
     } else {
         const bool naming = InScene(SceneName::ProfileScene) && step == base_tutorial::kTypeName;
-        const engine::Vec2 tip = engine::ViewportPointOf(Player::Shown("TutorialPointer"));
-        player.TapAt(engine::Service<engine::Screen>().ToWindow(tip));
+        player.TapAt(Player::PixelOf(Player::Shown("TutorialPointer")));
         if (naming) {
             player.Type("Ada");
             player.Press("return");

@@ -1,6 +1,5 @@
 #include "playtest/campaign/Score.h"
 
-#include "core/Campaign.h"
 #include "playtest/Player.h"
 
 #include <fmt/format.h>
@@ -29,12 +28,9 @@ int Score::Tries(int mission) const
 
 void Score::WriteTo(Report& report) const
 {
-    int missionsWon = 0;
-    int islands = 0;
     int firstTryWins = 0;
     int worstAttempts = 0;
     for (const auto& [mission, record] : missions_) {
-        (game::IsIsland(mission) ? islands : missionsWon) += record.won ? 1 : 0;
         firstTryWins += record.IsFirstTryWin() ? 1 : 0;
         worstAttempts = std::max(worstAttempts, record.tries);
     }
@@ -42,7 +38,7 @@ void Score::WriteTo(Report& report) const
     for (const auto& [day, videos] : videosByDay) {
         mostVideos = std::max(mostVideos, videos);
     }
-    report.update(Report{{"missionReached", missionsWon + 1},
+    report.update(Report{{"missionReached", missionReached},
                          {"islands", islands},
                          {"victoryScenes", victoryScenes_},
                          {"battles", battles_},
@@ -64,7 +60,11 @@ void Score::CheckPace() const
     constexpr std::ptrdiff_t kMostFirstTryPercent = 95;
     constexpr int kMostBattles = 800;
     constexpr int kMostDays = 120;
+    constexpr int kVictoryScenes = 4;
 
+    if (victoryScenes_ != kVictoryScenes) {
+        throw Failure(fmt::format("{} of {} victory scenes are shown", victoryScenes_, kVictoryScenes));
+    }
     const auto records = std::views::values(missions_);
     if (!std::ranges::all_of(records | std::views::take(kGentleMissions), &Record::IsFirstTryWin)) {
         throw Failure("one of the first missions takes a second try");

@@ -18,8 +18,12 @@ public:
     int TriesTaken(int mission) const { return missions_.at(mission).tries; }
     int Battles() const { return battles_; }
     void WriteTo(Report& report) const;
-    /// For a finished campaign: throws a Failure if it was too easy, too hard or too long.
+    /// For a finished campaign: throws a Failure if it was too easy, too hard or too long, or a victory went unmarked.
     void CheckPace() const;
+
+    /// As the game has them after the last battle.
+    int missionReached = 1;
+    int islands = 0;
 
     int days = 1;
     int stalls = 0;

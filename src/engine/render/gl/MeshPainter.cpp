@@ -74,7 +74,8 @@ void MeshPainter::Prepare(const Shot& shot, std::span<const Subject> subjects)
 /// The map's size and place change in whole steps, so that shadows do not shimmer when the camera moves.
 void MeshPainter::FitShadows()
 {
-    const Vec3 side = std::abs(shot_->toSun.x) < 0.95f ? kRight : kUp;
+    constexpr float kNearlyParallel = 0.95f;
+    const Vec3 side = std::abs(shot_->toSun.x) < kNearlyParallel ? kRight : kUp;
     const Mat4 view = glm::lookAtLH(Vec3(0), -shot_->toSun, glm::cross(side, shot_->toSun));
     Bounds box;
     for (const Vec3& point : shot_->shadowed) {
@@ -248,7 +249,9 @@ Program& MeshPainter::UseProgram(unsigned features)
 void MeshPainter::SetShotUniforms(Program& program, unsigned features) const
 {
     constexpr float kCrosswind = 0.4f;
+    constexpr float kLeastHazeSpan = 1e-3f;
     const Shot& shot = *shot_;
+    const float hazeSpan = std::max(shot.air.hazeEnd - shot.air.hazeStart, kLeastHazeSpan);
     program.Set("uWorldToClip", features & DepthOnly ? worldToSun_ : shot.worldToClip);
     program.Set("uWind", kRight + glm::cross(kRight, shot.up) * kCrosswind);
     program.Set("uTime", shot.time);
@@ -259,8 +262,7 @@ void MeshPainter::SetShotUniforms(Program& program, unsigned features) const
     program.Set("uSkyLight", Rgb(shot.air.skyLight));
     program.Set("uGroundLight", Rgb(shot.air.groundLight));
     program.Set("uHazeColor", Rgb(shot.air.horizon));
-    program.Set("uHaze",
-                Vec3(shot.air.hazeStart, 1 / std::max(shot.air.hazeEnd - shot.air.hazeStart, 1e-3f), shot.air.haze));
+    program.Set("uHaze", Vec3(shot.air.hazeStart, 1 / hazeSpan, shot.air.haze));
     program.Set("uLampCount", static_cast<int>(shot.lampPlaces.size()));
     program.Set("uLampPlaces", std::span(shot.lampPlaces));
     program.Set("uLampLights", std::span(shot.lampLights));
