@@ -51,8 +51,8 @@ void main()
     color += vSun * Sunlight();
 #endif
 #ifdef TEXTURED
-    vec4 texel = texture(uPicture, vTexture.xy);
-    color = color * (1.0 + (texel.rgb - texel.a) * vTexture.z) + uHazeColor * vTexture.w;
+    vec3 texel = texture(uPicture, vTexture.xy).rgb;
+    color = color * (1.0 + (texel - 1.0) * vTexture.z) + uHazeColor * vTexture.w;
 #endif
     oColor = vec4(color, 1.0) * uOpacity;
 }

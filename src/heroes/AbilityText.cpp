@@ -14,10 +14,9 @@ std::string AbilityText(Line lead, const std::string& percent, Line tail)
 
 std::string HealingText(const ShootScript& weapon, int stars)
 {
-    constexpr int kHealingPerStar = 10;
-
+    const int percent = stars * engine::RoundToInt(ShootScript::kHealingPerStar * 100);
     const Line healed = IsUpgrade(weapon.weaponID) ? Line::AntiviralSquadTail : Line::AntiviralSelfTail;
-    return AbilityText(Line::Antiviral, std::to_string(stars * kHealingPerStar), healed);
+    return AbilityText(Line::Antiviral, std::to_string(percent), healed);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "battle/flow/Field.h"
 #include "battle/flow/MissionProps.h"
 #include "battle/flow/PropPlacer.h"
+#include "battle/units/Battlefield.h"
 #include "core/DefaultGameValues.h"
 #include "core/GameLocations.h"
 #include "engine/platform/Random.h"
@@ -18,11 +19,7 @@ namespace {
 using engine::RandomFloat;
 using engine::RandomInt;
 using engine::SceneObject;
-
-ActionManager& Battle()
-{
-    return *ActionManager::Instance;
-}
+using units::Battle;
 
 LocationTypeName LocationType()
 {
@@ -165,8 +162,8 @@ void SceneSetter::RaiseWalls()
     } else if (LocationType() == LocationTypeName::sanctuary && backGroundPanel == 0) {
         RaiseSanctuary();
     } else if (!Values().playertesting) {
-        SetCliff(-1, RandomInt(0, 100) < CliffChance());
-        SetCliff(1, RandomInt(0, 100) < CliffChance());
+        SetCliff(-1, Chance(CliffChance()));
+        SetCliff(1, Chance(CliffChance()));
     }
 }
 

@@ -41,6 +41,13 @@ void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format,
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
+/// `threshold`, out of 255, is added to each channel's share of a step before it is rounded down.
+std::uint16_t Rgb565(Bitmap::Pixel pixel, int threshold)
+{
+    const auto reduced = [threshold](int channel, int bits) { return (channel * ((1 << bits) - 1) + threshold) / 255; };
+    return static_cast<std::uint16_t>(reduced(pixel.r, 5) << 11 | reduced(pixel.g, 6) << 5 | reduced(pixel.b, 5));
+}
+
 } // namespace
 
 PixelBox PixelBox::Part(const Rect& fractions) const
@@ -67,6 +74,21 @@ void Upload(const Bitmap& pixels, glm::ivec2 corner)
 {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.pixels.data());
+}
+
+void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner)
+{
+    // Two by two, so that the pattern averages out in the first smaller level.
+    constexpr std::array<std::array<int, 2>, 2> kThresholds{{{32, 160}, {224, 96}}};
+    std::vector<std::uint16_t> packed(pixels.pixels.size());
+    for (int y = 0; y < pixels.size.y; ++y) {
+        for (int x = 0; x < pixels.size.x; ++x) {
+            packed[y * pixels.size.x + x] = Rgb565(pixels.At(x, y), kThresholds[y % 2][x % 2]);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                    packed.data());
 }
 
 Bitmap ReadPixels(const PixelBox& box)

@@ -154,12 +154,13 @@ void Measure(BakedMesh& baked, const std::vector<Corner>& corners, const std::ve
     }
 }
 
+/// A mesh's texture is opaque and may be as large as a whole ground, so it is kept in 16 bits a pixel.
 Texture MakeRepeatingTexture(const Sprite& sprite)
 {
     const glm::ivec2 size = glm::clamp(sprite.Size(), 1.0f, kLargestTexture);
     const auto levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-    Texture texture = MakeTexture(size, GL_RGBA8, static_cast<int>(levels));
-    sprite.Source()->RasterizeInBands(size, [](const Bitmap& band, int top) { Upload(band, {0, top}); });
+    Texture texture = MakeTexture(size, GL_RGB565, static_cast<int>(levels));
+    sprite.Source()->RasterizeInBands(size, [](const Bitmap& band, int top) { UploadAsRgb565(band, {0, top}); });
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -8,7 +8,7 @@ namespace engine::gl {
 namespace {
 
 constexpr glm::ivec2 kPageSize{2048, 1024};
-constexpr std::size_t kUsualPages = 3;
+constexpr std::size_t kUsualPages = 2;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
@@ -94,7 +94,9 @@ void SpriteAtlas::BeginFrame()
     const bool isFull = pages_.size() > std::max(kUsualPages, 2 * pagesOfOneFrame_);
     if (isFull) {
         begunAgainIn_ = frame_;
-        pages_.clear();
+        // The first page is used again: a new one would be made before the device has let go of the old ones.
+        pages_.resize(1);
+        pages_.front() = {std::move(pages_.front().texture)};
     }
     for (auto& [source, copies] : copies_) {
         std::erase_if(copies.sizes,
