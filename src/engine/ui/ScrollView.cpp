@@ -112,20 +112,23 @@ void ScrollView::MoveContentTo(Vec2 position)
 
 void ScrollView::PlaceThumb() const
 {
-    const float share = Viewport().Size().y / content->Size().y;
+    const int axis = vertical ? 1 : 0;
+    const float share = Viewport().Size()[axis] / content->Size()[axis];
     thumb->Object().SetActive(share < 1);
     if (share < 1) {
         const float length = std::max(share, kShortestThumb);
-        const float bottom = VerticalPosition() * (1 - length);
-        thumb->Place({.anchorMin = {0, bottom}, .anchorMax = {1, bottom + length}, .size = Vec2(0)});
+        Placement place{.anchorMin = Vec2(0), .anchorMax = Vec2(1), .size = Vec2(0)};
+        place.anchorMin[axis] = PositionAlong(axis) * (1 - length);
+        place.anchorMax[axis] = place.anchorMin[axis] + length;
+        thumb->Place(place);
     }
 }
 
-float ScrollView::VerticalPosition() const
+float ScrollView::PositionAlong(int axis) const
 {
     const Rect travel = Travel();
-    const float length = travel.Size().y;
-    return length > 0 ? (travel.max.y - content->Object().LocalPosition().y) / length : 0;
+    const float length = travel.Size()[axis];
+    return length > 0 ? (travel.max[axis] - content->Object().LocalPosition()[axis]) / length : 0;
 }
 
 void ScrollView::SetPosition(int axis, float position)

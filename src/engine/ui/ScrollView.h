@@ -13,7 +13,7 @@ public:
     /// 0 shows the left end, 1 the right end.
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     /// 0 shows the bottom, 1 the top.
-    float VerticalPosition() const;
+    float VerticalPosition() const { return PositionAlong(1); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
     /// Scrolls as little as brings that descendant of the content into the window.
     void Reveal(SceneObject& item);
@@ -24,7 +24,7 @@ public:
     /// The directions in which the player can scroll.
     bool horizontal = false;
     bool vertical = true;
-    /// Shows which part of a tall content is in view, along the height of its own parent.
+    /// Shows which part of the content is in view, along its own parent: upright if the view scrolls vertically.
     Ref<UiRect> thumb;
 
 private:
@@ -44,6 +44,7 @@ private:
     Rect Travel() const;
     void MoveContentTo(Vec2 position);
     void PlaceThumb() const;
+    float PositionAlong(int axis) const;
     void SetPosition(int axis, float position);
 
     Vec2 velocity_{0};

@@ -44,7 +44,7 @@ Action Open(Base& base, SceneObject& group)
 }
 
 /// It lies over the panels, so that what they cost can be read off it.
-void AddHeader(SceneObject& screen, Base& base)
+void AddTopBar(SceneObject& screen, Base& base)
 {
     const PopUpActions actions{.toggle = [&base](SceneObject& popUp) { base.ShowPopUp(popUp); },
                                .shop = [&base](SceneObject& popUp) { base.ShowSupplies(popUp); }};
@@ -177,7 +177,7 @@ void BuildBaseScene(SceneObject& root)
     const Camp camp = AddCamp(root);
     SceneObject& screen = AddScreen(root, "BaseCanvas");
     AddBuildings(screen, camp, base);
-    AddHeader(screen, base);
+    AddTopBar(screen, base);
     AddCornerMenu(screen, AddOptions(root), base);
     AddDailyBonus(screen, base, clock);
     engine::Button& profile = AddPlayer(screen, *camp.camera, base);

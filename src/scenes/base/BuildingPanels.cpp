@@ -13,7 +13,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBaysTop = 620;
+constexpr float kPictureTop = kHeaderHeight + kGap;
+constexpr float kPictureSize = 290;
+constexpr float kEffectTop = kPictureTop + kPictureSize + kGap;
+constexpr float kEffectHeight = 126;
+constexpr float kBaysTop = kEffectTop + kEffectHeight + kGap;
 constexpr float kBayHeight = 250;
 
 struct BuildingLook {
@@ -73,14 +77,16 @@ void FillPanel(BuildingGroup& group, const BuildingLook& look, Base& base)
     const float height = kBaysTop + static_cast<float>(group.plan.bays) * (kBayHeight + kGap) + kGap;
     MakeButton(AddDimmer(screen).Object(), close);
     SceneObject& window = AddPanel(screen, "Window", Center({kSafeWidth, height}));
-    AddRibbon(window, look.title);
+    AddHeader(window, look.title);
     AddCloseButton(window, close);
 
-    SceneObject& picture = AddPanel(window, "Picture", TopLeft(Vec2(290), {kMargin, 150}), PanelLook::Well);
+    SceneObject& picture =
+        AddPanel(window, "Picture", TopLeft(Vec2(kPictureSize), {kMargin, kPictureTop}), PanelLook::Well);
     AddImage(picture, "Glow", Fill(), "kit/glow", color::kEdge);
     AddIcon(picture, "Icon", Fill(36), look.icon);
-    group.adviceTxt = AddLabel(window, "Advice", TopRight({720, 280}, {kMargin, 160}), look.advice, text::kBody.Left());
-    SceneObject& effect = AddPanel(window, "Effect", TopBand(126, 466, 38), PanelLook::Well);
+    group.adviceTxt = AddLabel(window, "Advice", TopRight({720, kPictureSize}, {kMargin, kPictureTop}), look.advice,
+                               text::kBody.Left());
+    SceneObject& effect = AddPanel(window, "Effect", TopBand(kEffectHeight, kEffectTop, 38), PanelLook::Well);
     group.effectTxt = AddStat(effect, "Stat", MiddleBand(84, 0, 36), look.effectIcon, look.effect).value;
 
     SceneObject& bays = AddColumn(window, "Bays", Fill({0, kBaysTop, 0, 0}));

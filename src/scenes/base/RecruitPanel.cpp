@@ -52,9 +52,9 @@ void AddRecruitPanel(SceneObject& screen, Base& base)
     AddDimmer(panel);
     SceneObject& window =
         AddPanel(panel, "Window", Center({kSafeWidth + kMargin, kListTop + listHeight + kFootHeight}));
-    AddRibbon(window, caption::kRecruitsTitle);
+    AddHeader(window, caption::kRecruitsTitle);
     group.closeButton = AddCloseButton(window, [&group] { group.Close(); }).button;
-    AddLabel(window, "Advice", TopBand(160, 150, 2 * kMargin), caption::kAboutRecruits);
+    AddLabel(window, "Advice", TopBand(kListTop - kHeaderHeight, kHeaderHeight, 2 * kMargin), caption::kAboutRecruits);
     SceneObject& well = AddPanel(window, "Well", TopBand(listHeight, kListTop, 36), PanelLook::Well);
     group.recruitList = AddListView(well, "Candidates", Fill({0, 6, 0, 6}), {.spacing = 12, .padding = 12}).content;
     group.recruitPanel = RosterRowTemplate();

@@ -54,6 +54,8 @@ void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
 
 void AddChart(SceneObject& screen, ScavengeGroup& group)
 {
+    constexpr float kAdviceHeight = 64;
+
     SceneObject& chart = AddPanel(screen, "Chart", Center({kSafeWidth, 1660}, {0, 170}), PanelLook::Well);
     AddImage(chart, "Sea", Fill(10), "base/chart");
     group.regionMasksGroup = AddBox(chart, "Masks", Center(Vec2(0)));
@@ -62,6 +64,8 @@ void AddChart(SceneObject& screen, ScavengeGroup& group)
     for (int province = 1; province <= kProvinceCount; ++province) {
         AddRegion(group, province, places["provinces"].Items().at(province - 1));
     }
+    AddLabel(chart, "Advice", BottomBand(kAdviceHeight, kGap / 4, kMargin), caption::kAboutScavenging,
+             text::kSmall.Outlined().OneLine());
 }
 
 void AddStarScale(SceneObject& summary, ScavengeGroup& group)
@@ -120,10 +124,9 @@ void AddScavengeMap(SceneObject& screen, Base& base)
 
     AddBackdrop(panel);
     AddChart(panel, group);
-    SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth, 150}, {0, kTitleBarHeight}));
-    AddLabel(bar, "Title", Left({400, 130}), caption::kScavenge, text::kTitle.Left().OneLine());
-    AddLabel(bar, "Advice", Fill({420, 10, kTouchSize + kGap, 10}), caption::kAboutScavenging, text::kQuiet);
-    AddCloseButton(bar, [&base, &panel] { base.ButtonSelected(panel); }, Right(Vec2(kTouchSize)));
+    SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth + kGap, kHeaderHeight}, {0, kTitleBarHeight}));
+    AddHeader(bar, caption::kScavenge);
+    AddCloseButton(bar, [&base, &panel] { base.ButtonSelected(panel); });
     AddSummary(panel, group);
 
     const Button buy = AddPriceButton(panel, "BuyScavenge", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go,

@@ -9,7 +9,7 @@ class EditHero;
 // The parts of the hero editor. Each view fills the window's body, and leaves room for the model near its top.
 namespace game::scenes::hero_editor {
 
-inline constexpr float kFigureZoneHeight = 630;
+inline constexpr float kFigureZoneHeight = 580;
 inline constexpr float kTabHeight = 130;
 inline constexpr engine::Vec2 kPayButtonSize{540, 190};
 /// What a view leaves free at its foot while the tabs show.

@@ -14,7 +14,10 @@ namespace {
 
 constexpr float kColumnShare = 0.31f;
 constexpr float kActionHeight = 130;
-constexpr float kExperienceHeight = 120;
+constexpr float kExperienceHeight = 104;
+constexpr float kExperienceFoot = kTabRoom + kActionHeight + 20;
+/// The share of the descriptions' width that the class takes; the skill has the rest.
+constexpr float kClassShare = 0.6f;
 
 void AddStatColumns(SceneObject& view, EditHero& editor)
 {
@@ -37,23 +40,30 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
 
 void AddDescriptions(SceneObject& view, EditHero& editor)
 {
-    const float bottom = kTabRoom + kActionHeight + kExperienceHeight + 16;
+    constexpr float kGutter = 0.03f;
+    constexpr TextLook kLook = text::kQuiet.Left().Top();
+    const float bottom = kExperienceFoot + kExperienceHeight + kGap / 2;
     SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kFigureZoneHeight + 16, bottom), PanelLook::Well);
-    SceneObject& inside = AddBox(well, "Text", Fill({kGap, 6, kGap, 6}));
-    editor.classDescription = AddLabel(inside, "Class", Pillar(0, 0.61f, 0, 0), {}, text::kQuiet.Left());
-    editor.skillDescription = AddLabel(inside, "Skill", Pillar(0.63f, 1, 0, 0), {}, text::kQuiet.Left());
+    SceneObject& inside = AddBox(well, "Text", Fill({kGap, kGap / 2, kGap, kGap / 2}));
+    editor.classDescription = AddLabel(inside, "Class", Pillar(0, kClassShare, 0, 0), {}, kLook);
+    editor.skillDescription = AddLabel(inside, "Skill", Pillar(kClassShare + kGutter, 1, 0, 0), {}, kLook);
 }
 
 void AddExperience(SceneObject& view, EditHero& editor)
 {
-    SceneObject& band = AddBox(view, "Experience", BottomBand(kExperienceHeight, kTabRoom + kActionHeight + 8));
-    AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");
-    editor.xpStat = AddLabel(band, "Total", Left({380, 90}, {110, 0}), {}, text::kQuiet.Size(48).Left().OneLine());
+    constexpr float kTextLeft = 110;
+    constexpr Vec2 kLineSize{400, kExperienceHeight / 2};
+    constexpr TextLook kLook = text::kQuiet.Left().OneLine();
 
-    SceneObject& gauge = AddGauge(band, "Gauge", TopRight({kGaugeWidth, 76}, {kMargin, 0}));
+    SceneObject& band = AddBox(view, "Experience", Bottom({kSafeWidth, kExperienceHeight}, {0, kExperienceFoot}));
+    AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");
+    editor.xpStat = AddLabel(band, "Total", TopLeft(kLineSize, {kTextLeft, 0}), {}, kLook);
+
+    SceneObject& gauge =
+        AddGauge(band, "Gauge", Left({kGaugeWidth, kExperienceHeight}, {kTextLeft + kLineSize.x + kGap, 0}));
     AddGaugeFill(gauge, "Bar", color::kEnergy);
     AddGaugePercent(gauge);
-    AddLabel(gauge, "Needed", Center({640, 52}, {0, -64}), {}, text::kQuiet.OneLine());
+    AddLabel(gauge, "Needed", BottomLeft(kLineSize, {-kLineSize.x - kGap, 0}), {}, kLook);
     editor.StatsXpGroup = gauge;
 }
 
@@ -80,12 +90,12 @@ void AddActions(SceneObject& view, EditHero& editor)
 void AddMedBay(SceneObject& view, EditHero& editor)
 {
     SceneObject& zone = AddBox(view, "Ward", Span(kColumnShare, 1 - kColumnShare, 0, kFigureZoneHeight - 70));
-    editor.medBaySprite = AddIcon(zone, "MedBaySign", Top(Vec2(210), {0, 10}), "icons/medBay").Object();
+    editor.medBaySprite = AddIcon(zone, "MedBaySign", Top(Vec2(180)), "icons/medBay").Object();
     editor.medBaySprite->SetActive(false);
 
     SceneObject& group = AddBox(zone, "MedBay");
-    AddLabel(group, "Caption", TopBand(110, 225, kGap), kRecovering, text::kBody.Outlined());
-    editor.medBayStat = AddLabel(group, "TimeLeft", TopBand(90, 340, kGap), {}, text::kNumber.Size(72));
+    AddLabel(group, "Caption", TopBand(110, 180, kGap), kRecovering, text::kBody.Outlined());
+    editor.medBayStat = AddLabel(group, "TimeLeft", TopBand(90, 285, kGap), {}, text::kNumber.Size(72));
     auto& clock = group.Add<Updater_Recovery>();
     clock.editHeroScript = editor;
     clock.recoveryText = editor.medBayStat;

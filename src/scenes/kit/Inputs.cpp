@@ -41,13 +41,14 @@ SceneObject& AddRowContainer(SceneObject& window, const ListOptions& options)
     return content;
 }
 
-engine::UiRect& AddThumb(SceneObject& view)
+engine::UiRect& AddThumb(SceneObject& view, bool vertical)
 {
     constexpr float kWidth = 10;
 
     const Placement rightEdge{
         .anchorMin = {1, 0}, .anchorMax = {1, 1}, .position = {-kWidth / 2, 0}, .size = {kWidth, -kGap}};
-    return AddImage(AddBox(view, "Scrollbar", rightEdge), "Thumb", Fill(), "kit/thumb").GetRect();
+    SceneObject& track = AddBox(view, "Scrollbar", vertical ? rightEdge : BottomBand(kWidth, 0, kGap / 2));
+    return AddImage(track, "Thumb", Fill(), "kit/thumb").GetRect();
 }
 
 void AddOption(SceneObject& sheet, engine::Dropdown& dropdown, int index, Vec2 size)
@@ -104,9 +105,7 @@ ListView AddListView(SceneObject& parent, std::string name, const Placement& pla
     scroll.content = content.Get<engine::UiRect>();
     scroll.vertical = options.axis == engine::Axis::Vertical;
     scroll.horizontal = !scroll.vertical;
-    if (scroll.vertical) {
-        scroll.thumb = AddThumb(view);
-    }
+    scroll.thumb = AddThumb(view, scroll.vertical);
     return {view, scroll, content};
 }
 

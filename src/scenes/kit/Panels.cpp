@@ -101,6 +101,14 @@ TitleBar AddTitleBar(SceneObject& parent, const Words& title)
     return {bar, AddLabel(bar, "Title", Fill({kEndRoom, 16, kEndRoom, 38}), title, text::kTitle.OneLine())};
 }
 
+TitleBar AddHeader(SceneObject& window, const Words& title)
+{
+    constexpr Insets kTitleRoom{kTouchSize + kGap, 18, kTouchSize + kGap, 26};
+
+    SceneObject& header = AddImage(window, "Header", TopBand(kHeaderHeight), "kit/header").Object();
+    return {header, AddLabel(header, "Title", Fill(kTitleRoom), title, kWindowTitle)};
+}
+
 TitleBar AddRibbon(SceneObject& parent, const Words& title, float width, float inset)
 {
     SceneObject& ribbon = AddImage(parent, "Ribbon", Top({width, kRibbonHeight}, {0, inset}), "kit/ribbon").Object();
@@ -109,7 +117,6 @@ TitleBar AddRibbon(SceneObject& parent, const Words& title, float width, float i
 
 PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& options)
 {
-    constexpr float kHeaderHeight = 160;
     constexpr float kButtonRowHeight = 190;
     constexpr Insets kContent{64, kHeaderHeight + kGap, 64, kButtonRowHeight + kMargin + 8};
 
@@ -117,9 +124,7 @@ PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& option
     popUp.SetActive(false);
     SceneObject& dimmer = AddDimmer(popUp).Object();
     SceneObject& window = AddPanel(popUp, "Window", Center(options.size));
-    SceneObject& header = AddImage(window, "Header", TopBand(kHeaderHeight), "kit/header").Object();
-    engine::Label& title =
-        AddLabel(header, "Title", Fill({kTouchSize, 18, kTouchSize, 26}), options.title, kWindowTitle);
+    engine::Label& title = AddHeader(window, options.title).title;
     SceneObject& content = AddBox(window, "Content", Fill(kContent));
     SceneObject& buttons = AddRow(window, "Buttons", BottomBand(kButtonRowHeight, kMargin, kMargin));
     if (options.onClose) {

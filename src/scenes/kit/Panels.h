@@ -47,7 +47,10 @@ struct TitleBar {
 
 /// A band of kTitleBarHeight along the parent's top, with room for a square button at either end.
 TitleBar AddTitleBar(SceneObject& parent, const Words& title);
-/// A heading on a cloth banner along the parent's top. By default it hangs over the edge of a window.
+/// The title of a window: a band of kHeaderHeight along its top.
+TitleBar AddHeader(SceneObject& window, const Words& title);
+/// For rewards, and for titles that stand on a picture: a cloth banner along the parent's top. By default it hangs over
+/// the edge of a window.
 TitleBar AddRibbon(SceneObject& parent, const Words& title, float width = 800, float inset = -kRibbonHeight / 3);
 
 struct PopUpOptions {

@@ -35,6 +35,7 @@ constexpr float kSafeWidth = 1146;
 /// Art that must reach both edges of every screen is this wide.
 constexpr float kWidestCanvas = engine::Screen::kCanvasHeight * engine::Screen::kWidestAspect;
 constexpr float kTitleBarHeight = 190;
+constexpr float kHeaderHeight = 160;
 constexpr engine::Vec2 kButtonSize{440, 150};
 constexpr engine::Vec2 kMainButtonSize{640, 190};
 constexpr engine::Vec2 kChipSize{340, 96};

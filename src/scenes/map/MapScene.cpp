@@ -24,12 +24,15 @@ namespace {
 /// Canvas units to one unit of the map: about what the screen shows at the closest zoom.
 constexpr float kCanvasScale = 400;
 constexpr Vec2 kMedalSize{280};
+/// The marker's scale against the signs', once the view is so far out that it would be lost.
+constexpr float kMarkerShare = 0.7f;
 constexpr float kMedalPulse = 1.12f;
 
-/// Keeps the view inside the map at every zoom, and the provinces' names and locks readable.
+/// Keeps the view inside the map at every zoom, and the provinces' names, the locks and the marker readable.
 class MapView : public engine::Behaviour {
 public:
     std::vector<engine::Ref<SceneObject>> signs;
+    engine::Ref<SceneObject> marker;
 
 private:
     void OnAfterFrame() override
@@ -48,6 +51,7 @@ private:
         for (const auto& sign : signs) {
             sign->SetLocalScale(signScale);
         }
+        marker->SetLocalScale(std::max(1.0f, signScale * kMarkerShare));
     }
 };
 
@@ -130,6 +134,18 @@ void AddFog(SceneObject& canvas, Map& map, int provinceCount)
     }
 }
 
+/// The flag lies under the mission's medal, and shows when the view is too far out for medals.
+SceneObject& AddMarker(SceneObject& canvas)
+{
+    constexpr Vec2 kRingSize = kMedalSize * 1.6f;
+    constexpr Vec2 kFlagSize = kMedalSize * 0.65f;
+
+    SceneObject& marker = AddBox(canvas, "Marker", Center(kRingSize));
+    AddIcon(marker, "Ring", Fill(), "map/marker").Object().Add<Rotator>().rotateSpeed = -30;
+    AddIcon(marker, "Flag", Center(kFlagSize), "icons/flag");
+    return marker;
+}
+
 void AddWorld(SceneObject& root, Map& map, MapView& view)
 {
     const engine::Yaml places = engine::Yaml::Load("catalogues/map.yaml");
@@ -141,8 +157,8 @@ void AddWorld(SceneObject& root, Map& map, MapView& view)
     canvas.SetLocalScale(1 / kCanvasScale);
     AddFog(canvas, map, static_cast<int>(provinces.Items().size()));
 
-    map.missionSelected = AddIcon(canvas, "Marker", Center(kMedalSize * 1.6f), "map/marker").Object();
-    map.missionSelected->Add<Rotator>().rotateSpeed = -30;
+    map.missionSelected = AddMarker(canvas);
+    view.marker = map.missionSelected;
     map.provinces_group = AddBox(canvas, "Missions");
     AddProvinces(map, provinces);
     AddIslands(map, places["islands"]);

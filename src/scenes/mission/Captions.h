@@ -17,5 +17,6 @@ constexpr Line kAboutAccuracy{329};
 constexpr Line kAboutDexterity{330};
 constexpr Line kAboutDamage{331};
 constexpr Line kCardSpecials{332};
+constexpr Line kNoSpecials{333};
 
 } // namespace game::scenes::caption

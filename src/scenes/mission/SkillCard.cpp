@@ -2,6 +2,7 @@
 
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/SkillPopUpScript.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/mission/Captions.h"
 
@@ -14,7 +15,7 @@ constexpr Vec2 kCardSize{1226, 1256};
 constexpr float kInset = 36;
 constexpr Vec2 kStatSize{372, 138};
 
-void AddHeader(SceneObject& window, SkillPopUpScript& card)
+void AddNameBar(SceneObject& window, SkillPopUpScript& card)
 {
     SceneObject& header = AddPanel(window, "Header", TopBand(150, 30, kInset), PanelLook::Tintable);
     card.headerColor = header.Get<engine::Image>();
@@ -69,6 +70,8 @@ void AddSpecials(SceneObject& window, SkillPopUpScript& card)
     SceneObject& well = AddPanel(window, "Specials", TopBand(262, 790, kInset), PanelLook::Well);
     AddLabel(well, "Caption", TopBand(54, 12, kGap), caption::kCardSpecials, text::kQuiet.Left());
     card.weaponSpecial = AddLabel(well, "SpecialsText", Fill({kGap, 66, kGap, 10}), {}, text::kSmall.Left().Top());
+    SceneObject& none = AddLabel(well, "NoSpecials", Fill(kGap), caption::kNoSpecials, text::kQuiet).Object();
+    well.Add<Follower>([&none, &card] { none.SetActive(card.weaponSpecial->Text().empty()); });
 }
 
 /// The percentage rides over the end of the bar, at the height of the group's middle.
@@ -94,7 +97,7 @@ void AddSkillCard(SceneObject& screen, ActionManager& battle)
 {
     SceneObject& window = AddPanel(screen, "SkillCard", Bottom(kCardSize, {0, 8}));
     auto& card = window.Add<SkillPopUpScript>();
-    AddHeader(window, card);
+    AddNameBar(window, card);
     AddSkill(window, card);
     AddStats(window, card);
     AddSpecials(window, card);

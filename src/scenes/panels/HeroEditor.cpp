@@ -71,8 +71,9 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
 {
     constexpr float kArmLength = 13.7f;
     constexpr float kCanvasUnitsPerUnit = 138;
-    constexpr float kStandScale = 0.93f;
-    constexpr engine::Vec3 kThreeQuarterView{0, -42, 0};
+    constexpr float kRoomForBarrel = 0.2f;
+    constexpr float kStandScale = 0.84f;
+    constexpr engine::Vec3 kThreeQuarterView{0, -36, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
 
     const float focalLength = FocalLength(camera.Get<engine::Camera>());
@@ -82,7 +83,7 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
     stage.Add<engine::Showcase>(JustOver(kSortOrder));
     editor.stage = stage;
 
-    SceneObject& stand = stage.AddChild("Stand", {0, 0, kArmLength});
+    SceneObject& stand = stage.AddChild("Stand", {-kRoomForBarrel, 0, kArmLength});
     stand.SetLocalScale(kStandScale);
     stand.SetLocalEuler(kThreeQuarterView);
     stand.SetTag("hero");

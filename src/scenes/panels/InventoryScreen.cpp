@@ -99,11 +99,11 @@ void AddStock(SceneObject& window, float top, InventoryMenu& menu)
     AddFlutter(menu.addText->Object(), kTextFlutter);
 }
 
-void AddHeader(SceneObject& window, InventoryMenu& menu, const Words& title)
+void AddTitle(SceneObject& window, InventoryMenu& menu, const Words& title)
 {
-    SceneObject& bar = AddBox(window, "Header", TopBand(kTouchSize, kGap, kPadding));
-    menu.inventoryHeaderTxt = AddLabel(bar, "Title", Fill({160, 0, 160, 30}), title, text::kTitle.OneLine());
-    menu.closeButton = AddCloseButton(bar, [&menu] { menu.Close(); }, Right(Vec2(kTouchSize))).object;
+    const TitleBar header = AddHeader(window, title);
+    menu.inventoryHeaderTxt = header.title;
+    menu.closeButton = AddCloseButton(header.object, [&menu] { menu.Close(); }).object;
     menu.closeButton->SetName("CloseInventory");
 }
 
@@ -141,25 +141,30 @@ InventoryMenu& AddBaseInventory(SceneObject& canvas)
     auto& menu = screen.Add<InventoryMenu>();
     AddDimmer(screen);
     SceneObject& window = AddPanel(screen, "Window", MiddleBand(1440, 0, kGap));
-    AddHeader(window, menu, {});
-    AddStock(window, 180, menu);
+    AddTitle(window, menu, {});
+    AddStock(window, kHeaderHeight + kGap, menu);
     AddItemDescription(window, menu);
     return menu;
 }
 
 InventoryMenu& AddRosterInventory(SceneObject& canvas, float menuHeight)
 {
-    SceneObject& window = AddPanel(canvas, "Inventory", BottomBand(1408, menuHeight, kGap / 2));
+    constexpr float kHintTop = kHeaderHeight + 2 * kSlotRowHeight + 10;
+    constexpr float kHintRoom = 54;
+    constexpr float kHeight = 1420;
+
+    SceneObject& window = AddPanel(canvas, "Inventory", BottomBand(kHeight, menuHeight, kGap / 2));
     window.SetActive(false);
     auto& menu = window.Add<InventoryMenu>();
-    AddHeader(window, menu, kInventory);
+    AddTitle(window, menu, kInventory);
     menu.missionDetails =
-        AddIconButton(window, "BriefingButton", TopLeft(Vec2(kTouchSize), {kPadding, kGap}), "icons/briefing", [] {
+        AddIconButton(window, "BriefingButton", TopLeft(Vec2(kTouchSize), {kGap, 16}), "icons/briefing", [] {
             SquadSetup::Instance->ShowMissionDetails();
         }).object;
-    AddSlotRows(window, 140, menu);
-    menu.slotText = AddLabel(window, "SlotHint", TopBand(60, 638, kMargin), Line::HintWearGear, text::kQuiet);
-    AddStock(window, 700, menu);
+    AddSlotRows(window, kHeaderHeight, menu);
+    menu.slotText =
+        AddLabel(window, "SlotHint", TopBand(kHintRoom, kHintTop, kMargin), Line::HintWearGear, text::kQuiet);
+    AddStock(window, kHintTop + kHintRoom, menu);
     return menu;
 }
 
@@ -172,7 +177,7 @@ InventoryMenu& AddBattleInventory(SceneObject& canvas)
     SceneObject& window = AddPanel(canvas, "Inventory", MiddleBand(kHeight, kBelowScreen, kGap / 2).WithPivot(kPivot));
     window.SetActive(false);
     auto& menu = window.Add<InventoryMenu>();
-    AddHeader(window, menu, kInventory);
+    AddTitle(window, menu, kInventory);
     AddSlotRows(window, 200, menu);
 
     SceneObject& well = AddPanel(window, "About", BottomBand(480, kPadding, kPadding), PanelLook::Well);

@@ -56,7 +56,7 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
 
     SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 1040}, {0, kMargin}));
     list.Add<engine::ToggleGroup>();
-    AddLabel(list, "Title", TopBand(120, 32, kMargin), words.Get<std::string>("title"), text::kTitle);
+    AddHeader(list, words.Get<std::string>("title"));
     panel.changeTxt = Bilingual(
         AddLabel(list, "More", TopBand(150, 570, kMargin), {}, text::kQuiet.Size(kBodyTextSize)), words["more"]);
     AddChoice(list, "English", 0, words.Get<std::string>("english"), panel).SetOnSilently(true);

@@ -99,6 +99,11 @@ void BuildConfirmTile(SceneObject& root)
     constexpr Vec2 kWindowSize{860, 1130};
     constexpr Vec2 kChoiceSize{340, 130};
     constexpr float kSides = 44;
+    constexpr float kQuantityTop = 505;
+    constexpr float kQuantityHeight = 190;
+    constexpr float kDescriptionTop = kQuantityTop + kQuantityHeight;
+    constexpr float kDescriptionHeight = 150;
+    const Placement stockPlace = TopBand(56, kDescriptionTop + kDescriptionHeight, kSides);
 
     OfferPanel& panel = BeginTile(root, kWindowSize);
     const Action cancel = [&panel] { panel.SwitchOffPopUp(); };
@@ -109,11 +114,12 @@ void BuildConfirmTile(SceneObject& root)
     SceneObject& header = AddImage(window, "Header", TopBand(130), "kit/header").Object();
     panel.panelName = AddLabel(header, "Name", Fill({kSides, 14, kSides, 22}), {}, kName.Size(56));
     AddPicture(window, Top(Vec2(340), {0, 156}), true, panel);
-    panel.panelQty = AddLabel(window, "Quantity", TopBand(190, 505, kSides), {}, kQuantity.Size(52));
-    panel.itemPopUpTxt = AddLabel(window, "Description", TopBand(180, 700, kSides), LineText(caption::kAboutBundle),
-                                  text::kBody.Size(40));
-    panel.itemOwnedTxt = AddLabel(window, "Owned", TopBand(56, 885, kSides), {}, kNote.Size(40));
-    panel.itemfullTxt = AddLabel(window, "Full", TopBand(56, 885, kSides), {}, kNote.Size(40));
+    panel.panelQty =
+        AddLabel(window, "Quantity", TopBand(kQuantityHeight, kQuantityTop, kSides), {}, kQuantity.Size(52));
+    panel.itemPopUpTxt = AddLabel(window, "Description", TopBand(kDescriptionHeight, kDescriptionTop, kSides),
+                                  LineText(caption::kAboutBundle), text::kBody.Size(40));
+    panel.itemOwnedTxt = AddLabel(window, "Owned", stockPlace, {}, kNote.Size(40));
+    panel.itemfullTxt = AddLabel(window, "Full", stockPlace, {}, kNote.Size(40));
 
     const Placement mainPlace = BottomRight(kChoiceSize, {70, kSides});
     AddButton(window, "CancelButton", BottomLeft(kChoiceSize, {70, kSides}), Tone::Neutral, caption::kCancelOffer,

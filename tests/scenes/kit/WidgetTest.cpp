@@ -162,6 +162,20 @@ TEST_F(Widgets, ARowScrollsToAnItemAddedInTheSameFrame)
     EXPECT_FLOAT_EQ(list.object.ToLocal(last.Position()).x, 200);
 }
 
+TEST_F(Widgets, TheThumbOfARowRunsFromEndToEnd)
+{
+    const ListView list = AddTenRows(engine::Axis::Horizontal);
+    const engine::UiRect& thumb = *list.scroll.thumb;
+    const float track = engine::UiRect::Of(*thumb.Object().Parent()).Size().x;
+
+    for (const float end : {0.0f, 1.0f}) {
+        list.scroll.SetHorizontalPosition(end);
+        Step();
+        EXPECT_LT(thumb.Size().x, track / 2);
+        EXPECT_NEAR(thumb.Object().LocalPosition().x, (end - 0.5f) * (track - thumb.Size().x), 0.01f);
+    }
+}
+
 TEST_F(Widgets, LayoutsSkipHiddenChildrenAndPassSizesOutward)
 {
     SceneObject& column = AddColumn(screen, "Column", Center({340, 1000}), 10);
