@@ -108,7 +108,9 @@ void TextField::ReadKeyboard(const Input& input)
     composition_ = input.Composition();
     Show();
     if (caret) {
-        const Vec2 position = label->CaretPosition(cursor_ + composition_.size());
+        // In an empty field the caret stands before the prompt.
+        Label& shown = placeholder && placeholder->IsActive() ? placeholder->Get<Label>() : *label;
+        const Vec2 position = shown.CaretPosition(cursor_ + composition_.size());
         caret->Object().SetLocalPosition(Vec3(position, 0));
         caret->Object().SetActive(std::fmod(UnscaledTime(), kBlinkSeconds) < kShownShare * kBlinkSeconds);
     }
@@ -171,7 +173,7 @@ void TextField::Show()
         label->SetText(EscapeRichText(std::string(text_).insert(cursor_, composition_)));
     }
     if (placeholder) {
-        placeholder->SetActive(text_.empty() && !editing_);
+        placeholder->SetActive(text_.empty() && composition_.empty());
     }
     if (caret) {
         caret->Object().SetActive(false);

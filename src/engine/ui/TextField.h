@@ -30,7 +30,7 @@ public:
     /// The most characters that can be typed; 0 sets no limit.
     int characterLimit = 0;
     Ref<Label> label;
-    /// Shown while the field is empty and not being edited.
+    /// Has a label in the same place as the text, and is shown while the field is empty.
     Ref<SceneObject> placeholder;
     /// A child of the label.
     Ref<UiRect> caret;

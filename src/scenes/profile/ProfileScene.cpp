@@ -135,7 +135,7 @@ void BuildProfileScene(SceneObject& root)
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
     profile.tutorialGroup =
-        AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kNameAt + Vec2(200, 0)},
+        AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kNameAt - Vec2(200, 0)},
                                   {base_tutorial::kPickSkin, skin.button, {180, 0}},
                                   {base_tutorial::kLeaveProfile, leave.button, {220, 0}, kFromAbove}});
 }

@@ -250,6 +250,7 @@ TEST_F(Widgets, ATextFieldEditsWholeCharactersAndItsHandlerMayRewriteIt)
     Type({"lost"});
     Tap(field.Object());
     EXPECT_TRUE(input.IsTyping());
+    EXPECT_TRUE(field.placeholder->IsActive());
     Type({"x", "\nяไ한語", Key::Left, Key::Backspace, "é"});
     input.PostComposition("ㅎ");
     Step();
