@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/DefaultGameValues.h"
+#include "core/SceneName.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/SceneList.h"
@@ -15,7 +16,7 @@ Game::Game(const std::filesystem::path& dataFolder, const GameSettings& settings
     world_.Get<engine::RewardedVideos>().SetProvider(std::make_unique<scenes::LocalVideos>());
     auto& scenes = world_.Get<engine::Scenes>();
     scenes.Define(scenes::SceneList());
-    scenes.Load("SplashScene");
+    scenes.Load(NameOf(SceneName::SplashScene));
 }
 
 void Game::Save()

@@ -41,7 +41,8 @@ private:
 
 void SetIcon(engine::Window& window)
 {
-    const engine::Bitmap icon = engine::Sprite("icon").Rasterize({256, 256});
+    constexpr int kSide = 256;
+    const engine::Bitmap icon = engine::Sprite("icon").Rasterize({kSide, kSide});
     window.SetIcon(&icon.pixels.front().r, icon.size);
 }
 

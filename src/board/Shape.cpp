@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kInfectedType = "dead";
 
-/// Places in PlayerSquad::specialBonusSprites.
-constexpr int kReviveIcon = 2;
-constexpr int kOverheatIcon = 3;
-constexpr int kMedikitIcon = 4;
-constexpr int kInfectionIcon = 5;
-
 /// A revive tile lasts a turn longer for each star of the fallen hero whom it came for. That hero gets no second one.
 int ClaimReviveCountdown(int heroClass)
 {
@@ -95,7 +89,7 @@ void Shape::OnDefault()
 
 void Shape::OnSpecialRevive()
 {
-    BecomeSpecial(BonusType::specialRevive, originalSprite, kReviveIcon);
+    BecomeSpecial(BonusType::specialRevive, originalSprite, kReviveBadge);
     ReviveCounter = ClaimReviveCountdown(Class());
     StartCounter = true;
     ShowCounter(ReviveCounter);
@@ -104,7 +98,7 @@ void Shape::OnSpecialRevive()
 
 void Shape::OnSpecialOverheat()
 {
-    BecomeSpecial(BonusType::specialOverheat, originalSprite, kOverheatIcon);
+    BecomeSpecial(BonusType::specialOverheat, originalSprite, kOverheatBadge);
     OverHeatCounter = Constants::OverheatStartCounter;
     StartCounter = true;
     ShowCounter(OverHeatCounter);
@@ -117,7 +111,7 @@ void Shape::OnSpecialInfect()
 
     const int heroClass = Class();
     PlaySound(Sound::TileInfected);
-    BecomeSpecial(BonusType::specialInfect, Squad().deadTileSprites.at(heroClass), kInfectionIcon);
+    BecomeSpecial(BonusType::specialInfect, Squad().deadTileSprites.at(heroClass), kInfectionBadge);
     bonusIcon->Object().Turn({0, 0, 90 * engine::RandomInt(0, kQuarterTurns)});
     Type = kInfectedType;
     tileBlinker->SetEnabled(true);
@@ -126,7 +120,7 @@ void Shape::OnSpecialInfect()
 
 void Shape::OnSpecialMedikit()
 {
-    BecomeSpecial(BonusType::specialMedikit, originalSprite, kMedikitIcon);
+    BecomeSpecial(BonusType::specialMedikit, originalSprite, kMedikitBadge);
 }
 
 void Shape::CountDown(int& counter)

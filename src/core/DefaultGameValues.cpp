@@ -25,6 +25,8 @@ constexpr int kLeastResourcesLimit = 3000;
 constexpr int kResourcesPerStep = 500;
 constexpr int kLeastEnergyLimit = 23;
 constexpr int kLevelsPerEnergy = 4;
+/// Only damaged preferences hold such a speed, at which a battle would crawl or stand still.
+constexpr float kTooSlow = 0.25f;
 constexpr float kTooFast = 1.5f;
 constexpr float kFastest = 1.25f;
 /// A whole calendar day without play ends the run of days.
@@ -76,6 +78,8 @@ void DefaultGameValues::OnFirstFrame()
     SetMaxValues();
     if (gameSpeed >= kTooFast) {
         gameSpeed = kFastest;
+    } else if (gameSpeed <= kTooSlow) {
+        gameSpeed = 1;
     }
     missionsAttempted = std::max(missionsAttempted, missionsCompleted);
     ApplyLanguage(Language());

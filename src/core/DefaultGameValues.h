@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Campaign.h"
 #include "core/LanguageType.h"
 #include "core/SquadHero.h"
+#include "core/storage/GGroup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
+#include "heroes/Items.h"
 
 #include <array>
 #include <string>
@@ -35,7 +38,8 @@ enum class ArmourType;
 /// The state of a timed feature: the recruits or the daily bonus.
 enum class ActiveState { inactive, ready, active };
 
-inline constexpr int kGoalListCount = 12;
+inline constexpr int kEventPopUpCount = 12;
+inline constexpr int kEnemyUnlockCount = 10;
 /// The codes of the weapon and armour stocks. A positive one means owned, but not looked at yet.
 inline constexpr int kNotOwned = 0;
 inline constexpr int kOwned = -1;
@@ -49,6 +53,7 @@ inline constexpr int kBuildingCount = 3;
 inline constexpr int kEnergyBonus = 0;
 inline constexpr int kSquadCostBonus = 1;
 inline constexpr int kMedBayBonus = 2;
+inline constexpr int kDailyBonusCount = 3;
 
 /// Everything that outlives a scene: the player's progress, stock and options, and what one screen hands to the next.
 /// Its first frame loads the save; from then on whoever changes something sets the matching dirty flag.
@@ -88,10 +93,10 @@ public:
     std::string currentProvince = "TAI";
     int currentCountryNum = 1;
     /// By island: 1 once it is won.
-    std::vector<int> specialMissions = std::vector<int>(12);
+    std::vector<int> specialMissions = std::vector<int>(kIslandCount);
     /// By pop-up: 1 once it was shown.
-    std::vector<int> eventPopUps = std::vector<int>(12);
-    std::vector<int> enemyUnlocked = std::vector<int>(10);
+    std::vector<int> eventPopUps = std::vector<int>(kEventPopUpCount);
+    std::vector<int> enemyUnlocked = std::vector<int>(kEnemyUnlockCount);
     std::vector<int> specialTilesUnlocked{0};
 
     // The records.
@@ -114,9 +119,9 @@ public:
     std::vector<int> packQty;
     std::vector<int> eiQty;
     std::vector<int> piQty;
-    /// The item in each of the squad's slots: -1 when it is empty, -2 when nobody carries it.
-    std::vector<int> eiSlots = std::vector<int>(5, -1);
-    std::vector<int> piSlots = std::vector<int>(5, -1);
+    /// The item in each of the squad's slots, or kEmptySlot, or kUnusableSlot when nobody carries it.
+    std::vector<int> eiSlots = std::vector<int>(kSquadSize, kEmptySlot);
+    std::vector<int> piSlots = std::vector<int>(kSquadSize, kEmptySlot);
 
     // The clocks. The texts are time stamps.
     std::string energyLastUpdate;
@@ -129,7 +134,7 @@ public:
     ActiveState recruitsState = ActiveState::inactive;
     bool newDailyBonusReady = false;
     ActiveState dailyBonusState = ActiveState::inactive;
-    std::vector<int> bonusActive = std::vector<int>(3);
+    std::vector<int> bonusActive = std::vector<int>(kDailyBonusCount);
     int consecutiveDays = 0;
 
     // The options.
@@ -257,7 +262,7 @@ public:
     void SetPlayerPreferences();
     void SetPlayerData();
     void SetGoalData();
-    /// Writes the heroes whose `willpower` is 1.
+    /// Writes the heroes that are marked as changed.
     void SaveMarkedHeroes();
     /// For when the program ends or goes to the background. It writes nothing before a language is confirmed.
     void SaveEverything();

@@ -13,6 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/TextField.h"
 
+#include <bit>
+
 namespace game {
 
 namespace {
@@ -31,11 +33,6 @@ bool MissionIsOver()
 {
     return InScene(SceneName::MissionScene) && PuzzleManager::Instance &&
            PuzzleManager::Instance->state == GameState::MissionOver;
-}
-
-FontMaterial BodyMaterial(bool outline)
-{
-    return outline ? FontMaterial::Outlined : FontMaterial::Plain;
 }
 
 FontMaterial TitleMaterial(bool celebratory)
@@ -139,8 +136,9 @@ std::string DefaultGameValues::FirstLetterToUpper(const std::string& text)
     if (text.empty()) {
         return text;
     }
-    const auto beginsCharacter = [](unsigned char byte) { return (byte & 0xc0U) != 0x80U; };
-    const auto second = std::find_if(text.begin() + 1, text.end(), beginsCharacter);
+    // In UTF-8 the later bytes of a character begin with the bits 10.
+    const auto continuesCharacter = [](unsigned char byte) { return std::countl_one(byte) == 1; };
+    const auto second = std::find_if_not(text.begin() + 1, text.end(), continuesCharacter);
     return engine::UpperCase(std::string(text.begin(), second)) + std::string(second, text.end());
 }
 

@@ -100,10 +100,9 @@ void DefaultGameValues::GetPlayerPreferences()
     languageConfirmed = language >= 0 && language < kLanguageCount;
     gameLanguage = languageConfirmed ? language : kNoLanguage;
 
-    const auto popUpCount = static_cast<int>(eventPopUps.size());
-    eventPopUps = GetIntArray("eventPopUps", 0, popUpCount);
-    eventPopUps.resize(popUpCount);
-    enemyUnlocked = GetIntArray("enemyUnlocked", 0, static_cast<int>(enemyUnlocked.size()));
+    eventPopUps = GetIntArray("eventPopUps", 0, kEventPopUpCount);
+    eventPopUps.resize(kEventPopUpCount);
+    enemyUnlocked = GetIntArray("enemyUnlocked", 0, kEnemyUnlockCount);
 }
 
 } // namespace game

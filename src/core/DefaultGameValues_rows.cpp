@@ -85,7 +85,7 @@ void DefaultGameValues::GetPlayerData()
         Merge(equipQty, row.p12);
         Merge(packQty, row.p13);
         Merge(buildingUpgraded, row.p14);
-        std::ranges::transform(buildingUpgraded, buildingUpgraded.begin(), SafeLevel);
+        std::ranges::transform(buildingUpgraded, buildingUpgraded.begin(), SafeLevel<int>);
         energyLastUpdate = UnlessEmpty(row.p15, NowStamp());
         recruitLastUpdate = UnlessEmpty(row.p16, std::string(kNever));
         Merge(eiQty, row.p17);
@@ -165,8 +165,8 @@ void DefaultGameValues::SaveMarkedHeroes()
     }
     std::vector<HeroPtr> marked;
     for (const HeroPtr& hero : playerRoster) {
-        if (hero->willpower == 1) {
-            hero->willpower = 0;
+        if (hero->HasChanged()) {
+            hero->MarkStored();
             marked.push_back(hero);
         }
     }

@@ -24,6 +24,11 @@ engine::Script ScriptOf(LanguageType language)
     }
 }
 
+engine::FontMaterial BodyMaterial(bool outline)
+{
+    return outline ? engine::FontMaterial::Outlined : engine::FontMaterial::Plain;
+}
+
 void StyleAsBody(engine::Label& label, LanguageType language, engine::FontMaterial material)
 {
     label.SetFont({ScriptOf(language), engine::FontRole::Body});

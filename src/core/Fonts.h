@@ -10,6 +10,7 @@ inline constexpr float kTitleLineSpacing = -50;
 inline constexpr float kTightTitleLineSpacing = -80;
 
 engine::Script ScriptOf(LanguageType language);
+engine::FontMaterial BodyMaterial(bool outline);
 
 /// Gives the label the language's body font, its line spacing and that material.
 void StyleAsBody(engine::Label& label, LanguageType language, engine::FontMaterial material);

@@ -17,8 +17,7 @@ void GetTextScript::UpDate() const
     if (isTitle) {
         StyleAsTitle(label, Values().Language());
     } else {
-        const auto usual = outline ? engine::FontMaterial::Outlined : engine::FontMaterial::Plain;
-        StyleAsBody(label, Values().Language(), winState ? engine::FontMaterial::Celebratory : usual);
+        StyleAsBody(label, Values().Language(), winState ? engine::FontMaterial::Celebratory : BodyMaterial(outline));
     }
     label.SetText(numAfterTxt == 0 ? LineText(lineNum) : LineText(lineNum, numAfterTxt));
     if (tightLines) {

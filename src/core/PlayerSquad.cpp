@@ -38,10 +38,19 @@ int DrawOwned(const std::vector<int>& stock, std::size_t catalogueSize)
     return engine::RandomItem(owned);
 }
 
-float DrawHeight(bool tallBuild)
+/// The bounds of a model's height factor.
+struct Build {
+    float shortest;
+    float tallest;
+};
+
+constexpr Build kUsualBuild{1.0f, 1.025f};
+constexpr Build kTallBuild{1.0125f, 1.05f};
+
+/// In whole hundredths.
+float DrawHeight(Build build)
 {
-    const float height = tallBuild ? engine::RandomFloat(1.0125f, 1.05f) : engine::RandomFloat(1.0f, 1.025f);
-    return engine::Round(height * 100) * 0.01f;
+    return engine::Round(engine::RandomFloat(build.shortest, build.tallest) * 100) * 0.01f;
 }
 
 void DrawExperienceAndStats(SquadHero& hero)
@@ -135,7 +144,9 @@ HeroPtr PlayerSquad::CreateNewHero(int heroClass, int familiarType, int rosterID
     hero.heroName = isDefault ? DefaultName(hero, Values().Language()) : std::string(engine::RandomItem(kCallSigns));
     if (hero.IsFamiliar()) {
         hero.prefabNum = familiarType;
-        hero.willpower = hero.IsCandidate() ? 1 : 0;
+        if (hero.IsCandidate()) {
+            hero.MarkChanged();
+        }
     } else if (!isDefault) {
         DrawGear(hero);
     }
@@ -168,7 +179,7 @@ SquadHero PlayerSquad::IssuedHero(int heroClass, int rosterID, int rank)
                    .rosterID = rosterID};
     if (hero.IsFamiliar()) {
         hero.head = hero.body = hero.legs = hero.weapon = hero.uniform = SquadHero::kNone;
-        hero.tall = DrawHeight(false);
+        hero.tall = DrawHeight(kUsualBuild);
     } else {
         hero.head = kDefaultHead;
         hero.body = kDefaultBody;
@@ -188,7 +199,7 @@ void PlayerSquad::DrawUniform(SquadHero& hero)
     }
     const int place = engine::RandomIndex(skinList_);
     hero.uniform = skinList_.at(place);
-    hero.tall = DrawHeight(place % 2 == 1);
+    hero.tall = DrawHeight(place % 2 == 1 ? kTallBuild : kUsualBuild);
     skinList_.erase(skinList_.begin() + place);
 }
 

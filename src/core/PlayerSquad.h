@@ -16,7 +16,6 @@ class ArmourScript;
 class ShootScript;
 enum class ArmourType;
 
-inline constexpr int kSquadSize = 5;
 inline constexpr int kUniformsPerSet = 8;
 /// The upgrade of weapon i is weapon i + kBaseWeaponCount.
 inline constexpr int kBaseWeaponCount = 61;
@@ -25,6 +24,11 @@ inline constexpr int kDefaultHead = 34;
 inline constexpr int kDefaultBody = 6;
 inline constexpr int kDefaultLegs = 0;
 inline constexpr int kDefaultWeapon = 24;
+/// The entries of `specialBonusSprites`.
+inline constexpr int kReviveBadge = 2;
+inline constexpr int kOverheatBadge = 3;
+inline constexpr int kMedikitBadge = 4;
+inline constexpr int kInfectionBadge = 5;
 
 /// The five squad slots, the catalogues of everything a hero can be, wear and carry, and the art that screens share.
 /// It loads the roster, makes new heroes and works out what a hero is worth.
@@ -34,7 +38,7 @@ public:
 
     /// Never null; a slot is empty while its `inSquad` is negative.
     std::vector<HeroPtr> playerSquad;
-    /// The class in each slot, or -1.
+    /// The class in each slot, or SquadHero::kNone.
     std::vector<int> squadClasses = std::vector<int>(kSquadSize, SquadHero::kNone);
     /// The Heroes table held rows when it was read.
     bool dataExists = false;
@@ -65,13 +69,13 @@ public:
     // By kind.
     std::vector<engine::Material> familiarSkins;
     std::vector<engine::Sprite> familiarSprites;
-    /// 2 revive, 3 overheat, 4 medikit, 5 infected.
+    /// The badges of the special tiles.
     std::vector<engine::Sprite> specialBonusSprites;
     /// Entry k shows the number k + 1.
     std::vector<engine::Sprite> counterSprites;
     /// By star type.
     std::vector<engine::Sprite> starSprites;
-    /// 0 for damage, 1 for healing and skills.
+    /// For damage, then for healing and skills.
     std::vector<engine::TextGradient> hitTextColors;
 
     const ShootScript& Weapon(int id) const;

@@ -13,6 +13,19 @@ namespace {
 
 constexpr int kHealthPerStar = 25;
 constexpr int kHighestSkill = 99;
+constexpr float kSkillPerStamina = 0.75f;
+constexpr int kRanksPerSkill = 4;
+/// A hero this strong feels no weight at all.
+constexpr float kFullStrength = 100;
+/// The share by which a point of accuracy raises the damage.
+constexpr float kDamagePerAccuracy = 0.001f;
+
+// What a point of each adds to a hero's cost. A heavy weapon comes cheaper.
+constexpr float kCostPerStat = 0.1f;
+constexpr float kCostPerBite = 0.1f;
+constexpr float kCostPerDamage = 0.2f;
+constexpr float kCostPerStar = 0.5f;
+constexpr float kRebatePerWeight = 0.6f;
 
 } // namespace
 
@@ -31,7 +44,7 @@ int PlayerSquad::ArmourSum(const SquadHero& hero, int ArmourScript::* value) con
 int PlayerSquad::WeightPenalty(float weight, int strength)
 {
     const auto muscle = static_cast<float>(strength);
-    const float burden = std::clamp(100 - muscle, 0.0f, 100.0f) * 0.01f * weight;
+    const float burden = std::clamp(kFullStrength - muscle, 0.0f, kFullStrength) * 0.01f * weight;
     float strain = engine::Round(burden / muscle * 1000) * 0.001f;
     if (weight / muscle > 1) {
         strain += strain;
@@ -65,7 +78,7 @@ int PlayerSquad::GetAccuracy(SquadHero& hero) const
 
 float PlayerSquad::GetAttackDmg(SquadHero& hero) const
 {
-    const float aim = static_cast<float>(GetAccuracy(hero)) * 0.001f;
+    const float aim = static_cast<float>(GetAccuracy(hero)) * kDamagePerAccuracy;
     if (hero.IsFamiliar()) {
         const auto bite = static_cast<float>(Constants::familiarBaseDamage.at(hero.prefabNum));
         return static_cast<float>(hero.strength) + aim * bite + bite;
@@ -88,7 +101,7 @@ float PlayerSquad::GetConstitution(const SquadHero& hero)
 
 int PlayerSquad::GetSkill(const SquadHero& hero)
 {
-    return std::min(kHighestSkill, engine::TruncateToInt(hero.stamina * 0.75f) + hero.rank / 4);
+    return std::min(kHighestSkill, engine::TruncateToInt(hero.stamina * kSkillPerStamina) + hero.rank / kRanksPerSkill);
 }
 
 float PlayerSquad::GetCost(SquadHero& hero) const
@@ -97,12 +110,12 @@ float PlayerSquad::GetCost(SquadHero& hero) const
         GetConstitution(hero) + static_cast<float>(GetDexterity(hero) + GetAccuracy(hero) + GetSkill(hero));
     if (hero.IsFamiliar()) {
         const float bite = GetAttackDmg(hero) + Constants::familiarBaseCost.at(hero.prefabNum);
-        return engine::Round(static_cast<float>(hero.prefabNum) + bite * 0.1f + stats * 0.1f);
+        return engine::Round(static_cast<float>(hero.prefabNum) + bite * kCostPerBite + stats * kCostPerStat);
     }
     const ShootScript& weapon = Weapon(hero.weapon);
-    return engine::Round(weapon.damage * 0.2f * static_cast<float>(weapon.bulletBurst) + stats * 0.1f +
-                         static_cast<float>(weapon.range) + static_cast<float>(weapon.rarity) * 0.5f -
-                         weapon.weight * 0.6f);
+    return engine::Round(weapon.damage * kCostPerDamage * static_cast<float>(weapon.bulletBurst) +
+                         stats * kCostPerStat + static_cast<float>(weapon.range) +
+                         static_cast<float>(weapon.rarity) * kCostPerStar - weapon.weight * kRebatePerWeight);
 }
 
 float PlayerSquad::GetPower(SquadHero& hero) const

@@ -15,6 +15,8 @@ namespace game {
 
 /// Of a hero, and of a piece of gear.
 inline constexpr int kMostStars = 6;
+inline constexpr int kRanksPerStar = 10;
+inline constexpr int kSquadSize = 5;
 
 /// One hero, as the roster holds and the Heroes table stores it. A new record is an empty squad slot.
 struct SquadHero {
@@ -72,6 +74,8 @@ struct SquadHero {
     bool IsInSquad() const { return inSquad >= kInSquad; }
     bool IsCandidate() const { return inSquad == kCandidate; }
     void MarkChanged() { willpower = 1; }
+    void MarkStored() { willpower = 0; }
+    bool HasChanged() const { return willpower == 1; }
 
     bool operator==(const SquadHero&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DefaultGameValues.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Containers.h"
 #include "engine/platform/Yaml.h"
 
 #include <fmt/format.h>
@@ -41,18 +42,22 @@ Tables ReadTables(LanguageType language)
 const Tables& TablesOf(LanguageType language)
 {
     static std::map<LanguageType, Tables> cache;
-    if (!cache.contains(language)) {
-        cache.emplace(language, ReadTables(language));
+    return engine::FindOrMake(cache, language, [language] { return ReadTables(language); });
+}
+
+int CountOf(TextTable::Rows rows)
+{
+    if (rows == TextTable::Rows::ByLanguage) {
+        return kLanguageCount;
     }
-    return cache.at(language);
+    return 1 + (rows == TextTable::Rows::LatinAndThai ? kThaiRow : kLatinRow);
 }
 
 } // namespace
 
 const TextTable::Row& TextTable::at(int row) const
 {
-    const int rowCount = rows_ == Rows::ByLanguage ? kLanguageCount : rows_ == Rows::LatinAndThai ? 2 : 1;
-    if (row < 0 || row >= rowCount) {
+    if (row < 0 || row >= CountOf(rows_)) {
         throw std::out_of_range(fmt::format("{} has no row {}", name_, row));
     }
     const bool isThai = rows_ == Rows::LatinAndThai && row == kThaiRow;

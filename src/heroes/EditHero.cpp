@@ -21,8 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRanksPerStar = 10;
-
 /// The children of StatsXpGroup.
 enum XpGroup { kBar = 1, kPercent, kDescription };
 

@@ -105,7 +105,6 @@ bool EditHero::PayGold(int price) const
 void EditHero::Promotion() const
 {
     constexpr float kPriceY = -20;
-    constexpr int kReviveBadge = 2;
 
     const int price = PromotionPrice(rosterHero->stars);
     ShowGoldPrice(*promotionCostTxt, price);

@@ -137,6 +137,38 @@ TEST_F(BaseTest, ANewDayBringsRecruitsAndTheBonusAndAMissedDayEndsTheRun)
     EXPECT_EQ(Values().consecutiveDays, 1);
 }
 
+TEST_F(BaseTest, AClockSetBackYearsTakesNothingAwayAndTheGameGoesOn)
+{
+    StartInBase(3, [] {
+        Values().energy = 20;
+        Values().recruitLastUpdate = Values().dailyBonusLastUpdate = NowStamp();
+        Bench(1);
+        Hero(1).medBay = ToStamp(Now() + 5min);
+        Hero(1).MarkChanged();
+    });
+    const int gold = Values().gold;
+
+    // While it runs, and then between two starts, to before 1970.
+    player.MoveClock(-std::chrono::days(3000));
+    player.Wait(1);
+    RestartAfter(-std::chrono::days(30'000));
+    EXPECT_NEAR(Values().energy, 20, 0.1);
+    EXPECT_EQ(Values().gold, gold);
+    EXPECT_THAT(Text("RecruitTime"), testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}"));
+
+    Tap({"MapButton", "Mission3"});
+    player.Until("RosterScene");
+    EXPECT_LE(FromStamp(Hero(1).medBay), Now() + std::chrono::minutes(Values().recoveryTime));
+    StartBattle();
+    FightToResult();
+
+    RestartAfter(0min);
+    const float spent = Values().energy;
+    player.MoveClock(30min);
+    player.Wait(0.1f);
+    EXPECT_NEAR(Values().energy, spent + 3, 0.1);
+}
+
 TEST_F(BaseTest, RunningBonusesWaiveEnergySquadLimitAndRecovery)
 {
     player.StartIn("RosterScene", 1, [] {

@@ -138,6 +138,10 @@ TEST_F(StartUp, RepairsOptions)
     EXPECT_EQ(Values().gameSpeed, 1.25f);
     EXPECT_FLOAT_EQ(engine::Service<engine::AudioMixer>().Level(kMusicLevel), -80);
     EXPECT_EQ(Values().eventPopUps.size(), 12U);
+
+    Values().gameSpeed = 0;
+    SaveAndRestart();
+    EXPECT_EQ(Values().gameSpeed, 1) << "a battle would never move";
 }
 
 TEST_F(StartUp, MissingLinesAreEmptyAndOnlyThaiHasItsOwnPlaceNames)

@@ -1,9 +1,13 @@
 #include "core/DefaultGameValues.h"
+#include "core/SceneFader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/BoardPlayer.h"
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
+#include "playtest/PreparedSave.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
@@ -16,6 +20,8 @@ namespace {
 
 using nlohmann::json;
 using playtest::Player;
+
+constexpr int kMission = 5;
 
 std::string Read(const std::filesystem::path& file)
 {
@@ -38,7 +44,7 @@ class DamagedSave : public testing::Test {
 protected:
     DamagedSave()
     {
-        Player({.dataFolder = folder_.Path()}).StartIn("BaseScene", 5);
+        Player({.dataFolder = folder_.Path()}).StartIn("BaseScene", kMission);
         soundSave = Read(save);
         soundPreferences = Read(preferences);
         EXPECT_EQ(VisitEveryScene(), "MissionScene");
@@ -73,6 +79,21 @@ protected:
             json damaged = row;
             (member.is_array() && !member.empty() ? damaged[key][0] : damaged[key]) = value;
             use(damaged);
+        }
+    }
+
+    /// Gives those members the number in every row of the table.
+    void Overwrite(const Table& table, std::initializer_list<const char*> members, int number) const
+    {
+        SQLite::Database database(save.string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement rows(database, fmt::format("SELECT rowid, {} FROM {}", table.column, table.name));
+        while (rows.executeStep()) {
+            json row = json::parse(engine::DecodeBase64(rows.getColumn(1).getString()).value());
+            for (const char* member : members) {
+                row[member] = number;
+            }
+            database.exec(fmt::format("UPDATE {} SET {} = '{}' WHERE rowid = {}", table.name, table.column,
+                                      engine::EncodeBase64(row.dump()), rows.getColumn(0).getInt()));
         }
     }
 
@@ -122,6 +143,34 @@ TEST_F(DamagedSave, FlippedBitsAndLostEnds)
     for (int length = 1; length < size; length += size / 7) {
         Write(save, soundSave.substr(0, length));
         ExpectRefusedOrPlayed();
+    }
+}
+
+TEST_F(DamagedSave, HugeNumbersArePlayedWithoutErrorOrStall)
+{
+    const playtest::RunOptions options{.dataFolder = save.parent_path(), .fps = 10};
+    for (const int huge : {std::numeric_limits<int>::max(), -std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(huge);
+        Restore();
+        Overwrite({"Stats", "stats"}, {"p2", "p3", "p4", "p21", "p22", "p23", "p24", "p26", "p29"}, huge);
+        Overwrite({"Heroes", "hero"},
+                  {"xp", "rank", "health", "stamina", "accuracy", "dexterity", "strength", "skill", "armourAcc",
+                   "armourDex", "missions", "stars"},
+                  huge);
+        {
+            // No ammo bay carries such a squad, so it is sent straight into battle.
+            Player player(options);
+            player.Until("BaseScene");
+            EXPECT_THAT(Values().FindHero(0)->stars, testing::AnyOf(0, kMostStars));
+            playtest::PrepareScene("MissionScene", kMission);
+            Values().sceneSceneFader->GoToScene(SceneName::MissionScene);
+            player.Until("MissionScene");
+            playtest::BoardPlayer(player).PlayToEnd();
+            player.Until("ContinueButton");
+        }
+        playtest::Report report;
+        playtest::RunMonkey(options, 5, 0, report);
+        EXPECT_EQ(report["stalls"], 0);
     }
 }
 

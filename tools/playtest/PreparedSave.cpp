@@ -24,7 +24,6 @@ using namespace game;
 constexpr int kHighestRank = 99;
 constexpr int kHighestStat = 99;
 constexpr int kBoostPoints = 5;
-constexpr int kRanksPerStar = 10;
 constexpr int kHighestBayLevel = 30;
 
 /// The numbered mission that a player has come to when that one is next.

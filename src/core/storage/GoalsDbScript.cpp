@@ -20,7 +20,7 @@ void GoalsDbScript::FetchGoalsData()
 
 void GoalsDbScript::AddGoalsData(const GGroup& goals)
 {
-    if (!WriteSave([&goals] { DataBank::GoalsDb().AddData({"0", EncodePayload(goals)}); })) {
+    if (!WriteSave([&goals] { DataBank::GoalsDb().AddData({DataBank::kOnlyKey, EncodePayload(goals)}); })) {
         Values().goalsChanges = true;
     }
     Values().goalsDataSaving = false;

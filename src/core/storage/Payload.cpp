@@ -177,8 +177,15 @@ SquadHero DecodeHero(const std::string& key, const std::string& payload)
 {
     SquadHero hero =
         Decode(payload, SquadHero{.classType = 0, .rank = 1, .strength = 1, .tall = 1, .rosterID = std::stoi(key)});
-    hero.rank = SafeLevel(hero.rank);
-    hero.stars = SafeLevel(hero.stars);
+    hero.rank = SafeRank(hero.rank);
+    hero.stars = std::clamp(hero.stars, 0, kMostStars);
+    for (int* level :
+         {&hero.accuracy, &hero.dexterity, &hero.strength, &hero.skill, &hero.armourAcc, &hero.armourDex}) {
+        *level = SafeLevel(*level);
+    }
+    for (float* level : {&hero.health, &hero.stamina, &hero.tall}) {
+        *level = SafeLevel(*level);
+    }
     return hero;
 }
 

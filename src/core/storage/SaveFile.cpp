@@ -5,12 +5,11 @@
 #include "core/storage/Payload.h"
 #include "core/storage/Tables.h"
 #include "engine/platform/Log.h"
+#include "heroes/Items.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kUnusableSlot = -2;
 
 void CheckRange(std::string_view what, int value, int lowest, std::ptrdiff_t end)
 {

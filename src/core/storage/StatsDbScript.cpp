@@ -20,7 +20,7 @@ void StatsDbScript::FetchStatsData()
 
 void StatsDbScript::AddStatsData(const SGroup& stats)
 {
-    if (!WriteSave([&stats] { DataBank::StatsDb().AddData({"0", EncodePayload(stats)}); })) {
+    if (!WriteSave([&stats] { DataBank::StatsDb().AddData({DataBank::kOnlyKey, EncodePayload(stats)}); })) {
         Values().statsChanges = true;
     }
     Values().statsDataSaving = false;

@@ -11,11 +11,19 @@ constexpr int SafeCount(int stored)
     return std::clamp(stored, -kLargest, kLargest);
 }
 
-/// The same for a level, a rank or a mission, which the rules multiply.
-constexpr int SafeLevel(int stored)
+/// The same for a level, a stat or a mission, which the rules add up and multiply.
+template <class Number>
+constexpr Number SafeLevel(Number stored)
 {
-    constexpr int kLargest = 10'000;
+    constexpr Number kLargest = 10'000;
     return std::clamp(stored, -kLargest, kLargest);
+}
+
+/// The experience of a rank grows with its cube: this one is beyond the largest count, and still fits an int.
+constexpr int SafeRank(int stored)
+{
+    constexpr int kHighest = 400;
+    return std::clamp(stored, 0, kHighest);
 }
 
 } // namespace game

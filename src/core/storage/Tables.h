@@ -4,6 +4,9 @@
 
 namespace game::DataBank {
 
+/// The key of the one row of the Goals table, and of that of the Stats table.
+inline constexpr const char* kOnlyKey = "0";
+
 /// A table of payloads by key, which is created if it is missing.
 class TableDb : public SqliteHelper {
 public:

@@ -62,7 +62,6 @@ bool CanAffordRank(const SquadHero& hero)
 
 bool IsPromotionDue(const SquadHero& hero)
 {
-    constexpr int kRanksPerStar = 10;
     return hero.stars < std::min(hero.rank / kRanksPerStar, kMostStars) && Values().gold >= PromotionPrice(hero.stars);
 }
 
