@@ -141,6 +141,7 @@ TEST_F(BaseTest, AClockSetBackYearsTakesNothingAwayAndTheGameGoesOn)
 {
     StartInBase(3, [] {
         Values().energy = 20;
+        Values().invNotice = 0;
         Values().recruitLastUpdate = Values().dailyBonusLastUpdate = NowStamp();
         Bench(1);
         Hero(1).medBay = ToStamp(Now() + 5min);

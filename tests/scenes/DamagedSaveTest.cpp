@@ -1,5 +1,4 @@
 #include "core/DefaultGameValues.h"
-#include "core/SceneFader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Strings.h"
@@ -163,7 +162,7 @@ TEST_F(DamagedSave, HugeNumbersArePlayedWithoutErrorOrStall)
             player.Until("BaseScene");
             EXPECT_THAT(Values().FindHero(0)->stars, testing::AnyOf(0, kMostStars));
             playtest::PrepareScene("MissionScene", kMission);
-            Values().sceneSceneFader->GoToScene(SceneName::MissionScene);
+            engine::Service<engine::Scenes>().Load("MissionScene");
             player.Until("MissionScene");
             playtest::BoardPlayer(player).PlayToEnd();
             player.Until("ContinueButton");
