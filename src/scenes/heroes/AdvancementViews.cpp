@@ -70,15 +70,18 @@ SceneObject& AddReminder(SceneObject& popUps)
 
 void AddTrainingSummary(SceneObject& view, EditHero& editor, TrainUpScript& script)
 {
+    constexpr float kTotalTop = 128;
+    constexpr float kGaugeTop = 208;
+
     SceneObject& well = AddPanel(view, "Summary", Span(kFigureShare + 0.02f, 1, 0, kFigureZoneHeight), PanelLook::Well);
     SceneObject& rank = AddRow(well, "Rank", TopBand(110, kGap));
     AddIcon(rank, "Icon", Sized(96, 96), "icons/rank");
     AddLabel(rank, "Caption", Sized(220, 100), kRank, text::kHeading.OneLine());
     script.rankStat = AddLabel(rank, "Now", Sized(120, 100), {}, text::kNumber.Size(80));
     script.newRankStat = AddLabel(rank, "Gain", Sized(140, 100), {}, text::kNumber.Size(80));
-    script.xpStat = AddLabel(well, "Total", TopBand(70, 160, kGap), {}, text::kQuiet.Size(50).OneLine());
+    script.xpStat = AddLabel(well, "Total", TopBand(70, kTotalTop, kGap), {}, text::kQuiet.Size(50).OneLine());
 
-    SceneObject& gauge = AddGauge(well, "Gauge", Top({kGaugeWidth, 76}, {0, 250}));
+    SceneObject& gauge = AddGauge(well, "Gauge", Top({kGaugeWidth, 76}, {0, kGaugeTop}));
     AddGaugeFill(gauge, "After", color::kGo);
     AddGaugeFill(gauge, "Now", color::kEnergy);
     AddGaugePercent(gauge);

@@ -7,6 +7,7 @@
 #include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Staging.h"
 #include "scenes/templates/BattleEffects.h"
 
@@ -67,11 +68,12 @@ void AddViewTabs(SceneObject& body, EditHero& editor)
 }
 
 /// The model stands on the end of an arm that swings about the stage, at the foot of the window's figure zone.
-void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
+void AddStage(SceneObject& root, const SceneObject& camera, const engine::UiRect& body, EditHero& editor)
 {
     constexpr float kArmLength = 13.7f;
     constexpr float kCanvasUnitsPerUnit = 138;
     constexpr float kRoomForBarrel = 0.2f;
+    constexpr float kWidthForFullSwing = 1440;
     constexpr float kStandScale = 0.84f;
     constexpr engine::Vec3 kThreeQuarterView{0, -36, 0};
     constexpr float kFeetY = -kHalfCanvasHeight + kGap / 2 + kWindowHeight - kBodyTop - kFigureZoneHeight + 80;
@@ -83,11 +85,17 @@ void AddStage(SceneObject& root, const SceneObject& camera, EditHero& editor)
     stage.Add<engine::Showcase>(JustOver(kSortOrder));
     editor.stage = stage;
 
-    SceneObject& stand = stage.AddChild("Stand", {-kRoomForBarrel, 0, kArmLength});
+    SceneObject& stand = stage.AddChild("Stand", {0, 0, kArmLength});
     stand.SetLocalScale(kStandScale);
     stand.SetLocalEuler(kThreeQuarterView);
     stand.SetTag("hero");
     stand.Add<engine::PickArea>(Vec2(2.8f, 4), Vec2(0, 1.8f));
+    // Swung right out, the model would leave a narrow window, so there it steps back in.
+    root.Add<Follower>([&stand, &body, &editor] {
+        const bool swungOut = editor.training->IsSwitchedOn() || editor.rankUp->IsSwitchedOn();
+        const float overhang = std::max(kWidthForFullSwing - body.Size().x, 0.0f) / 2;
+        stand.SetLocalPosition({swungOut ? overhang / kCanvasUnitsPerUnit : -kRoomForBarrel, 0, kArmLength});
+    });
     editor.stand = stand;
     editor.reviveWind = ReviveWindTemplate();
 }
@@ -114,7 +122,7 @@ EditHero& AddHeroEditor(SceneObject& panels, SceneObject& popUps, SceneObject& c
     AddTrainingView(body, editor);
     AddRankUpView(body, popUps, editor);
     AddPopUps(popUps, editor);
-    AddStage(root, camera, editor);
+    AddStage(root, camera, engine::UiRect::Of(body), editor);
     return editor;
 }
 
