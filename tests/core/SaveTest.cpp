@@ -2,14 +2,13 @@
 #include "core/StartedGame.h"
 #include "core/storage/IntArrayPreference.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Strings.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace game {
 namespace {
@@ -21,12 +20,7 @@ class Save : public StartedGame {
 protected:
     std::filesystem::path File() const { return Folder() / "Brindlemark_db"; }
     SQLite::Database Open() const { return {File().string(), SQLite::OPEN_READWRITE}; }
-
-    std::string Bytes() const
-    {
-        std::ifstream file(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Bytes() const { return engine::ReadFile(File()).value(); }
 
     std::string MemberNames(const std::string& query) const
     {
@@ -45,10 +39,15 @@ protected:
         return fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', '{}', '')", table, key, engine::EncodeBase64(json));
     }
 
+    void ExpectRefused()
+    {
+        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<engine::FatalError>(HasSubstr(File().string())));
+    }
+
     void ExpectRefusedUntouched()
     {
         const std::string before = Bytes();
-        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<engine::FatalError>(HasSubstr(File().string())));
+        ExpectRefused();
         EXPECT_TRUE(Bytes() == before);
     }
 };
@@ -114,14 +113,30 @@ TEST_F(Save, DamageStopsTheStartAndLeavesTheFileAlone)
              "DROP TABLE Heroes; " + Put("Stats", 0, "[]"),
          }) {
         SCOPED_TRACE(damage);
-        std::ofstream(File(), std::ios::binary) << sound;
+        engine::ReplaceFile(File(), sound);
         Open().exec(damage);
         ExpectRefusedUntouched();
     }
     for (const std::string& bytes : {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)}) {
-        std::ofstream(File(), std::ios::binary) << bytes;
+        engine::ReplaceFile(File(), bytes);
         ExpectRefusedUntouched();
     }
+}
+
+TEST_F(Save, AFileThatCannotBeOpenedIsNotTakenForANewGame)
+{
+    const std::string sound = Bytes();
+    {
+        SQLite::Database lock = Open();
+        lock.exec("BEGIN EXCLUSIVE");
+        ExpectRefused();
+    }
+    EXPECT_TRUE(Bytes() == sound);
+
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File());
+    ExpectRefused();
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
 TEST_F(Save, ClosingWritesEverythingButOnlyOnceALanguageIsConfirmed)
@@ -200,7 +215,7 @@ TEST_F(Save, AVeteranWithUnreadablePreferencesSkipsTheTutorial)
     Values().missionReached = 5;
     SaveAndRestart();
     ASSERT_TRUE(Values().InTutorial());
-    std::ofstream(Folder() / "preferences.json") << "{ broken";
+    engine::ReplaceFile(Folder() / "preferences.json", "{ broken");
     Start();
     EXPECT_FALSE(Values().InTutorial());
     Start();

@@ -1,4 +1,5 @@
 #include "core/DefaultGameValues.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Strings.h"
@@ -12,7 +13,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <climits>
 
 namespace game {
 namespace {
@@ -21,17 +22,6 @@ using nlohmann::json;
 using playtest::Player;
 
 constexpr int kMission = 5;
-
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void Write(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 struct Table {
     std::string name;
@@ -44,30 +34,56 @@ protected:
     DamagedSave()
     {
         Player({.dataFolder = folder_.Path()}).StartIn("BaseScene", kMission);
-        soundSave = Read(save);
-        soundPreferences = Read(preferences);
+        soundSave = engine::ReadFile(save).value();
+        soundPreferences = engine::ReadFile(preferences).value();
         EXPECT_EQ(VisitEveryScene(), "MissionScene");
         Restore();
     }
 
     void Restore()
     {
-        Write(save, soundSave);
-        Write(preferences, soundPreferences);
+        engine::ReplaceFile(save, soundSave);
+        engine::ReplaceFile(preferences, soundPreferences);
     }
 
     void ExpectRefusedOrPlayed()
     {
-        const std::string before = Read(save);
+        const std::string before = engine::ReadFile(save).value();
         try {
             VisitEveryScene();
-        } catch (const engine::FatalError&) {
-            EXPECT_TRUE(Read(save) == before);
+        } catch (const engine::FatalError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(save.string()));
+            EXPECT_TRUE(engine::ReadFile(save).value() == before);
         } catch (const std::exception& crash) {
             ADD_FAILURE() << crash.what();
         }
         engine::TakeErrorCount();
         Restore();
+    }
+
+    void FlipBitsAndCutOff(const std::filesystem::path& file, int flips)
+    {
+        constexpr int kCuts = 7;
+        engine::Random random(1);
+        const std::string sound = engine::ReadFile(file).value();
+        const auto size = static_cast<int>(sound.size());
+        while (flips > 0) {
+            std::string bytes = sound;
+            const int place = random.Int(0, size);
+            // Most of a database is unused.
+            if (bytes.at(place) != 0) {
+                SCOPED_TRACE(fmt::format("byte {}", place));
+                bytes.at(place) = static_cast<char>(bytes.at(place) ^ (1 << random.Int(0, CHAR_BIT)));
+                engine::ReplaceFile(file, bytes);
+                ExpectRefusedOrPlayed();
+                --flips;
+            }
+        }
+        for (int length = 1; length < size; length += size / kCuts) {
+            SCOPED_TRACE(fmt::format("the first {} bytes", length));
+            engine::ReplaceFile(file, sound.substr(0, length));
+            ExpectRefusedOrPlayed();
+        }
     }
 
     /// Hands `use` the row with each member in turn, or the first element of a list, replaced by the value.
@@ -102,9 +118,9 @@ private:
     {
         Player player({.dataFolder = folder_.Path(), .fps = 10});
         player.Until("BaseScene");
-        for (const char* button :
-             {"TentButton", "CloseButton", "RecruitButton", "CloseButton", "ProfileButton", "GoalsTab", "BaseButton",
-              "MapButton", "Mission5", "Slot0", "EditButton", "CloseEditor", "StartButton", "GoOnButton"}) {
+        for (const char* button : {"ConfirmLanguage", "TentButton", "CloseButton", "RecruitButton", "CloseButton",
+                                   "ProfileButton", "GoalsTab", "BaseButton", "MapButton", "Mission5", "Slot0",
+                                   "EditButton", "CloseEditor", "StartButton", "GoOnButton"}) {
             player.Wait(1.5f);
             if (player.CanTap(button)) {
                 player.Tap(button);
@@ -125,24 +141,35 @@ protected:
 
 TEST_F(DamagedSave, FlippedBitsAndLostEnds)
 {
-    engine::Random random(1);
-    const auto size = static_cast<int>(soundSave.size());
-    for (int flips = 0; flips < 60;) {
-        std::string bytes = soundSave;
-        const int place = random.Int(0, size);
-        // Most of the file is unused.
-        if (bytes.at(place) != 0) {
-            SCOPED_TRACE(fmt::format("byte {}", place));
-            bytes.at(place) = static_cast<char>(bytes.at(place) ^ (1 << random.Int(0, 8)));
-            Write(save, bytes);
-            ExpectRefusedOrPlayed();
-            ++flips;
-        }
+    FlipBitsAndCutOff(save, 60);
+    FlipBitsAndCutOff(preferences, 15);
+}
+
+TEST_F(DamagedSave, ABattleIsFoughtWhileNothingCanBeWrittenAndKeptOnceItCan)
+{
+    Player player({.dataFolder = save.parent_path()});
+    player.StartIn("MissionScene", kMission);
+    for (const std::filesystem::path& file : {save, preferences}) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
     }
-    for (int length = 1; length < size; length += size / 7) {
-        Write(save, soundSave.substr(0, length));
-        ExpectRefusedOrPlayed();
-    }
+    playtest::BoardPlayer(player).PlayToEnd();
+    player.Until("ContinueButton");
+    player.Tap("ContinueButton");
+    player.Wait(2);
+    EXPECT_GT(engine::TakeErrorCount(), 0);
+    const auto progress = [] {
+        return std::tuple(Values().missionReached, Values().enemyKills, Values().FindHero(0)->xp);
+    };
+    const auto earned = progress();
+    ASSERT_GT(Values().missionReached, kMission);
+
+    std::filesystem::remove(save);
+    std::filesystem::remove(preferences);
+    Restore();
+    player.Restart();
+    player.Until("BaseScene");
+    EXPECT_EQ(progress(), earned);
 }
 
 TEST_F(DamagedSave, HugeNumbersArePlayedWithoutErrorOrStall)
@@ -193,14 +220,15 @@ TEST_P(DamagedValue, InARow)
 TEST_P(DamagedValue, InThePreferences)
 {
     ForEachMember(json::parse(soundPreferences), GetParam(), [this](const json& damaged) {
-        Write(preferences, damaged.dump());
+        engine::ReplaceFile(preferences, damaged.dump());
         ExpectRefusedOrPlayed();
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedValue,
                          testing::Values(json(std::numeric_limits<int>::max()), json(std::numeric_limits<int>::min()),
-                                         json(1e300), json("99999999999999999999")));
+                                         json(1e300), json("99999999999999999999"), json(nullptr),
+                                         json::array({true})));
 
 } // namespace
 } // namespace game

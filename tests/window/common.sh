@@ -1,9 +1,10 @@
 # Drives the real program in a real window, on a display of its own. The scripts that source this take the build folder
-# as their argument.
+# as their argument, and may set the size of the `screen` first.
 set -euo pipefail
 
 build=$(realpath "${1:?the build folder}")
 program=$build/brindlemark
+screen=${screen:-540x960}
 scratch=$(mktemp -d)
 data=$scratch/data
 game=
@@ -11,7 +12,7 @@ trap '{ kill -KILL $game || true; kill $(jobs -p) || true; wait; } 2>/dev/null; 
 
 # The server picks a free display and names it once it is ready, so any number of these scripts can run at once.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/display.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/display.log" &
 read -r display <"$scratch/display" || { cat "$scratch/display.log" >&2 && exit 1; }
 export DISPLAY=:$display SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
@@ -24,7 +25,8 @@ fail() {
 # play MISSION DATA-FOLDER LINE...: runs script lines from the base of a save that has come as far as the mission.
 play() {
     printf '%s\n' "${@:3}" |
-        "$build/playtest" script - --scene BaseScene --mission "$1" --data-dir "$2" --now "$(date +%FT%R)"
+        "$build/playtest" script - --scene BaseScene --mission "$1" --data-dir "$2" --size "$screen" \
+            --now "$(date +%FT%R)"
 }
 
 # place_of BUTTON...: "X Y" of the last button, which the ones before it lead to from the base.
@@ -54,9 +56,10 @@ await_scene() {
     sleep 2 # for the fade
 }
 
+# start_game [OPTION]
 start_game() {
     : >"$scratch/log"
-    (cd / && exec "$program" --data-dir "$data" --size 540x960 2>>"$scratch/log") &
+    (cd / && exec "$program" --data-dir "$data" "${1:---size=$screen}" 2>>"$scratch/log") &
     game=$!
     await_scene BaseScene
     window=$(xdotool search --name '^Brindlemark$')

@@ -5,6 +5,8 @@
 #include "engine/platform/Strings.h"
 #include "engine/scene/World.h"
 
+#include <climits>
+
 namespace game {
 
 namespace {
@@ -19,7 +21,7 @@ void SetIntArray(const std::string& key, const std::vector<int>& values)
     std::string bytes(1, kInt32Type);
     for (const int value : values) {
         for (std::size_t byte = 0; byte < kValueBytes; ++byte) {
-            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> 8 * byte);
+            bytes += static_cast<char>(static_cast<std::uint32_t>(value) >> CHAR_BIT * byte);
         }
     }
     engine::Service<engine::Preferences>().SetString(key, engine::EncodeBase64(bytes));
@@ -45,7 +47,7 @@ std::vector<int> GetIntArray(const std::string& key, int defaultValue, int defau
     for (std::size_t start = 1; start < bytes.size(); start += kValueBytes) {
         std::uint32_t value = 0;
         for (std::size_t byte = 0; byte < kValueBytes; ++byte) {
-            value |= std::uint32_t{static_cast<unsigned char>(bytes.at(start + byte))} << 8 * byte;
+            value |= std::uint32_t{static_cast<unsigned char>(bytes.at(start + byte))} << CHAR_BIT * byte;
         }
         values.push_back(static_cast<int>(value));
     }

@@ -55,6 +55,15 @@ glm::ivec2 TallestThatFits()
     return glm::max(kUsualSize * height / kUsualSize.y, kSmallestSize);
 }
 
+glm::ivec2 StartingSize(const WindowOptions& options)
+{
+    // Where no window manager runs, nobody else would stretch the window over the screen.
+    if (SDL_Rect screen; options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        return {screen.w, screen.h};
+    }
+    return options.size.x > 0 ? options.size : TallestThatFits();
+}
+
 void PostKey(Input& input, SDL_Keycode code)
 {
     static const std::map<SDL_Keycode, Key> keys{
@@ -91,7 +100,7 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    const glm::ivec2 size = options.size.x > 0 ? options.size : TallestThatFits();
+    const glm::ivec2 size = StartingSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state_->window.reset(
