@@ -65,7 +65,7 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
          {kOpenBelts, belts.button},
          {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
          {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
-         {.tutID = kStartMission, .tutButton = setup.startMissionButton->Get<Button>(), .startRot = kFromAbove}});
+         {kStartMission, setup.startMissionButton->Get<Button>(), {0, 64}, kFromAbove}});
 }
 
 } // namespace game::scenes
