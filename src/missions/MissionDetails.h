@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnemyClassName.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 
@@ -18,7 +19,6 @@ namespace game {
 class MissionDetails : public engine::Behaviour {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
-    static constexpr int kEnemyClasses = 25;
     /// The child of an armour or weapon tile that shows the quality of its stars.
     static constexpr int kTileStar = 1;
 
@@ -40,7 +40,7 @@ public:
     ObjectRef goldItems;
     engine::Ref<engine::Label> goldText;
     /// An icon for each enemy class.
-    std::array<ObjectRef, kEnemyClasses> enemies;
+    std::array<ObjectRef, kEnemyClassCount> enemies;
 
 private:
     void OnActivate() override;

@@ -19,7 +19,8 @@ int TriangleBudget(const std::string& model)
 {
     constexpr std::array kStrips{"scenery/cliffs/", "scenery/lab/walls", "scenery/shore/", "scenery/verges/"};
     constexpr std::array kBuildings{"scenery/army/fuelTank", "scenery/army/hut", "scenery/army/watchtower",
-                                    "scenery/boss/",         "scenery/bunker/",  "scenery/shophouse/corner"};
+                                    "scenery/boss/",         "scenery/bunker/",  "scenery/shophouse/corner",
+                                    "victory/helicopter"};
     const auto names = [&](const char* prefix) { return model.starts_with(prefix); };
     if (std::ranges::any_of(kStrips, names)) {
         return kStripBudget;
@@ -29,8 +30,9 @@ int TriangleBudget(const std::string& model)
 
 TEST_F(PropModels, EveryModelKeepsToItsBudget)
 {
-    const std::vector<std::string> models = engine::ListModels("scenery/");
+    std::vector<std::string> models = engine::ListModels("scenery/");
     ASSERT_FALSE(models.empty());
+    models.insert(models.end(), {"camp/crate", "victory/helicopter"});
     for (const std::string& model : models) {
         engine::SceneObject prop(model);
         engine::BuildModel(prop, model);

@@ -33,11 +33,6 @@ constexpr float kHubRowY = -900;
 constexpr float kHubPulse = 1.06f;
 constexpr float kCornerTop = kTitleBarHeight + kGap;
 
-Action GoTo(Base& base, SceneName scene)
-{
-    return [&base, scene] { base.sceneFaderScript->GoToScene(scene); };
-}
-
 Action Open(Base& base, SceneObject& group)
 {
     return [&base, &group] { base.ButtonSelected(group); };
@@ -64,12 +59,12 @@ engine::Button& AddPlayer(SceneObject& screen, SceneObject& camera, Base& base)
 
     SceneObject& figure = AddBox(screen, "AvatarSpot", Center({300, 460}, kFeet + Vec2(0, 210)));
     AddImage(figure, "Shadow", Bottom({330, 100}, {0, -26}), "kit/glow", color::kDim);
-    MakeButton(figure, GoTo(base, SceneName::ProfileScene));
+    MakeButton(figure, GoTo(*base.sceneFaderScript, SceneName::ProfileScene));
     Player_Stencil& avatar = AddAvatar(camera, kFeet, 440, order::kScreen);
     base.playerStencilScript = avatar;
 
     const Button plate = AddButton(screen, "ProfileButton", Center({510, 150}, kPlateAt), Tone::Neutral, {},
-                                   GoTo(base, SceneName::ProfileScene));
+                                   GoTo(*base.sceneFaderScript, SceneName::ProfileScene));
     plate.caption->GetRect().Place(Fill({150, 12, 30, 28}));
     SceneObject& medal = AddIcon(plate.object, "Medal", Left(Vec2(130), {12, 8}), "base/medal").Object();
     avatar.playerLevel = AddLabel(medal, "Level", Fill(20), {}, text::kNumber);
@@ -111,10 +106,7 @@ void AddDailyBonus(SceneObject& screen, Base& base, Updater_GamePlay& clock)
     AddIcon(ready, "Gift", Top(Vec2(126)), "icons/gift");
     AddLabel(ready, "Caption", BottomBand(52, 0, 12), caption::kBonusButton,
              text::kHeading.Size(kSmallTextSize).OneLine());
-    SceneObject& running = AddRow(button, "Bonuses", TopBand(110, 20), 2);
-    for (const char* icon : {"icons/energy", "icons/ammoBay", "icons/medBay"}) {
-        AddIcon(running, "Bonus", Sized(76, 76), icon);
-    }
+    AddBonusIcons(AddRow(button, "Bonuses", TopBand(110, 20), 2));
     base.dailyBonus = clock.bonusIcon = button;
     clock.bonusIconBlinker = AddPulse(button, kHubPulse);
     clock.bonusIconTimeText = AddLabel(button, "BonusTime", BottomBand(64, 34, 20), {}, text::kNumber.Size(48));
@@ -140,10 +132,10 @@ engine::Button& AddMainMenu(SceneObject& screen, Base& base)
     InventoryMenu& inventory = AddBaseInventory(screen);
     inventory.suppliesMenu = base.suppliesMenu;
     SceneObject& row = AddRow(screen, "Menu", BottomBand(kSideSize.y, kMargin));
-    AddIconButton(row, "SquadButton", Center(kSideSize), "icons/squad", GoTo(base, SceneName::RosterScene),
-                  Tone::Neutral, caption::kSquadButton);
+    AddIconButton(row, "SquadButton", Center(kSideSize), "icons/squad",
+                  GoTo(*base.sceneFaderScript, SceneName::RosterScene), Tone::Neutral, caption::kSquadButton);
     const Button map = AddButton(row, "MapButton", Sized(598, kSideSize.y), Tone::Go, caption::kMissionsButton,
-                                 GoTo(base, SceneName::MapScene), "icons/map");
+                                 GoTo(*base.sceneFaderScript, SceneName::MapScene), "icons/map");
     AddIconButton(row, "InventoryButton", Center(kSideSize), "icons/inventory", Open(base, inventory.Object()),
                   Tone::Neutral, caption::kItemsButton);
     return map.button;

@@ -21,7 +21,7 @@ namespace {
 constexpr float kMapScale = 29;
 constexpr Vec2 kMapOrigin{75, -150};
 
-constexpr RegionMaskColor Country(std::uint32_t locked, std::uint32_t available)
+constexpr RegionMaskColor CountryColors(std::uint32_t locked, std::uint32_t available)
 {
     return {{engine::Color::FromHex(locked), engine::Color::FromHex(available), color::kGold}};
 }
@@ -116,8 +116,8 @@ void AddScavengeMap(SceneObject& screen, Base& base)
     base.scavengeGroupScript = group;
     group.baseScript = base;
     group.baseCanvas = screen;
-    group.mapColors = {Country(0x46594a, 0x7fbf58), Country(0x5a5048, 0xd98c5a), Country(0x524c60, 0xa98bd6),
-                       Country(0x435b5e, 0x55c2ad)};
+    group.mapColors = {CountryColors(0x46594a, 0x7fbf58), CountryColors(0x5a5048, 0xd98c5a),
+                       CountryColors(0x524c60, 0xa98bd6), CountryColors(0x435b5e, 0x55c2ad)};
     for (const char* face : {"icons/lock", "icons/star0", "icons/star1", "icons/star2", "icons/star3"}) {
         group.buttonSprites.emplace_back(face);
     }

@@ -93,6 +93,7 @@ SceneObject& AddTilePopUp(SceneObject& canvas, std::string name, ActionManager& 
 {
     constexpr Vec2 kWindowSize{kSafeWidth, 1720};
     constexpr Vec2 kPicturePlace{0, 480};
+    constexpr int kOnlyClose = -1;
 
     SceneObject& popUp = AddScreen(canvas, std::move(name), order::kPopUp + 1);
     popUp.SetActive(false);
@@ -108,7 +109,7 @@ SceneObject& AddTilePopUp(SceneObject& canvas, std::string name, ActionManager& 
     AddImage(window, "Rays", Center(Vec2(700), kPicturePlace), "kit/rays", color::kGold.WithAlpha(0.45f));
     AddRibbon(window, caption::kNewTile, 820);
     AddButton(window, "GotItButton", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go, caption::kGotIt,
-              [&battle] { battle.ShowPopUp(-1); });
+              [&battle] { battle.ShowPopUp(kOnlyClose); });
     return popUp;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/board/Looks.h"
+#include "scenes/templates/TaggedTemplate.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,7 @@ std::string Joined(std::string_view word, ClassType type)
     return fmt::format("{}_{}", word, NameOf(type));
 }
 
-SizeBlinker& AddPulse(SceneObject& object, float scale)
+SizeBlinker& AddThrob(SceneObject& object, float scale)
 {
     auto& pulse = object.AddDisabled<SizeBlinker>();
     pulse.scaleSize = scale;
@@ -68,23 +69,14 @@ void BuildTile(SceneObject& root, ClassType type, BonusType kind)
     auto& tile = root.Add<Shape>();
     tile.originalSprite = Sprite(TileImage(type, WordsOf(kind).image));
     tile.tileSprite = root.Add<engine::SpriteRenderer>(tile.originalSprite, layer::kTile);
-    tile.tileBlinker = AddPulse(root, Shape::kScale * 1.25f);
+    tile.tileBlinker = AddThrob(root, Shape::kScale * 1.25f);
     tile.bonusIcon =
         AddSprite(root, "Icon", "", layer::kTileIcon, {}, kind == BonusType::tile ? kFaceMiddle : engine::Vec2());
     tile.bonusIcon->Object().SetActive(false);
     tile.counterSprite = AddSprite(root, "Counter", "", layer::kCounter, {}, kCorner);
     tile.counterSprite->Object().SetActive(false);
-    tile.counterBlinker = AddPulse(tile.counterSprite->Object(), 1.45f);
+    tile.counterBlinker = AddThrob(tile.counterSprite->Object(), 1.45f);
     tile.counterAudio = root.Add<engine::AudioSource>(engine::AudioClip("board/countdown"));
-}
-
-/// A template whose name is its tag too.
-engine::Template Effect(std::string tag, engine::Template::Builder build)
-{
-    return {std::move(tag), [build = std::move(build)](SceneObject& root) {
-                root.SetTag(root.Name());
-                build(root);
-            }};
 }
 
 void AddLayer(SceneObject& object, const ParticleSettings& settings)
@@ -173,9 +165,9 @@ Color Lit(Color color)
 }
 
 /// The rules' target is a velocity, so `seconds` is also the scale of the way.
-engine::Template FlyingSparks(std::string tag, Color color, float seconds)
+engine::Template FlyingSparks(const std::string& tag, Color color, float seconds)
 {
-    return Effect(std::move(tag), [color, seconds](SceneObject& root) {
+    return TaggedTemplate(tag, [color, seconds](SceneObject& root) {
         AddLayer(root, Comet(color, seconds));
         root.Add<ParticleActionsMoving>().deactivateTime = seconds + 0.15f;
     });
@@ -197,7 +189,7 @@ engine::Template CheckerCellTemplate(int look)
 
 engine::Template BurstTemplate(ClassType type, BonusType kind)
 {
-    return Effect(Joined(WordsOf(kind).burst, type), [color = TileColor(type), kind](SceneObject& root) {
+    return TaggedTemplate(Joined(WordsOf(kind).burst, type), [color = TileColor(type), kind](SceneObject& root) {
         const bool isBlast = FiresOnTap(kind);
         const float power = isBlast ? 2 : 1;
         const float reach = kind == BonusType::DestroyWholeClass ? 6 : isBlast ? 3 : 1.25f;
@@ -226,7 +218,7 @@ engine::Template BlastSparksTemplate()
 
 engine::Template BarSparksTemplate(ClassType type)
 {
-    return Effect(Joined("bulletEffect", type), [color = Lit(TileColor(type))](SceneObject& root) {
+    return TaggedTemplate(Joined("bulletEffect", type), [color = Lit(TileColor(type))](SceneObject& root) {
         ParticleSettings sparks = Comet(color, 0.8f);
         sparks.worldSpace = true;
         sparks.speed = {0.5f, 2};

@@ -2,20 +2,20 @@
 #include "heroes/Gauge.h"
 #include "heroes/RankUpScript.h"
 #include "heroes/TrainUpScript.h"
-#include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/RosterRow.h"
 
 namespace game::scenes::hero_editor {
 
 using namespace kit;
-using namespace hero_caption;
+using namespace caption;
 
 namespace {
 
 constexpr float kFigureShare = 0.31f;
+constexpr float kBesideFigure = kFigureShare + 0.02f;
 constexpr float kFootHeight = kPayButtonSize.y;
 constexpr float kFootRoom = kFootHeight + kGap;
 
@@ -50,7 +50,7 @@ void AddStatGroup(SceneObject& column, RankUpScript& script, int index, const st
 
 void AddBoostPoints(SceneObject& view, RankUpScript& script)
 {
-    SceneObject& well = AddPanel(view, "BoostPoints", Span(kFigureShare + 0.02f, 1, 0, 120), PanelLook::Well);
+    SceneObject& well = AddPanel(view, "BoostPoints", Span(kBesideFigure, 1, 0, 120), PanelLook::Well);
     AddLabel(well, "Caption", Fill({kMargin, 10, 180, 10}), kBoostPoints, text::kHeading.Left().OneLine());
     script.trainingPoints = AddLabel(well, "Points", Right({120, 100}, {kMargin, 0}), {},
                                      text::kNumber.Size(84).Tinted(color::kGold).Right());
@@ -61,10 +61,9 @@ void AddBoostPoints(SceneObject& view, RankUpScript& script)
 
 SceneObject& AddReminder(SceneObject& popUps)
 {
-    const auto close = [] { SquadSetup::Instance->CloseActivePopUp(); };
     const PopUp popUp =
-        AddPopUp(popUps, "ReminderPopUp", {.title = kBoostPoints, .body = kPointsLeft, .onClose = close});
-    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, caption::kUnderstood, close);
+        AddPopUp(popUps, "ReminderPopUp", {.title = kBoostPoints, .body = kPointsLeft, .onClose = ClosePopUp});
+    AddButton(popUp.buttons, "OkButton", Center(kButtonSize), Tone::Go, kUnderstood, ClosePopUp);
     return popUp.object;
 }
 
@@ -73,7 +72,7 @@ void AddTrainingSummary(SceneObject& view, EditHero& editor, TrainUpScript& scri
     constexpr float kTotalTop = 128;
     constexpr float kGaugeTop = 208;
 
-    SceneObject& well = AddPanel(view, "Summary", Span(kFigureShare + 0.02f, 1, 0, kFigureZoneHeight), PanelLook::Well);
+    SceneObject& well = AddPanel(view, "Summary", Span(kBesideFigure, 1, 0, kFigureZoneHeight), PanelLook::Well);
     SceneObject& rank = AddRow(well, "Rank", TopBand(110, kGap));
     AddIcon(rank, "Icon", Sized(96, 96), "icons/rank");
     AddLabel(rank, "Caption", Sized(220, 100), kRank, text::kHeading.OneLine());
@@ -103,14 +102,14 @@ void AddRankUpView(SceneObject& body, SceneObject& popUps, EditHero& editor)
     auto& script = view.Add<RankUpScript>();
     script.editHero = editor;
 
-    SceneObject& preview = AddEvenColumn(view, "Preview", Pillar(0, kFigureShare, kFigureZoneHeight + 16, kFootRoom));
+    SceneObject& preview = AddEvenColumn(view, "Preview", Pillar(0, kFigureShare, kBelowFigure, kFootRoom));
     script.rankUp = AddStatCard(preview, "Rank", "icons/rank", kRank);
     script.powerUp = AddStatCard(preview, "Power", "icons/power", kPower);
     script.costUp = AddStatCard(preview, "Cost", "icons/cost", kCost);
     script.skillUp = AddStatCard(preview, "Skill", "icons/skill", kSkill);
 
     AddBoostPoints(view, script);
-    SceneObject& groups = AddEvenColumn(view, "Boosts", Pillar(kFigureShare + 0.02f, 1, 136, kFootRoom));
+    SceneObject& groups = AddEvenColumn(view, "Boosts", Pillar(kBesideFigure, 1, 136, kFootRoom));
     AddStatGroup(groups, script, 0, "Health", "icons/health", kHealth);
     AddStatGroup(groups, script, 1, "Stamina", "icons/stamina", kStamina);
     AddStatGroup(groups, script, 2, "Accuracy", "icons/accuracy", kAccuracy);
@@ -136,7 +135,7 @@ void AddTrainingView(SceneObject& body, EditHero& editor)
     script.partnerPanel = RosterRowTemplate();
 
     AddTrainingSummary(view, editor, script);
-    const Placement listPlace = Pillar(0, 1, kFigureZoneHeight + 16, kFootRoom);
+    const Placement listPlace = Pillar(0, 1, kBelowFigure, kFootRoom);
     script.noPartnersTxt = AddLabel(view, "NoPartners", listPlace, kNoPartners, text::kQuiet).Object();
     script.partnerList = AddListView(view, "Partners", listPlace, {.spacing = 4, .stretchesRows = true}).content;
 

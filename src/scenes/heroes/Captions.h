@@ -3,7 +3,7 @@
 #include "core/Line.h"
 
 // The captions of the hero editor and the inventory.
-namespace game::scenes::hero_caption {
+namespace game::scenes::caption {
 
 constexpr Line kStats{420};
 constexpr Line kWeapons{421};
@@ -40,4 +40,4 @@ constexpr Line kGetMore{453};
 constexpr Line kNoItems{454};
 constexpr Line kNoItemChosen{455};
 
-} // namespace game::scenes::hero_caption
+} // namespace game::scenes::caption

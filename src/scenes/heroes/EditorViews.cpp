@@ -1,6 +1,7 @@
 #include "scenes/heroes/EditorViews.h"
 
 #include "heroes/Gauge.h"
+#include "missions/SquadSetup.h"
 
 namespace game::scenes::hero_editor {
 
@@ -55,6 +56,11 @@ Button AddPayButton(SceneObject& parent, std::string name, Line caption, std::st
     engine::UiRect::Of(holder).Place(Center({300, 68}, {80, -28}).WithPivot({0.05f, 0.5f}));
     button.price->SetAlignment(engine::Align::Left);
     return button;
+}
+
+void ClosePopUp()
+{
+    SquadSetup::Instance->CloseActivePopUp();
 }
 
 } // namespace game::scenes::hero_editor

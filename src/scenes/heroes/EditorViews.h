@@ -10,6 +10,8 @@ class EditHero;
 namespace game::scenes::hero_editor {
 
 inline constexpr float kFigureZoneHeight = 580;
+/// Where a view goes on under the model.
+inline constexpr float kBelowFigure = kFigureZoneHeight + 16;
 inline constexpr float kTabHeight = 130;
 inline constexpr engine::Vec2 kPayButtonSize{540, 190};
 /// What a view leaves free at its foot while the tabs show.
@@ -29,6 +31,9 @@ engine::Label& AddStatCard(engine::SceneObject& parent, const std::string& name,
 /// A green button whose currency icon and price stand on a holder that the rules move by the price's length.
 kit::Button AddPayButton(engine::SceneObject& parent, std::string name, Line caption, std::string_view currencyIcon,
                          kit::Action onClick);
+
+/// The handler that closes whichever of the editor's pop-ups is open.
+void ClosePopUp();
 
 void AddStatsView(engine::SceneObject& body, EditHero& editor);
 void AddWeaponsView(engine::SceneObject& body, EditHero& editor);

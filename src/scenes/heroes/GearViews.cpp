@@ -10,7 +10,7 @@
 namespace game::scenes::hero_editor {
 
 using namespace kit;
-using namespace hero_caption;
+using namespace caption;
 
 namespace {
 
@@ -47,7 +47,7 @@ void AddLegend(SceneObject& well, std::initializer_list<Key> keys)
 
 InfoColumn AddInfoColumn(SceneObject& view, float left, int orders, std::initializer_list<Key> keys)
 {
-    SceneObject& column = AddBox(view, "Info", Pillar(left, left + kInfoShare, kFigureZoneHeight + 16, kTabRoom));
+    SceneObject& column = AddBox(view, "Info", Pillar(left, left + kInfoShare, kBelowFigure, kTabRoom));
     SceneObject& well = AddPanel(column, "Details", Fill({0, 0, 0, kTouchSize + 16}), PanelLook::Well);
     AddLegend(well, keys);
     return {AddLabel(well, "Header", TopBand(100, 8, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),

@@ -1,14 +1,13 @@
 #include "base/Updater_Recovery.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gauge.h"
-#include "missions/SquadSetup.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
 
 namespace game::scenes::hero_editor {
 
 using namespace kit;
-using namespace hero_caption;
+using namespace caption;
 
 namespace {
 
@@ -43,7 +42,7 @@ void AddDescriptions(SceneObject& view, EditHero& editor)
     constexpr float kGutter = 0.03f;
     constexpr TextLook kLook = text::kQuiet.Left().Top();
     const float bottom = kExperienceFoot + kExperienceHeight + kGap / 2;
-    SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kFigureZoneHeight + 16, bottom), PanelLook::Well);
+    SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kBelowFigure, bottom), PanelLook::Well);
     SceneObject& inside = AddBox(well, "Text", Fill({kGap, kGap / 2, kGap, kGap / 2}));
     editor.classDescription = AddLabel(inside, "Class", Pillar(0, kClassShare, 0, 0), {}, kLook);
     editor.skillDescription = AddLabel(inside, "Skill", Pillar(kClassShare + kGutter, 1, 0, 0), {}, kLook);
@@ -104,12 +103,6 @@ void AddMedBay(SceneObject& view, EditHero& editor)
     group.SetActive(false);
 }
 
-PopUp AddEditorPopUp(SceneObject& popUps, std::string name, PopUpOptions options)
-{
-    options.onClose = [] { SquadSetup::Instance->CloseActivePopUp(); };
-    return AddPopUp(popUps, std::move(name), options);
-}
-
 void AddReviveTile(SceneObject& parent, EditHero& editor)
 {
     editor.promoteSpecialTile = AddIcon(parent, "Tile", Left(Vec2(240), {0, -110}));
@@ -121,7 +114,8 @@ void AddReviveTile(SceneObject& parent, EditHero& editor)
 
 void AddPromotionPopUp(SceneObject& popUps, EditHero& editor)
 {
-    const PopUp popUp = AddEditorPopUp(popUps, "PromotePopUp", {.title = kPromotion, .size{1100, 1120}});
+    const PopUp popUp =
+        AddPopUp(popUps, "PromotePopUp", {.title = kPromotion, .size{1100, 1120}, .onClose = ClosePopUp});
     editor.promotePopUp = popUp.object;
     AddIcon(popUp.content, "Star", TopLeft(Vec2(190), {25, 10}), "icons/star0");
     AddLabel(popUp.content, "StarText", TopRight({700, 210}), kPromotionText, text::kBody.Left());
@@ -156,7 +150,7 @@ void AddPopUps(SceneObject& popUps, EditHero& editor)
 {
     AddPromotionPopUp(popUps, editor);
 
-    const PopUp revive = AddEditorPopUp(popUps, "MedBayPopUp", {.title = kRevive, .body = kReviveNow});
+    const PopUp revive = AddPopUp(popUps, "MedBayPopUp", {.title = kRevive, .body = kReviveNow, .onClose = ClosePopUp});
     editor.medBayPopUp = revive.object;
     editor.medBayReviveCostTxt = AddPriceButton(revive.buttons, "ReviveButton", Center(kPayButtonSize), Tone::Go,
                                                 kRevive, "icons/gold", [&editor] { editor.ReviveHero(); })

@@ -11,9 +11,9 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/map/MapArt.h"
 #include "scenes/map/PlacePictures.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
-#include "scenes/panels/MissionCaptions.h"
 
 namespace game::scenes {
 
@@ -179,12 +179,11 @@ void AddControls(SceneObject& root, Map& map)
     AddRibbon(screen, caption::kCampaignMap, 760, kMargin);
     AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
 
-    AddIconButton(
-        screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
-        [&map] { map.sceneFaderScript->GoToScene(SceneName::BaseScene); }, Tone::Neutral, caption::kToBase);
-    const Button goals = AddIconButton(
-        screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
-        [&map] { map.sceneFaderScript->GoToScene(SceneName::ProfileScene); }, Tone::Neutral, caption::kToGoals);
+    AddIconButton(screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
+                  GoTo(*map.sceneFaderScript, SceneName::BaseScene), Tone::Neutral, caption::kToBase);
+    const Button goals =
+        AddIconButton(screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
+                      GoTo(*map.sceneFaderScript, SceneName::ProfileScene), Tone::Neutral, caption::kToGoals);
     const Badge badge = AddBadge(goals.object, "UncollectedGoals");
     map.uncollectedGoals = badge.object;
     map.uncollectedGoalsTxt = badge.count;
@@ -195,11 +194,16 @@ void AddControls(SceneObject& root, Map& map)
 
 void BuildMapScene(SceneObject& root)
 {
+    constexpr engine::Color kOpenSea = engine::Color::FromHex(0x1b66a3);
+    // In degrees.
+    constexpr float kNarrowestView = 9;
+    constexpr float kWidestView = 100;
+
     SceneObject& camera = root.AddChild("Camera", {0, 0, -Map::kCameraDistance});
-    camera.Add<engine::Camera>().background = engine::Color::FromHex(0x1b66a3);
+    camera.Add<engine::Camera>().background = kOpenSea;
     auto& control = camera.Add<engine::PanZoomCamera>();
-    control.minZoom = 9;
-    control.maxZoom = 100;
+    control.minZoom = kNarrowestView;
+    control.maxZoom = kWidestView;
 
     auto& map = root.AddChild("Map").Add<Map>();
     map.mapCamera = control;

@@ -6,6 +6,7 @@
 #include "battle/flow/SkillText.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/templates/TaggedTemplate.h"
 
 namespace game::scenes {
 namespace {
@@ -68,15 +69,14 @@ SceneObject& AddResultBanner(SceneObject& parent)
 
 engine::Template HitTextTemplate()
 {
-    return {"hit_text", [](SceneObject& root) {
-                root.SetTag("hit_text");
-                engine::UiRect::Of(root).Place(Center({}));
-                auto& label = root.Add<engine::Label>();
-                label.SetFont({.role = engine::FontRole::Title});
-                label.SetMaterial(engine::FontMaterial::Outlined);
-                label.SetAlignment(engine::Align::Center);
-                root.AddDisabled<Floater>();
-            }};
+    return TaggedTemplate("hit_text", [](SceneObject& root) {
+        engine::UiRect::Of(root).Place(Center({}));
+        auto& label = root.Add<engine::Label>();
+        label.SetFont({.role = engine::FontRole::Title});
+        label.SetMaterial(engine::FontMaterial::Outlined);
+        label.SetAlignment(engine::Align::Center);
+        root.AddDisabled<Floater>();
+    });
 }
 
 } // namespace game::scenes

@@ -4,17 +4,16 @@
 #include "battle/flow/Field.h"
 #include "battle/flow/MissionProps.h"
 #include "battle/flow/SceneSetter.h"
-#include "battle/flow/ZoomInCamera.h"
 #include "battle/units/DummyPos.h"
 #include "battle/units/Hero_actions.h"
 #include "core/DefaultGameValues.h"
 #include "core/GameLocations.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "missions/GameMissions.h"
 #include "scenes/catalogues/PropCatalogue.h"
+#include "scenes/kit/Staging.h"
 #include "scenes/templates/FigureParts.h"
 
 #include <algorithm>
@@ -163,14 +162,13 @@ void AddBattlefield(SceneObject& root, ActionManager& battle)
     AddPanels(sliding, battle, *layout, surroundings);
 }
 
-engine::Vec2 SquadMemberOnCanvas(int lane)
+engine::Vec2 SquadMemberOnCanvas(int lane, const SceneObject& camera)
 {
     constexpr float kChestHeight = 1.2f;
-    constexpr float kHalfView = glm::radians(30.0f);
 
     const Vec3 chest{field::LaneX(static_cast<float>(lane)), Hero_actions::kLineY, -kChestHeight};
-    const Vec3 seen = kFieldPosition + engine::Euler(kFieldTilt) * chest - ZoomInCamera::kHome;
-    return engine::Vec2(seen) / (seen.z * std::tan(kHalfView)) * (engine::Screen::kCanvasHeight / 2);
+    const Vec3 seen = kFieldPosition + engine::Euler(kFieldTilt) * chest - camera.Position();
+    return engine::Vec2(seen) * kit::FocalLength(camera.Get<engine::Camera>()) / seen.z;
 }
 
 } // namespace game::scenes

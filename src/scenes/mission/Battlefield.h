@@ -12,6 +12,6 @@ namespace game::scenes {
 void AddBattlefield(engine::SceneObject& root, ActionManager& battle);
 
 /// Where the chest of that lane's squad member shows, from the middle of the canvas.
-engine::Vec2 SquadMemberOnCanvas(int lane);
+engine::Vec2 SquadMemberOnCanvas(int lane, const engine::SceneObject& camera);
 
 } // namespace game::scenes

@@ -75,14 +75,14 @@ void AddCornerButtons(SceneObject& screen, SceneObject& options, ActionManager& 
     battle.inventoryButton->SetActive(false);
 }
 
-void AddInventory(SceneObject& screen, ActionManager& battle)
+void AddInventory(SceneObject& screen, const SceneObject& camera, ActionManager& battle)
 {
     battle.UseButtonHolder = AddBox(screen, "UseButtons");
     InventoryMenu& inventory = AddBattleInventory(screen);
     battle.inventoryMenu = inventory.Object();
     for (int lane = 0; lane < kSquadSize; ++lane) {
         SceneObject& button = AddSquadUseButton(screen, inventory, lane);
-        engine::UiRect::Of(button).SetAnchoredPosition(SquadMemberOnCanvas(lane));
+        engine::UiRect::Of(button).SetAnchoredPosition(SquadMemberOnCanvas(lane, camera));
         battle.squadUseButtons.at(lane) = button;
     }
 }
@@ -104,7 +104,7 @@ void BuildMissionScene(SceneObject& root)
     AddUnits(root, battle, camera, *board.Objects_UICanvas);
     AddCornerButtons(screen, AddOptions(root), battle);
     battle.suppliesMenu = AddShop(root);
-    AddInventory(screen, battle);
+    AddInventory(screen, camera, battle);
     AddSkillCard(screen, battle);
     battle.missionState = AddResultBanner(screen);
     AddResultPanel(screen, battle, board.Object());

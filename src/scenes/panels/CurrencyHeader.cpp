@@ -2,8 +2,8 @@
 
 #include "base/Updater_Energy.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/IllustratedPopUp.h"
-#include "scenes/panels/MissionCaptions.h"
 
 #include <array>
 

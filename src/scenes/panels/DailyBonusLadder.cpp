@@ -6,6 +6,7 @@
 #include "scenes/board/Looks.h"
 #include "scenes/daily_bonus/Captions.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/FaderPanel.h"
 
 #include <fmt/format.h>
 
@@ -65,14 +66,20 @@ DailyBonusLadder AddDailyBonusLadder(SceneObject& parent, SceneFader& fader, std
     }
     AddBonuses(popUp.content, script);
 
-    script.playbonus =
-        AddButton(popUp.buttons, "PlayBonusButton", Center(kMainButtonSize), Tone::Go, caption::kPlayBonus, [&fader] {
-            fader.GoToScene(SceneName::DailyBonusScene);
-        }).object;
+    script.playbonus = AddButton(popUp.buttons, "PlayBonusButton", Center(kMainButtonSize), Tone::Go,
+                                 caption::kPlayBonus, GoTo(fader, SceneName::DailyBonusScene))
+                           .object;
     const Readout time =
         AddStat(popUp.buttons, "RemainingTime", Center({720, 110}), "icons/clock", caption::kBonusTimeLeft);
     script.remainingTime = time.object;
     return {popUp.object, time.value};
+}
+
+std::array<engine::Ref<engine::Image>, 3> AddBonusIcons(SceneObject& row)
+{
+    const Placement place = Sized(76, 76);
+    return {AddIcon(row, "Energy", place, "icons/energy"), AddIcon(row, "SquadCost", place, "icons/ammoBay"),
+            AddIcon(row, "MedBay", place, "icons/medBay")};
 }
 
 } // namespace game::scenes

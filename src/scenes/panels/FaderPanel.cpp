@@ -1,17 +1,12 @@
 #include "scenes/panels/FaderPanel.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/TitlePicture.h"
 
 namespace game::scenes {
 
 using namespace kit;
-
-namespace {
-
-constexpr Line kMovingOut{252};
-
-} // namespace
 
 SceneFader& AddSceneFader(SceneObject& root)
 {
@@ -23,12 +18,17 @@ SceneFader& AddSceneFader(SceneObject& root)
     SceneObject& picture = AddBox(cover, "MissionImage");
     AddFullPicture(picture, "splash/loading");
     AddIcon(picture, "Emblem", Top(Vec2(360), {0, 150}), "splash/emblem");
-    AddLabel(picture, "Caption", MiddleBand(160, -850, kMargin), kMovingOut, text::kTitle.Size(120));
+    AddLabel(picture, "Caption", MiddleBand(160, -850, kMargin), caption::kMovingOut, text::kTitle.Size(120));
 
     auto& fader = screen.Add<SceneFader>();
     fader.img = cover;
     fader.missionImage = picture;
     return fader;
+}
+
+std::function<void()> GoTo(SceneFader& fader, SceneName scene)
+{
+    return [&fader, scene] { fader.GoToScene(scene); };
 }
 
 } // namespace game::scenes

@@ -17,7 +17,7 @@
 namespace game::scenes {
 
 using namespace kit;
-using namespace hero_caption;
+using namespace caption;
 using namespace hero_editor;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/panels/IllustratedPopUp.h"
 
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 
 #include <memory>
 

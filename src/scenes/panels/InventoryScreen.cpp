@@ -14,7 +14,7 @@
 namespace game::scenes {
 
 using namespace kit;
-using namespace hero_caption;
+using namespace caption;
 
 namespace {
 

@@ -21,7 +21,10 @@ Languages& Bilingual(engine::Label& label, const engine::Yaml& texts)
 
 Placement RowPlace(int row)
 {
-    return TopBand(170, 170 + static_cast<float>(row) * (170 + kGap), kMargin);
+    constexpr float kFirstRowTop = 170;
+    constexpr float kRowHeight = 170;
+
+    return TopBand(kRowHeight, kFirstRowTop + static_cast<float>(row) * (kRowHeight + kGap), kMargin);
 }
 
 /// The whole row belongs to the toggle, so its name can be tapped too.

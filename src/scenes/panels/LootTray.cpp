@@ -5,7 +5,7 @@
 #include "missions/LootHandOut.h"
 #include "missions/ResourcePanel.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/templates/GearRows.h"
 
 namespace game::scenes {

@@ -7,7 +7,7 @@
 #include "engine/platform/Yaml.h"
 #include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/OptionCaptions.h"
+#include "scenes/panels/Captions.h"
 
 #include <array>
 
@@ -152,12 +152,13 @@ void AddPlay(SceneObject& list, OptionsMenu& menu)
 void AddLanguages(SceneObject& list, OptionsMenu& menu)
 {
     constexpr int kColumns = 3;
+    constexpr int kRows = (kLanguageCount + kColumns - 1) / kColumns;
     constexpr float kSpacing = 10;
     constexpr Vec2 kCell{(kRowWidth - (kColumns - 1) * kSpacing) / kColumns, kTouchSize};
 
     AddLabel(list, "Languages", Sized(kRowWidth, 110), caption::kLanguageOption, text::kHeading.Tinted(color::kGold));
     SceneObject& grid =
-        AddGrid(list, "LanguageButtons", Sized(kRowWidth, 4 * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
+        AddGrid(list, "LanguageButtons", Sized(kRowWidth, kRows * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
     const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
     for (int number = 0; number < kLanguageCount; ++number) {
         const auto language = static_cast<LanguageType>(number);

@@ -4,7 +4,7 @@
 #include "core/Sound.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/shop/Captions.h"
 #include "scenes/shop/OfferCatalogue.h"
 #include "scenes/shop/OfferTiles.h"

@@ -3,7 +3,7 @@
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/map/PlacePictures.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/roster/RosterPanels.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void AddEnemies(SceneObject& panel, MissionDetails& briefing)
     SceneObject& grid = AddGrid(well, "Icons", Center(kCell), kCell, 0, 0);
     grid.Add<LineUp>();
     grid.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Middle;
-    for (int enemyClass = 0; enemyClass < MissionDetails::kEnemyClasses; ++enemyClass) {
+    for (int enemyClass = 0; enemyClass < kEnemyClassCount; ++enemyClass) {
         SceneObject& icon = AddBox(grid, "Enemy" + std::to_string(enemyClass), Center(kCell));
         AddImage(icon, "Glow", Center(Vec2(230)), "kit/glow", engine::Color::FromHex(0x7fb83a).WithAlpha(0.4f));
         AddIcon(icon, "Figure", Fill())
@@ -78,19 +78,24 @@ struct Tile {
     engine::Label& value;
 };
 
-Tile AddAmountTile(SceneObject& row, std::string name, std::string_view icon)
+SceneObject& AddTile(SceneObject& row, std::string name, std::string_view icon)
 {
     SceneObject& tile = AddPanel(row, std::move(name), Center(kTileSize), PanelLook::Raised);
     AddIcon(tile, "Icon", Top(Vec2(124), {0, 18}), icon);
+    return tile;
+}
+
+Tile AddAmountTile(SceneObject& row, std::string name, std::string_view icon)
+{
+    SceneObject& tile = AddTile(row, std::move(name), icon);
     return {tile, AddLabel(tile, "Amount", BottomBand(66, 20, 12), {}, text::kNumber)};
 }
 
 /// The icon is child 0 and the star MissionDetails::kTileStar.
 Tile AddGearTile(SceneObject& row, std::string name, std::string_view icon)
 {
-    SceneObject& tile = AddPanel(row, std::move(name), Center(kTileSize), PanelLook::Raised);
+    SceneObject& tile = AddTile(row, std::move(name), icon);
     tile.SetActive(false);
-    AddIcon(tile, "Icon", Top(Vec2(124), {0, 18}), icon);
     AddIcon(tile, "Star", Bottom(Vec2(58), {26, 25}));
     return {tile, AddLabel(tile, "Stars", Bottom({60, 66}, {-32, 20}), {}, text::kNumber)};
 }

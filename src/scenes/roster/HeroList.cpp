@@ -1,7 +1,7 @@
 #include "missions/SquadRoster.h"
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/RosterRow.h"
 #include "scenes/roster/RosterPanels.h"
 

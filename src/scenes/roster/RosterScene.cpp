@@ -8,13 +8,13 @@
 #include "heroes/InventoryMenu.h"
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/CurrencyHeader.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
 #include "scenes/panels/HeroEditor.h"
 #include "scenes/panels/IllustratedPopUp.h"
 #include "scenes/panels/InventoryScreen.h"
-#include "scenes/panels/MissionCaptions.h"
 #include "scenes/panels/OptionsScreen.h"
 #include "scenes/panels/ShopScreen.h"
 #include "scenes/roster/RosterPanels.h"
@@ -45,10 +45,8 @@ void AddMenu(SceneObject& screen, SceneObject& options, SquadSetup& setup)
     const auto add = [&row](std::string name, std::string_view icon, Action action) -> SceneObject& {
         return AddIconButton(row, std::move(name), Sized(146, 156), icon, std::move(action)).object;
     };
-    setup.baseButton =
-        add("BaseButton", "icons/base", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::BaseScene); });
-    setup.mapButton =
-        add("MapButton", "icons/map", [&setup] { setup.sceneFaderScript->GoToScene(SceneName::MapScene); });
+    setup.baseButton = add("BaseButton", "icons/base", GoTo(*setup.sceneFaderScript, SceneName::BaseScene));
+    setup.mapButton = add("MapButton", "icons/map", GoTo(*setup.sceneFaderScript, SceneName::MapScene));
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
     setup.optionsButton = add("OptionsButton", "icons/options", [&setup, &options] { setup.ButtonSelected(options); });
     AddStartButton(menu, setup);

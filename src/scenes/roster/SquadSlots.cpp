@@ -6,7 +6,8 @@
 #include "missions/Hero_Stencil.h"
 #include "missions/SquadSetup.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/panels/MissionCaptions.h"
+#include "scenes/panels/Captions.h"
+#include "scenes/panels/DailyBonusLadder.h"
 #include "scenes/roster/RosterPanels.h"
 
 namespace game::scenes {
@@ -55,9 +56,7 @@ void AddTotals(SceneObject& screen, SquadSetup& setup)
 
     SceneObject& boosts = AddRow(totals, "Boosts", Center({250, 80}, {-45, 0}), 4);
     setup.bonusIconsGroup = boosts;
-    setup.bonusIcons = {AddIcon(boosts, "Energy", Sized(76, 76), "icons/energy"),
-                        AddIcon(boosts, "SquadCost", Sized(76, 76), "icons/ammoBay"),
-                        AddIcon(boosts, "MedBay", Sized(76, 76), "icons/medBay")};
+    setup.bonusIcons = AddBonusIcons(boosts);
 }
 
 /// The order of the children is that of Hero_Stencil::HeroPanel.

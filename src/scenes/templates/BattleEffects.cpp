@@ -13,8 +13,10 @@
 #include "engine/render/Line.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "heroes/SquadButtonIcon.h"
 #include "scenes/panels/InventoryScreen.h"
 #include "scenes/templates/FigureParts.h"
+#include "scenes/templates/TaggedTemplate.h"
 
 namespace game::scenes {
 
@@ -28,7 +30,6 @@ namespace {
 // Every look is drawn to go along its +z. These turn that to where the rules point the pooled object.
 /// Straight up from the field, which lies ten degrees steeper than the rules tilt an effect.
 constexpr Vec3 kUpward{10, 0, 0};
-constexpr Vec3 kAlongBarrel{0, -90, 0};
 constexpr Vec3 kAlongY{-90, 0, 0};
 constexpr Vec3 kAlongZ{0};
 
@@ -222,11 +223,7 @@ void BuildTrap(SceneObject& root)
 
 PoolItem Pooled(const std::string& tag, int amount, engine::Template::Builder build)
 {
-    const auto tagged = [tag, build = std::move(build)](SceneObject& root) {
-        build(root);
-        root.SetTag(tag);
-    };
-    return {{tag, tagged}, amount};
+    return {TaggedTemplate(tag, std::move(build)), amount};
 }
 
 } // namespace
@@ -253,7 +250,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled(hero_effect::kHeal, 5, BuildHealSparkles),
             Pooled(hero_effect::kLuckyShield, 1, BuildLuckyShield),
             Pooled("trap", 2, BuildTrap),
-            Pooled("use_button", 4, BuildTrapButton)};
+            Pooled(SquadButtonIcon::kTrapTag, 4, BuildTrapButton)};
 }
 
 engine::Template ReviveWindTemplate()

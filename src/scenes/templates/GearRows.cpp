@@ -53,7 +53,7 @@ void AddMarks(SceneObject& root, GearPanel& panel)
     SceneObject& marker = AddBox(root, "Equipped");
     AddPanel(marker, "Rim", Fill(), PanelLook::Outline).Get<engine::Image>().SetColor(color::kGold);
     AddIcon(marker, "Tick", TopLeft(Vec2(52), {kPadding, 14}), "icons/tick");
-    AddLabel(marker, "Caption", TopBand(56, 12, 84), hero_caption::kEquipped, kNameLook.Left().Tinted(color::kGold));
+    AddLabel(marker, "Caption", TopBand(56, 12, 84), caption::kEquipped, kNameLook.Left().Tinted(color::kGold));
     marker.SetActive(false);
     panel.equipped = marker;
     panel.tintBar = AddShade(root);

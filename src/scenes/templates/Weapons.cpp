@@ -15,9 +15,6 @@ using engine::SceneObject;
 
 namespace {
 
-/// Turns what points along +z to point along the barrel.
-constexpr engine::Vec3 kAlongBarrel{0, -90, 0};
-
 /// How a soldier holds each type of weapon.
 constexpr std::array kStances{"heroes/pistol", "heroes/shotgun", "heroes/smg",    "heroes/assault",
                               "heroes/rifle",  "heroes/hmg",     "heroes/special"};

@@ -11,8 +11,8 @@
 #include "missions/FireworksParticleSoundSystem.h"
 #include "missions/WinSceneScript.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/panels/Captions.h"
 #include "scenes/panels/FaderPanel.h"
-#include "scenes/panels/MissionCaptions.h"
 #include "scenes/templates/FigureParts.h"
 
 namespace game::scenes {
@@ -146,12 +146,10 @@ SceneObject& AddEndMenu(SceneObject& screen, SceneFader& fader)
 {
     constexpr Vec2 kSize{550, 190};
     SceneObject& menu = AddBox(screen, "EndMenu", Bottom({kSafeWidth, kSize.y}, {0, 110}));
-    AddButton(
-        menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase,
-        [&fader] { fader.GoToScene(SceneName::BaseScene); }, "icons/base");
-    AddButton(
-        menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, [&fader] { fader.GoToScene(SceneName::MapScene); },
-        "icons/map");
+    AddButton(menu, "BaseButton", Left(kSize), Tone::Neutral, caption::kToBase, GoTo(fader, SceneName::BaseScene),
+              "icons/base");
+    AddButton(menu, "MapButton", Right(kSize), Tone::Go, caption::kToMap, GoTo(fader, SceneName::MapScene),
+              "icons/map");
     return menu;
 }
 
