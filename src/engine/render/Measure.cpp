@@ -25,7 +25,7 @@ int TriangleCount(const SceneObject& root)
     std::size_t corners = 0;
     for (const MeshRenderer* renderer : ShownMeshes(root)) {
         for (const Mesh::Piece& piece : renderer->mesh.Pieces()) {
-            corners += ShownIndices(piece.geometry(), renderer->materials.at(piece.materialSlot).Settings()).size();
+            corners += ShownIndices(*piece.geometry(), renderer->materials.at(piece.materialSlot).Settings()).size();
         }
     }
     return static_cast<int>(corners / 3);
@@ -36,7 +36,8 @@ Bounds ExtentOf(const SceneObject& root, const Mat4& fromWorld)
     Bounds extent;
     for (const MeshRenderer* renderer : ShownMeshes(root)) {
         for (const Mesh::Piece& piece : renderer->mesh.Pieces()) {
-            for (const Vertex& vertex : piece.geometry().vertices) {
+            const std::shared_ptr<const Geometry> geometry = piece.geometry();
+            for (const Vertex& vertex : geometry->vertices) {
                 const SceneObject& carrier =
                     piece.bones.empty() ? renderer->Object() : *renderer->bones.at(piece.bones.at(vertex.bone));
                 extent.Include(fromWorld * Vec4(carrier.ToWorld(piece.placement * Vec4(vertex.position, 1)), 1));

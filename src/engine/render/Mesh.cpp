@@ -2,8 +2,8 @@
 
 #include "engine/render/Geometry.h"
 
+#include <deque>
 #include <numeric>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -28,6 +28,22 @@ Geometry BuildPlane(const Rect& uvs)
     return plane;
 }
 
+/// What is drawn has its own copy on the device. The triangles are only wanted again for another paint or merger.
+std::shared_ptr<const Geometry> KeepForAWhile(Geometry geometry)
+{
+    constexpr std::size_t kMostVertices = 60'000;
+    static std::deque<std::shared_ptr<const Geometry>> kept;
+    static std::size_t vertices = 0;
+
+    vertices += geometry.vertices.size();
+    while (vertices > kMostVertices && !kept.empty()) {
+        vertices -= kept.front()->vertices.size();
+        kept.pop_front();
+    }
+    geometry.vertices.shrink_to_fit();
+    return kept.emplace_back(std::make_shared<const Geometry>(std::move(geometry)));
+}
+
 } // namespace
 
 Mesh::Mesh(std::vector<Piece> pieces) : pieces_(std::make_shared<std::vector<Piece>>(std::move(pieces))) {}
@@ -36,15 +52,16 @@ Mesh Mesh::Deferred(std::function<Geometry()> build, int boneCount)
 {
     struct Lazy {
         std::function<Geometry()> build;
-        std::optional<Geometry> built;
+        std::weak_ptr<const Geometry> built;
     };
     Piece piece;
-    piece.geometry = [lazy = std::make_shared<Lazy>(Lazy{std::move(build)})]() -> const Geometry& {
-        if (!lazy->built) {
-            lazy->built = lazy->build();
-            lazy->build = nullptr;
+    piece.geometry = [lazy = std::make_shared<Lazy>(Lazy{std::move(build)})] {
+        std::shared_ptr<const Geometry> geometry = lazy->built.lock();
+        if (!geometry) {
+            geometry = KeepForAWhile(lazy->build());
+            lazy->built = geometry;
         }
-        return *lazy->built;
+        return geometry;
     };
     piece.bones.resize(boneCount);
     std::iota(piece.bones.begin(), piece.bones.end(), 0);

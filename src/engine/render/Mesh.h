@@ -15,7 +15,7 @@ class Mesh {
 public:
     /// A placed piece of geometry; a combined mesh has many.
     struct Piece {
-        std::function<const Geometry&()> geometry;
+        std::function<std::shared_ptr<const Geometry>()> geometry;
         Mat4 placement{1};
         /// Which of the renderer's materials paints it.
         int materialSlot = 0;
@@ -25,7 +25,7 @@ public:
 
     Mesh() = default;
     explicit Mesh(std::vector<Piece> pieces);
-    /// `build` runs at most once.
+    /// Only the latest results are kept, so `build` may run again and has to give the same each time.
     static Mesh Deferred(std::function<Geometry()> build, int boneCount = 0);
     /// A white 1 x 1 square in the x-y plane that faces -z and shows `uvs` of its material's texture.
     static Mesh Plane(const Rect& uvs = kUnitRect);

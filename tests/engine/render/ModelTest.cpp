@@ -19,9 +19,9 @@ void Build(SceneObject& root, const std::string& text)
     BuildModel(root, blueprint);
 }
 
-const Geometry& GeometryOf(const SceneObject& object)
+Geometry GeometryOf(const SceneObject& object)
 {
-    return object.Get<MeshRenderer>().mesh.Pieces().front().geometry();
+    return *object.Get<MeshRenderer>().mesh.Pieces().front().geometry();
 }
 
 void ExpectNear(Vec3 actual, Vec3 expected)
@@ -170,7 +170,7 @@ TEST(Model, EveryModelOfTheGameBuilds)
         SceneObject root(name);
         ASSERT_NO_THROW(BuildModel(root, name)) << name;
         for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>()) {
-            EXPECT_FALSE(renderer->mesh.Pieces().at(0).geometry().indices.empty()) << name;
+            EXPECT_FALSE(renderer->mesh.Pieces().at(0).geometry()->indices.empty()) << name;
             EXPECT_LE(renderer->bones.size(), MeshRenderer::kMaxBones) << name;
         }
     }

@@ -55,11 +55,10 @@ Repaint RepaintOf(const MaterialSettings& material, std::string_view paint)
             material.texture && material.textured.empty()};
 }
 
-void AppendCorners(std::vector<Corner>& corners, const PaintedPiece& painted)
+void AppendCorners(std::vector<Corner>& corners, const PaintedPiece& painted, const Geometry& geometry)
 {
     const Mesh::Piece& piece = *painted.piece;
     const MaterialSettings& material = *painted.material;
-    const Geometry& geometry = piece.geometry();
     std::vector<Repaint> repaints{RepaintOf(material, "")};
     for (const std::string& paint : geometry.paints) {
         repaints.push_back(RepaintOf(material, paint));
@@ -154,17 +153,26 @@ void Measure(BakedMesh& baked, const std::vector<Corner>& corners, const std::ve
     }
 }
 
-/// A mesh's texture is opaque and may be as large as a whole ground, so it is kept in 16 bits a pixel.
-Texture MakeRepeatingTexture(const Sprite& sprite)
+glm::ivec2 TextureSize(const SpriteSource& source)
 {
-    const glm::ivec2 size = glm::clamp(sprite.Size(), 1.0f, kLargestTexture);
+    return glm::clamp(source.Size(), 1.0f, kLargestTexture);
+}
+
+/// A mesh's texture is opaque and may be as large as a whole ground, so it is kept in 16 bits a pixel.
+Texture MakeRepeatingTexture(glm::ivec2 size)
+{
     const auto levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
     Texture texture = MakeTexture(size, GL_RGB565, static_cast<int>(levels));
-    sprite.Source()->RasterizeInBands(size, [](const Bitmap& band, int top) { UploadAsRgb565(band, {0, top}); });
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return texture;
+}
+
+void Paint(const Texture& texture, const SpriteSource& source)
+{
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    source.RasterizeInBands(TextureSize(source), [](const Bitmap& band, int top) { UploadAsRgb565(band, {0, top}); });
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace
@@ -176,6 +184,7 @@ const BakedMesh& MeshCache::Find(const MeshRenderer& renderer)
     if (found == paintings.end()) {
         MakeRoomForTextures(renderer.materials);
         found = paintings.insert(paintings.end(), {renderer.materials, Bake(renderer.mesh, renderer.materials)});
+        displaced_.clear();
     }
     found->lastFrame = frame_;
     return found->baked;
@@ -202,8 +211,9 @@ BakedMesh MeshCache::Bake(const Mesh& mesh, const std::vector<Material>& materia
     for (const PaintedPiece& painted : pieces) {
         const auto firstCorner = static_cast<std::uint32_t>(corners.size());
         const auto firstIndex = static_cast<std::uint32_t>(indices.size());
-        AppendCorners(corners, painted);
-        for (const std::uint32_t index : ShownIndices(painted.piece->geometry(), *painted.material)) {
+        const std::shared_ptr<const Geometry> geometry = painted.piece->geometry();
+        AppendCorners(corners, painted, *geometry);
+        for (const std::uint32_t index : ShownIndices(*geometry, *painted.material)) {
             indices.push_back(firstCorner + index);
         }
         if (glm::determinant(glm::mat3(painted.piece->placement)) < 0) {
@@ -246,7 +256,11 @@ void MeshCache::MakeRoomForTextures(const std::vector<Material>& materials)
             }
         }
     }
-    std::erase_if(textures_, [&inSight](const auto& entry) { return !inSight.contains(entry.second.Id()); });
+    for (auto entry = textures_.begin(); entry != textures_.end();) {
+        if (const auto current = entry++; !inSight.contains(current->second.Id())) {
+            displaced_.insert(textures_.extract(current));
+        }
+    }
 }
 
 /// The frame is only part drawn, so some meshes that are in sight have not been asked for yet.
@@ -266,7 +280,20 @@ GLuint MeshCache::TextureOf(const Sprite& sprite)
     if (!sprite) {
         return 0;
     }
-    return FindOrMake(textures_, sprite.Source(), [&] { return MakeRepeatingTexture(sprite); }).Id();
+    const auto make = [&] {
+        Texture texture = BlankTexture(TextureSize(*sprite.Source()));
+        Paint(texture, *sprite.Source());
+        return texture;
+    };
+    return FindOrMake(textures_, sprite.Source(), make).Id();
+}
+
+/// The device is slow to let go of a deleted texture, so painting over one saves holding both.
+Texture MeshCache::BlankTexture(glm::ivec2 size)
+{
+    const auto fitting =
+        std::ranges::find(displaced_, size, [](const auto& entry) { return TextureSize(*entry.first); });
+    return fitting == displaced_.end() ? MakeRepeatingTexture(size) : std::move(displaced_.extract(fitting).mapped());
 }
 
 } // namespace engine::gl

@@ -46,14 +46,18 @@ private:
         long lastFrame = 0;
     };
     using Paintings = std::list<Painting>;
+    using Textures = std::map<std::shared_ptr<const SpriteSource>, Texture>;
 
     BakedMesh Bake(const Mesh& mesh, const std::vector<Material>& materials);
     void MakeRoomForTextures(const std::vector<Material>& materials);
     void KeepWhatIsOnStage();
     GLuint TextureOf(const Sprite& sprite);
+    Texture BlankTexture(glm::ivec2 size);
 
     std::map<std::weak_ptr<const void>, Paintings, std::owner_less<>> meshes_;
-    std::map<std::shared_ptr<const SpriteSource>, Texture> textures_;
+    Textures textures_;
+    /// Those that made room for the mesh that is being baked.
+    Textures displaced_;
     long frame_ = 0;
 };
 
