@@ -15,7 +15,11 @@ namespace game {
 
 /// Of a hero, and of a piece of gear.
 inline constexpr int kMostStars = 6;
+/// A hero may be promoted once for every so many ranks.
 inline constexpr int kRanksPerStar = 10;
+/// What each rank gives to share out among the stats, and the most that a stat can reach.
+inline constexpr int kPointsPerRank = 5;
+inline constexpr int kHighestStat = 99;
 inline constexpr int kSquadSize = 5;
 
 /// One hero, as the roster holds and the Heroes table stores it. A new record is an empty squad slot.

@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBoostPoints = 5;
-constexpr int kHighestStat = 99;
 constexpr std::array kCaps{Constants::healthCaps, Constants::staminaCaps, Constants::accuracyCaps,
                            Constants::dexterityCaps, Constants::strengthCaps};
 
@@ -49,7 +47,7 @@ void RankUpScript::OnActivate()
 {
     const SquadHero& hero = Hero();
     reminded_ = false;
-    boostPoints_ = kBoostPoints;
+    boostPoints_ = kPointsPerRank;
     rankChange_ = hero.rank + 1;
     rankUpCost_ = RankUpPrice(hero.rank);
     stat_ = {engine::TruncateToInt(hero.health), engine::TruncateToInt(hero.stamina), hero.accuracy, hero.dexterity,

@@ -174,16 +174,12 @@ void BoardPlayer::Swap(Cell from, Cell to)
     if (!AwaitTurn()) {
         throw Failure("the game is over");
     }
-    player_.Drag(PixelOf(from), PixelOf(to));
-    ++moves_;
+    MakeMove(from, to);
 }
 
-void BoardPlayer::TapTile(Cell cell)
+void BoardPlayer::MakeMove(Cell from, Cell to)
 {
-    if (!AwaitTurn()) {
-        throw Failure("the game is over");
-    }
-    player_.TapAt(PixelOf(cell));
+    from == to ? player_.TapAt(PixelOf(from)) : player_.Drag(PixelOf(from), PixelOf(to));
     ++moves_;
 }
 
@@ -220,13 +216,10 @@ void BoardPlayer::MakeBestMove()
     const Move move = BestMove(*BoardView::Look());
     if (move.worth < 0) {
         // A first board may have no move: a failed swap makes it reshuffle.
-        player_.Drag(PixelOf({0, 0}), PixelOf({0, 1}));
-    } else if (move.from == move.to) {
-        player_.TapAt(PixelOf(move.from));
+        MakeMove({0, 0}, {0, 1});
     } else {
-        player_.Drag(PixelOf(move.from), PixelOf(move.to));
+        MakeMove(move.from, move.to);
     }
-    ++moves_;
 }
 
 } // namespace playtest

@@ -27,7 +27,7 @@ public:
 
     /// These two wait for the turn, and return as the move begins.
     void Swap(Cell from, Cell to);
-    void TapTile(Cell cell);
+    void TapTile(Cell cell) { Swap(cell, cell); }
 
     /// Does not wait: it must be the player's turn.
     void MakeBestMove();
@@ -36,6 +36,8 @@ public:
 
 private:
     bool UseReadySkill();
+    /// From a cell to itself is a tap.
+    void MakeMove(Cell from, Cell to);
 
     Player& player_;
     int moves_ = 0;

@@ -24,27 +24,32 @@ void AddProgress(Report& dump)
     dump["tutorialStep"] = values.InTutorial() ? values.currentTutorial : -1;
 }
 
-/// The top row comes first. Tiles that are not plain have a suffix, as in "medic_grenade".
+/// Null without a board.
+Report State()
+{
+    constexpr std::array kNames{"None",        "SelectionStarted", "Animating",   "Shuffling",
+                                "EnemyTurn",   "PlayerTurn",       "SquadMoving", "MissionOver",
+                                "OptionsMenu", "InventoryMenu",    "SkillPopUp",  "InventoryAnime"};
+    const auto& board = game::PuzzleManager::Instance;
+    return board ? Report(kNames.at(static_cast<std::size_t>(board->state))) : Report();
+}
+
+/// Rows and columns are numbered as a script's swap numbers them.
 void AddBoard(Report& dump)
 {
-    constexpr std::array kStates{"None",        "SelectionStarted", "Animating",   "Shuffling",
-                                 "EnemyTurn",   "PlayerTurn",       "SquadMoving", "MissionOver",
-                                 "OptionsMenu", "InventoryMenu",    "SkillPopUp",  "InventoryAnime"};
-    constexpr std::array kSuffixes{"", "_line", "_mortar", "_grenade", "_revive", "_overheat", "", "_medikit"};
-
-    if (const auto& board = game::PuzzleManager::Instance) {
-        dump["state"] = kStates.at(static_cast<std::size_t>(board->state));
+    constexpr std::array kBonusNames{"tile", "line", "mortar", "grenade", "revive", "overheat", "infect", "medikit"};
+    dump["board"] = Report::array();
+    dump["bonusTiles"] = Report::array();
+    const std::optional<BoardView> view = BoardView::Look();
+    if (!view) {
+        return;
     }
-    if (const std::optional<BoardView> view = BoardView::Look()) {
-        std::vector<std::vector<std::string>> rows;
-        for (const Cell cell : view->Cells()) {
-            if (cell.column == 0) {
-                rows.emplace(rows.begin());
-            }
-            const BoardView::Face& face = view->At(cell);
-            rows.front().push_back(face.type + kSuffixes.at(static_cast<std::size_t>(face.bonus)));
+    for (const Cell cell : view->Cells()) {
+        const BoardView::Face& face = view->At(cell);
+        dump["board"][cell.row].push_back(face.type);
+        if (face.bonus != game::BonusType::tile) {
+            dump["bonusTiles"].push_back({cell.row, cell.column, kBonusNames.at(static_cast<std::size_t>(face.bonus))});
         }
-        dump["board"] = rows;
     }
 }
 
@@ -79,7 +84,7 @@ Report Labels()
 
 Report Dump()
 {
-    Report dump{{"scene", engine::ActiveSceneName()}};
+    Report dump{{"scene", engine::ActiveSceneName()}, {"state", State()}};
     AddProgress(dump);
     AddBoard(dump);
     dump["buttons"] = Buttons();

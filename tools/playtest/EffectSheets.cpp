@@ -1,6 +1,5 @@
 #include "playtest/EffectSheets.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "playtest/Sheet.h"
 
 #include <fmt/format.h>

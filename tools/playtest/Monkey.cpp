@@ -21,6 +21,11 @@ using engine::Vec2;
 using game::GameState;
 using game::PuzzleManager;
 
+bool CanMove()
+{
+    return PuzzleManager::Instance && IsPlayersTurn();
+}
+
 /// Whether the board is doing something by itself, rather than waiting for the player.
 bool IsBoardBusy()
 {
@@ -75,7 +80,7 @@ public:
 
     void Play(int minutes)
     {
-        while (seconds_ < 60.0 * minutes && engine::ErrorCount() == 0) {
+        while (std::chrono::duration<double>(seconds_) < std::chrono::minutes(minutes) && engine::ErrorCount() == 0) {
             Look();
             DoSomething();
             Rest();
@@ -129,12 +134,19 @@ private:
     }
 
     /// Mostly too short for an animation to end, which is when screens are caught unready.
-    void Rest() { player_.Wait(OneIn(4) ? random_.Float(0, 2) : random_.Float(0, 0.3f)); }
+    void Rest()
+    {
+        constexpr int kRestsPerLongOne = 4;
+        constexpr float kLongRest = 2;
+        constexpr float kShortRest = 0.3f;
+        player_.Wait(random_.Float(0, OneIn(kRestsPerLongOne) ? kLongRest : kShortRest));
+    }
 
     void TapControl()
     {
         // Left to itself it would give up every battle within a few moves.
-        if (PuzzleManager::Instance && IsPlayersTurn() && !OneIn(8)) {
+        constexpr int kTurnsPerTap = 8;
+        if (CanMove() && !OneIn(kTurnsPerTap)) {
             PlayBoard();
         } else {
             Tap(AnyControl());
@@ -156,7 +168,7 @@ private:
 
     void PlayBoard()
     {
-        if (PuzzleManager::Instance && IsPlayersTurn()) {
+        if (CanMove()) {
             BoardPlayer(player_).MakeBestMove();
         } else {
             Tap(AnyControl());
@@ -188,8 +200,17 @@ private:
         player_.Press(AnyOf(kKeys));
     }
 
-    void TurnWheel() { player_.Wheel(static_cast<float>(random_.Int(-5, 6))); }
-    void SlowFrame() { player_.StepFor(random_.Float(0.05f, 1)); }
+    void TurnWheel()
+    {
+        constexpr int kMostNotches = 5;
+        player_.Wheel(static_cast<float>(random_.Int(-kMostNotches, kMostNotches + 1)));
+    }
+
+    void SlowFrame()
+    {
+        constexpr float kSlightHitch = 0.05f;
+        player_.StepFor(random_.Float(kSlightHitch, 1));
+    }
 
     void JumpClock()
     {

@@ -1,5 +1,6 @@
 #include "playtest/PreparedSave.h"
 
+#include "base/BuildingPlan.h"
 #include "base/GameGoals.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
@@ -22,9 +23,6 @@ namespace {
 using namespace game;
 
 constexpr int kHighestRank = 99;
-constexpr int kHighestStat = 99;
-constexpr int kBoostPoints = 5;
-constexpr int kHighestBayLevel = 30;
 
 /// The numbered mission that a player has come to when that one is next.
 int CampaignMission(int mission)
@@ -41,7 +39,8 @@ int ExperienceBefore(int mission)
     constexpr int kFromTheBoard = 300;
     int experience = 0;
     for (int won = 1; won < mission; ++won) {
-        experience += kFromTheBoard + won * (10 + won * won / 100);
+        const int forTheWin = won * (10 + won * won / 100);
+        experience += kFromTheBoard + forTheWin;
     }
     return experience;
 }
@@ -72,7 +71,7 @@ int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
     const auto& weapons = scenes::WeaponCatalogue();
     const auto& types = scenes::ClassCatalogue().at(hero.classType).weapons;
     const auto worth = [](const scenes::WeaponRecord& weapon) {
-        return weapon.damage * static_cast<float>(weapon.burst * std::min(weapon.range, 4));
+        return weapon.damage * static_cast<float>(weapon.burst * std::min(weapon.range, kFullRange));
     };
     int best = kDefaultWeapon;
     for (const scenes::WeaponRecord& weapon : weapons) {
@@ -93,7 +92,7 @@ int StockWeapons(const SquadHero& hero, int province, bool pistolsOnly)
 /// The points of one rank, on the stats that keep a hero alive first.
 void SpendBoostPoints(SquadHero& hero)
 {
-    int points = kBoostPoints;
+    int points = kPointsPerRank;
     const auto raise = [&]<typename Stat>(Stat& stat, const auto& caps) {
         const int most = std::min(kHighestStat, hero.rank * caps.at(hero.classType));
         const int spent = std::clamp(most - static_cast<int>(stat), 0, points);
@@ -128,8 +127,9 @@ int ProvincesLooted(int reached)
 
 void Equip(SquadHero& hero, int looted, bool pistolsOnly)
 {
+    constexpr int kProvincesPerFamiliar = 3;
     if (hero.IsFamiliar()) {
-        hero.prefabNum = looted / 3;
+        hero.prefabNum = looted / kProvincesPerFamiliar;
         return;
     }
     hero.head = StockArmour(ArmourType::head, looted, hero.head);
@@ -145,7 +145,7 @@ void BuildUpBase(int squadCost)
     DefaultGameValues& values = Values();
     values.UpdatePlayerLevel();
     values.SetMaxValues();
-    while (values.squadCostMax < squadCost && values.buildingUpgraded.at(kAmmoBay) < kHighestBayLevel) {
+    while (values.squadCostMax < squadCost && !kAmmoBayPlan.IsComplete()) {
         ++values.buildingUpgraded.at(kAmmoBay);
         values.SetMaxValues();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "engine/platform/Screen.h"
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,7 @@ struct RunOptions {
     unsigned seed = 1;
     /// Local time.
     std::string now = "2027-01-04T09:00";
-    glm::ivec2 size{540, 960};
+    glm::ivec2 size = engine::Screen::kUsualSize;
     int fps = 30;
     /// The language of a prepared save.
     std::string language = "en";

@@ -58,8 +58,9 @@ void AudioMixer::Silence(AudioSource& source)
 float AudioMixer::Gain(const AudioSource& source) const
 {
     constexpr float kSilentDecibels = -80;
+    constexpr float kDecibelsPerTenfold = 20;
     const float decibels = Level(source.level);
-    const float level = decibels > kSilentDecibels ? std::pow(10.0f, decibels / 20) : 0;
+    const float level = decibels > kSilentDecibels ? std::pow(10.0f, decibels / kDecibelsPerTenfold) : 0;
     return std::clamp(listenerVolume_ * source.volume * level, 0.0f, 1.0f);
 }
 

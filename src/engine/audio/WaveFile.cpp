@@ -39,6 +39,7 @@ bool Read(std::istream& stream, T* records, std::size_t count = 1)
 std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& file)
 {
     constexpr int kPreamble = 12;
+    constexpr int kBitsPerSample = 16;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         return std::nullopt;
@@ -49,7 +50,8 @@ std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& file)
         const std::streamoff body = stream.tellg();
         if (chunk.Is("fmt ")) {
             Read(stream, &format);
-        } else if (chunk.Is("data") && format.bitsPerSample == 16 && format.channels > 0 && format.sampleRate > 0) {
+        } else if (chunk.Is("data") && format.bitsPerSample == kBitsPerSample && format.channels > 0 &&
+                   format.sampleRate > 0) {
             WaveFile wave;
             wave.file_ = file;
             wave.channels_ = format.channels;

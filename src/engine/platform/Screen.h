@@ -8,8 +8,9 @@ namespace engine {
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
+    static constexpr glm::ivec2 kUsualSize{540, 960};
     static constexpr float kCanvasHeight = 2688;
-    static constexpr float kNarrowestAspect = 1242.0f / 2688.0f;
+    static constexpr float kNarrowestAspect = 1242 / kCanvasHeight;
     static constexpr float kWidestAspect = 3.0f / 4.0f;
 
     void Resize(glm::ivec2 windowPixels);
@@ -28,8 +29,8 @@ public:
     Vec2 ToWindow(Vec2 viewportPoint) const;
 
 private:
-    glm::ivec2 window_{540, 960};
-    glm::ivec2 picture_{540, 960};
+    glm::ivec2 window_ = kUsualSize;
+    glm::ivec2 picture_ = kUsualSize;
 };
 
 } // namespace engine

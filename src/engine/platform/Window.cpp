@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr glm::ivec2 kUsualSize{540, 960};
+constexpr glm::ivec2 kUsualSize = Screen::kUsualSize;
 constexpr glm::ivec2 kSmallestSize{180, 320};
 
 [[noreturn]] void FailToOpen(std::string_view what)
@@ -97,8 +97,9 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    constexpr int kBitsPerChannel = 8;
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(channel, kBitsPerChannel);
     }
     const glm::ivec2 size = StartingSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

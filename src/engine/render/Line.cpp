@@ -14,10 +14,11 @@ Sprite SoftEdges()
 {
     static const Sprite sprite = [] {
         constexpr int kRows = 16;
+        constexpr float kSolidCore = 0.4f;
         Bitmap strip({1, kRows});
         for (int y = 0; y < kRows; ++y) {
             const float offCenter = std::abs((static_cast<float>(y) + 0.5f) * 2 / kRows - 1);
-            strip.At(0, y) = Premultiplied(kWhite.WithAlpha(1 - glm::smoothstep(0.4f, 1.0f, offCenter)));
+            strip.At(0, y) = Premultiplied(kWhite.WithAlpha(1 - glm::smoothstep(kSolidCore, 1.0f, offCenter)));
         }
         return Sprite::FromPixels(strip);
     }();

@@ -33,7 +33,7 @@ float Pick(Spread spread)
 
 Vec3 AnyDirectionInPlane()
 {
-    const float angle = glm::radians(Pick({0, 360}));
+    const float angle = glm::radians(Pick({0, kFullTurn}));
     return {std::cos(angle), std::sin(angle), 0};
 }
 
@@ -74,8 +74,8 @@ T OverLife(const std::vector<T>& keys, float age, T none)
 
 float LargestScale(const SceneObject& object)
 {
-    const Mat4& matrix = object.WorldMatrix();
-    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+    const Vec3 scale = AxisLengths(object.WorldMatrix());
+    return std::max({scale.x, scale.y, scale.z});
 }
 
 } // namespace

@@ -15,25 +15,11 @@ Vec2 ViewportOf(Vec4 clip)
     return Vec2(clip) / std::max(clip.w, kLeastDepth) * 0.5f + 0.5f;
 }
 
-std::array<Vec2, 4> CornersOf(const Rect& area)
-{
-    return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-}
-
 Quad QuadOf(const Rect& area, Color color, const Rect& part)
 {
-    Quad quad{.colors = {color, color, color, color}, .uvs = CornersOf(part)};
-    std::ranges::transform(CornersOf(area), quad.corners.begin(), [](Vec2 corner) { return Vec3(corner, 0); });
+    Quad quad{.colors = {color, color, color, color}, .uvs = part.Corners()};
+    std::ranges::transform(area.Corners(), quad.corners.begin(), [](Vec2 corner) { return Vec3(corner, 0); });
     return quad;
-}
-
-Rect BoxAround(const std::array<Vec2, 4>& points)
-{
-    Rect box{points[0], points[0]};
-    for (const Vec2& point : points) {
-        box = {glm::min(box.min, point), glm::max(box.max, point)};
-    }
-    return box;
 }
 
 } // namespace
@@ -80,11 +66,11 @@ float QuadBatch::PixelsPerUnit(Vec3 point) const
 
 void QuadBatch::PushClip(const Rect& area)
 {
-    std::array<Vec2, 4> corners = CornersOf(area);
+    std::array<Vec2, 4> corners = area.Corners();
     for (Vec2& corner : corners) {
         corner = ToViewport({corner, 0});
     }
-    clips_.push_back(clips_.back().Intersection(BoxAround(corners)));
+    clips_.push_back(clips_.back().Intersection(Rect::Enclosing(corners)));
 }
 
 void QuadBatch::PopClip()
@@ -104,7 +90,7 @@ QuadBatch::Entry* QuadBatch::Append(const Sprite& sprite, const Quad& quad)
     }
     if (std::ranges::all_of(quad.colors, [](Color color) { return color.a <= 0; }) ||
         std::ranges::all_of(corners, [](Vec4 corner) { return !(corner.w >= kLeastDepth); }) ||
-        BoxAround(seen).Intersection(clips_.back()).IsEmpty()) {
+        Rect::Enclosing(seen).Intersection(clips_.back()).IsEmpty()) {
         return nullptr;
     }
 
@@ -132,23 +118,27 @@ void QuadBatch::Add(const Sprite& sprite, const Rect& area, Color color, const R
 
 void QuadBatch::AddSliced(const Sprite& sprite, const Rect& area, Color color, float borderScale)
 {
-    const Borders borders = sprite.SliceBorders();
-    if (borders == Borders{}) {
+    const Insets borders = sprite.SliceBorders();
+    if (borders == Insets{}) {
         Add(sprite, area, color);
         return;
     }
     const Vec2 low{borders.left, borders.bottom};
     const Vec2 high{borders.right, borders.top};
-    const Vec2 room = area.Size() / glm::max(low + high, 1e-6f);
-    const float scale =
-        std::min({borderScale, low.x + high.x > 0 ? room.x : borderScale, low.y + high.y > 0 ? room.y : borderScale});
-    // Without borders along one axis the sprite is stretched that way, and its ends with it.
-    const Vec2 stretch = area.Size() / sprite.Size();
-    const float sharpness = std::max({scale, low.x + high.x > 0 ? 0 : stretch.x, low.y + high.y > 0 ? 0 : stretch.y});
+    float scale = borderScale;
+    float stretch = 0;
+    for (const int axis : {0, 1}) {
+        if (const float rim = low[axis] + high[axis]; rim > 0) {
+            scale = std::min(scale, area.Size()[axis] / rim);
+        } else {
+            // Without borders along one axis the sprite is stretched that way, and its ends with it.
+            stretch = area.Size()[axis] / sprite.Size()[axis];
+        }
+    }
 
     const std::array<Vec2, 4> cuts{area.min, area.min + low * scale, area.max - high * scale, area.max};
     const std::array<Vec2, 4> uvs{Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
-    const float detail = PixelsPerUnit({area.Center(), 0}) * sharpness;
+    const float detail = PixelsPerUnit({area.Center(), 0}) * std::max(scale, stretch);
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             const Rect patch{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
@@ -174,7 +164,7 @@ void QuadBatch::AddSnapped(const Sprite& sprite, const Rect& area, Color color)
         return;
     }
     const Vec2 origin = glm::round((low + high - sprite.Size()) / 2.0f);
-    const std::array<Vec2, 4> snapped = CornersOf({origin, origin + sprite.Size()});
+    const std::array<Vec2, 4> snapped = Rect{origin, origin + sprite.Size()}.Corners();
     for (std::size_t i = 0; i < snapped.size(); ++i) {
         Vec4& corner = entry->corners[i];
         corner = {(snapped[i] / picturePixels_ * 2.0f - 1.0f) * corner.w, corner.z, corner.w};

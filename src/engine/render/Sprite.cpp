@@ -42,7 +42,7 @@ public:
     using SpriteSource::SpriteSource;
 
     Vec2 Size() const override { return File().size; }
-    Borders SliceBorders() const override { return File().borders; }
+    Insets SliceBorders() const override { return File().borders; }
     float FinestDetail() const override { return File().finest; }
 
     Bitmap Rasterize(glm::ivec2 pixels) const override { return RasterizeRows(pixels, 0, pixels.y); }
@@ -59,7 +59,7 @@ private:
     struct Contents {
         std::string text;
         Vec2 size;
-        Borders borders;
+        Insets borders;
         float finest;
     };
 
@@ -96,7 +96,7 @@ private:
         return size;
     }
 
-    Borders ReadBorders(std::string_view text) const
+    Insets ReadBorders(std::string_view text) const
     {
         std::vector<float> sides = RootAttribute(text, "data-borders");
         if (sides.size() <= 1) {
@@ -169,11 +169,12 @@ private:
 Bitmap SoftDot()
 {
     constexpr int kSize = 64;
+    constexpr float kSolidCore = 0.15f;
     Bitmap dot(glm::ivec2{kSize});
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float distance = glm::length((Vec2(x, y) + 0.5f) * (2.0f / kSize) - 1.0f);
-            dot.At(x, y) = Premultiplied(kWhite.WithAlpha(1 - glm::smoothstep(0.15f, 1.0f, distance)));
+            dot.At(x, y) = Premultiplied(kWhite.WithAlpha(1 - glm::smoothstep(kSolidCore, 1.0f, distance)));
         }
     }
     return dot;
@@ -235,9 +236,9 @@ Vec2 Sprite::Size() const
     return source_ ? source_->Size() : Vec2(0);
 }
 
-Borders Sprite::SliceBorders() const
+Insets Sprite::SliceBorders() const
 {
-    return source_ ? source_->SliceBorders() : Borders{};
+    return source_ ? source_->SliceBorders() : Insets{};
 }
 
 Bitmap Sprite::Rasterize(glm::ivec2 pixels) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Math.h"
+#include "engine/render/Rect.h"
 
 #include <memory>
 #include <optional>
@@ -12,16 +12,6 @@ namespace engine {
 
 struct Bitmap;
 class SpriteSource;
-
-/// The rim of a sprite that keeps its size when the sprite is stretched, in the sprite's own units.
-struct Borders {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    bool operator==(const Borders&) const = default;
-};
 
 /// How a model poses for its icon. What is left open comes from the `icon` entry of the model's file.
 struct IconOptions {
@@ -61,7 +51,8 @@ public:
     const std::string& Name() const;
     /// The size it was drawn at: an SVG's width and height. Zero without a picture.
     Vec2 Size() const;
-    Borders SliceBorders() const;
+    /// The rim that keeps its size when the sprite is stretched, in the sprite's own units.
+    Insets SliceBorders() const;
     /// Throws for the icon of a model, which only the Renderer can draw.
     Bitmap Rasterize(glm::ivec2 pixels) const;
 

@@ -18,7 +18,7 @@ public:
 
     const std::string& Name() const { return name_; }
     virtual Vec2 Size() const = 0;
-    virtual Borders SliceBorders() const { return {}; }
+    virtual Insets SliceBorders() const { return {}; }
     /// Whether it gains from being drawn afresh at another size.
     virtual bool IsScalable() const { return true; }
     /// The pixels for each unit beyond which it looks no better.

@@ -36,8 +36,9 @@ float BounceOut(float t)
 float ElasticInOut(float t)
 {
     constexpr float kPeriod = 0.45f;
+    constexpr float kHalvings = 10;
     const float fromMiddle = std::abs(2 * t - 1);
-    const float swing = std::exp2(-10 * fromMiddle) * std::cos(fromMiddle * 2 * kPi / kPeriod) / 2;
+    const float swing = std::exp2(-kHalvings * fromMiddle) * std::cos(fromMiddle * 2 * kPi / kPeriod) / 2;
     return t < 0.5f ? swing : 1 - swing;
 }
 

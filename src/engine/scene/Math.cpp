@@ -12,7 +12,7 @@ constexpr float kTiny = 1e-5f;
 float Wrapped(float degrees)
 {
     constexpr float kRoundingSlack = 1e-4f;
-    return degrees < -kRoundingSlack ? degrees + 360 : std::max(degrees, 0.0f);
+    return degrees < -kRoundingSlack ? degrees + kFullTurn : std::max(degrees, 0.0f);
 }
 
 } // namespace
@@ -29,9 +29,10 @@ Quat Euler(float x, float y, float z)
 
 Vec3 EulerAngles(Quat rotation)
 {
+    constexpr float kStraightUpOrDown = 10 * kTiny;
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     const float cosPitch = std::hypot(m[2].x, m[2].z);
-    const bool vertical = cosPitch < 10 * kTiny;
+    const bool vertical = cosPitch < kStraightUpOrDown;
     const float pitch = std::atan2(-m[2].y, cosPitch);
     const float yaw = vertical ? std::atan2(-m[0].z, m[0].x) : std::atan2(m[2].x, m[2].z);
     const float roll = vertical ? 0 : std::atan2(m[0].y, m[1].y);
@@ -66,6 +67,11 @@ float AngleBetween(Quat a, Quat b)
 {
     const float cosHalf = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
     return glm::degrees(2 * std::acos(cosHalf));
+}
+
+Vec3 AxisLengths(const Mat4& matrix)
+{
+    return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
 }
 
 Vec3 Normalized(Vec3 vector)

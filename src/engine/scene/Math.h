@@ -18,6 +18,7 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+inline constexpr float kFullTurn = 360;
 
 /// An sRGB colour with straight alpha. Channels run from 0 to 1, but larger values are kept.
 struct Color {
@@ -61,6 +62,8 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Slerp(Quat from, Quat to, float t);
 float AngleBetween(Quat a, Quat b);
 
+/// How long the matrix makes each of the three axes.
+Vec3 AxisLengths(const Mat4& matrix);
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 /// Steps toward `to` and never past it.

@@ -195,7 +195,8 @@ Tween& Tween::ScaleFrom(Vec3 scale)
 Tween& Tween::RotateLocal(Vec3 degrees)
 {
     return AddTrack([degrees](SceneObject& object) {
-        const Vec3 shortWay = glm::mod(degrees - object.LocalEuler() + 180.0f, 360.0f) - 180.0f;
+        constexpr float kHalfTurn = kFullTurn / 2;
+        const Vec3 shortWay = glm::mod(degrees - object.LocalEuler() + kHalfTurn, kFullTurn) - kHalfTurn;
         return Between(object, &SceneObject::SetLocalEuler, degrees - shortWay, degrees);
     });
 }

@@ -31,4 +31,15 @@ struct TextGradient {
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// The share of the spare room that lies to the left of what is aligned, or above it: 0, a half or 1.
+constexpr float LeadingShare(Align align)
+{
+    return static_cast<float>(align) / 2;
+}
+
+constexpr float LeadingShare(VerticalAlign align)
+{
+    return static_cast<float>(align) / 2;
+}
+
 } // namespace engine

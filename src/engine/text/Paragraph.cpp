@@ -100,11 +100,6 @@ void KeepWordsWhole(PangoAttrList* list, std::string_view text)
 
 } // namespace
 
-float LeadingShare(Align align)
-{
-    return static_cast<float>(align) / 2;
-}
-
 Paragraph::Paragraph(std::string_view markup, const TextStyle& textStyle)
     : style(textStyle),
       runs(ParseRichText(markup, style.size)),

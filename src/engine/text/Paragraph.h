@@ -43,7 +43,4 @@ private:
     float Advance(const Line& above, const Line& below) const;
 };
 
-/// The share of the spare room that lies before the text: 0, a half or 1.
-float LeadingShare(Align align);
-
 } // namespace engine

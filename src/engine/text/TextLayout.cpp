@@ -89,8 +89,8 @@ float TextLayout::Scale() const
 Vec2 TextLayout::TopLeft() const
 {
     const Vec2 spare = box_.Size() - Size();
-    const float shareAbove = static_cast<float>(style_.verticalAlign) / 2;
-    return {box_.min.x + spare.x * LeadingShare(style_.align), box_.max.y - spare.y * shareAbove};
+    return {box_.min.x + spare.x * LeadingShare(style_.align),
+            box_.max.y - spare.y * LeadingShare(style_.verticalAlign)};
 }
 
 } // namespace engine

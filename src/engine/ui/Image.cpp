@@ -21,7 +21,7 @@ void Image::Paint(QuadBatch& batch, Color color)
     const Rect area = keepsAspect ? FittedInto(GetRect().LocalBounds(), sprite_.Size()) : GetRect().LocalBounds();
     const Vec2 shown(fillAmount_, 1);
     const Rect filled{area.min, area.At(shown)};
-    if (sprite_ && !keepsAspect && sprite_.SliceBorders() != Borders{}) {
+    if (sprite_ && !keepsAspect && sprite_.SliceBorders() != Insets{}) {
         batch.AddSliced(sprite_, filled, color, borderScale);
     } else {
         batch.Add(sprite_, filled, color, {Vec2(0), shown});

@@ -10,7 +10,6 @@ class Image final : public Graphic {
 public:
     explicit Image(Sprite sprite = {}) : Graphic(true), sprite_(std::move(sprite)) {}
 
-    const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     /// The share of its width that is shown, from the left.
     void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }

@@ -49,7 +49,7 @@ Vec2 Layout::SizeOf(const UiRect& item) const
 
 Rect Layout::Aligned(Vec2 size, const Rect& room) const
 {
-    const Vec2 share(static_cast<float>(align) / 2, 1 - static_cast<float>(verticalAlign) / 2);
+    const Vec2 share(LeadingShare(align), 1 - LeadingShare(verticalAlign));
     const Vec2 corner = room.min + (room.Size() - size) * share;
     return {corner, corner + size};
 }

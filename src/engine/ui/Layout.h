@@ -7,15 +7,6 @@
 
 namespace engine {
 
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
-};
-
 /// Places the children that are switched on, in order. It works before the next picture after a child has come, gone,
 /// moved in the order or changed size. Its settings are for the builder; after changing one later, call MarkDirty().
 class Layout : public Component {

@@ -16,7 +16,7 @@ float PanZoomCamera::Zoom() const
 void PanZoomCamera::SetZoom(float fieldOfView)
 {
     Object().Get<Camera>().fieldOfView = std::clamp(fieldOfView, minZoom, maxZoom);
-    velocity_ = {};
+    fling_.Stop();
 }
 
 void PanZoomCamera::OnFrame()
@@ -33,22 +33,15 @@ void PanZoomCamera::OnFrame()
 
 void PanZoomCamera::Pan()
 {
-    constexpr float kSmoothing = 0.6f;
-    /// The share of a fling's speed that is left after a second.
-    constexpr float kSpeedKept = 0.02f;
-    constexpr float kSlowestSpeed = 0.02f;
-
     const Input& input = Service<Input>();
-    const float seconds = UnscaledFrameTime();
-    if (Service<PointerRouter>().DragsWorld() && seconds > 0) {
+    if (Service<PointerRouter>().DragsWorld() && UnscaledFrameTime() > 0) {
         const Vec2 step = PointOnPlane(input.Position() - input.Delta()) - PointOnPlane(input.Position());
         MoveBy(step);
-        velocity_ = glm::mix(velocity_, step / seconds, kSmoothing);
+        fling_.Follow(step);
     } else if (input.Held()) {
-        velocity_ = {};
-    } else if (glm::length(velocity_) > kSlowestSpeed) {
-        MoveBy(velocity_ * seconds);
-        velocity_ *= std::pow(kSpeedKept, seconds);
+        fling_.Stop();
+    } else if (const Vec2 step = fling_.Coast(); step != Vec2(0)) {
+        MoveBy(step);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Fling.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -20,13 +21,16 @@ public:
     Rect limits{Vec2(-1000), Vec2(1000)};
 
 private:
+    static constexpr float kSpeedKept = 0.02f;
+    static constexpr float kSlowestSpeed = 0.02f;
+
     void OnFrame() override;
     void Pan();
     void ZoomAboutPointer(float factor);
     void MoveBy(Vec2 offset);
     Vec2 PointOnPlane(Vec2 viewportPoint) const;
 
-    Vec2 velocity_{0};
+    Fling fling_{kSpeedKept, kSlowestSpeed};
 };
 
 } // namespace engine

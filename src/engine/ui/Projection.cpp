@@ -38,13 +38,11 @@ Vec2 Projection::ToViewport(Vec2 local) const
 
 Rect Projection::ToViewport(const Rect& local) const
 {
-    const Vec2 first = ToViewport(local.min);
-    Rect box{first, first};
-    for (const Vec2& fraction : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 corner = ToViewport(local.At(fraction));
-        box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    std::array<Vec2, 4> corners = local.Corners();
+    for (Vec2& corner : corners) {
+        corner = ToViewport(corner);
     }
-    return box;
+    return Rect::Enclosing(corners);
 }
 
 std::optional<Vec2> Projection::ToLocal(Vec2 viewportPoint) const

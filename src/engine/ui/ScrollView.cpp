@@ -1,13 +1,11 @@
 #include "engine/ui/ScrollView.h"
 
-#include "engine/scene/Time.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Picking.h"
 
 namespace engine {
 namespace {
 
-/// The share of a fling's speed that is left after a second.
 constexpr float kSpeedKept = 0.06f;
 constexpr float kSlowestSpeed = 20;
 constexpr float kUnitsPerNotch = 200;
@@ -15,7 +13,7 @@ constexpr float kShortestThumb = 0.08f;
 
 } // namespace
 
-ScrollView::ScrollView()
+ScrollView::ScrollView() : fling_(kSpeedKept, kSlowestSpeed)
 {
     sinks = false;
     greys = false;
@@ -34,7 +32,7 @@ void ScrollView::Reveal(SceneObject& item)
     const Rect bounds = Viewport().LocalBounds();
     const Vec2 shift = glm::max(bounds.min - ViewportToLocal(window, seen.min), 0.0f) +
                        glm::min(bounds.max - ViewportToLocal(window, seen.max), 0.0f);
-    velocity_ = {};
+    fling_.Stop();
     MoveContentTo(Vec2(content->Object().LocalPosition()) + shift);
 }
 
@@ -46,20 +44,16 @@ void ScrollView::OnActivate()
 void ScrollView::OnDeactivate()
 {
     Service<Layouts>().scrollViews.Remove(*this);
-    velocity_ = {};
+    fling_.Stop();
     dragged_ = false;
 }
 
 void ScrollView::OnDrag(Vec2 from, Vec2 to)
 {
-    constexpr float kSmoothing = 0.6f;
-
     const SceneObject& window = Viewport().Object();
     const Vec2 step = (ViewportToLocal(window, to) - ViewportToLocal(window, from)) * Vec2(horizontal, vertical);
     MoveContentTo(Vec2(content->Object().LocalPosition()) + step);
-    if (UnscaledFrameTime() > 0) {
-        velocity_ = glm::mix(velocity_, step / UnscaledFrameTime(), kSmoothing);
-    }
+    fling_.Follow(step);
     dragged_ = true;
 }
 
@@ -69,7 +63,7 @@ bool ScrollView::OnWheel(float notches)
         return false;
     }
     const Vec2 direction = vertical ? Vec2(0, -1) : Vec2(1, 0);
-    velocity_ = {};
+    fling_.Stop();
     MoveContentTo(Vec2(content->Object().LocalPosition()) + direction * notches * kUnitsPerNotch);
     return true;
 }
@@ -79,12 +73,7 @@ void ScrollView::Settle()
     if (!content) {
         return;
     }
-    Vec2 position = content->Object().LocalPosition();
-    if (!dragged_ && glm::length(velocity_) > kSlowestSpeed) {
-        position += velocity_ * UnscaledFrameTime();
-        velocity_ *= std::pow(kSpeedKept, UnscaledFrameTime());
-    }
-    MoveContentTo(position);
+    MoveContentTo(Vec2(content->Object().LocalPosition()) + (dragged_ ? Vec2(0) : fling_.Coast()));
     if (thumb) {
         PlaceThumb();
     }
@@ -136,7 +125,7 @@ void ScrollView::SetPosition(int axis, float position)
     LayOutNow(content->Object());
     Vec2 target = content->Object().LocalPosition();
     target[axis] = Travel().At(Vec2(1 - position))[axis];
-    velocity_ = {};
+    fling_.Stop();
     MoveContentTo(target);
 }
 

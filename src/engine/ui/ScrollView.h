@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Control.h"
+#include "engine/ui/Fling.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ private:
 
     void OnActivate() override;
     void OnDeactivate() override;
-    void OnPress(Vec2 /*point*/) override { velocity_ = {}; }
+    void OnPress(Vec2 /*point*/) override { fling_.Stop(); }
     bool TakesDrag() const override { return content && (horizontal || vertical); }
     void OnDrag(Vec2 from, Vec2 to) override;
     void OnDragEnd() override { dragged_ = false; }
@@ -47,7 +48,7 @@ private:
     float PositionAlong(int axis) const;
     void SetPosition(int axis, float position);
 
-    Vec2 velocity_{0};
+    Fling fling_;
     bool dragged_ = false;
 };
 

@@ -235,7 +235,12 @@ private:
         score_.days = calendar_.Day();
         score_.missionReached = values.missionReached;
         score_.islands = kIslandCount - static_cast<int>(std::ranges::count(values.specialMissions, 0));
+        WriteJournal(mission, result);
+    }
 
+    void WriteJournal(int mission, const BattleResult& result)
+    {
+        const DefaultGameValues& values = Values();
         SquadHero gunner = *values.FindHero(0);
         journal_ << Report{{"mission", mission},
                            {"won", result.won},

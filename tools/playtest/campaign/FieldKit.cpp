@@ -24,10 +24,12 @@ auto CountMembers(bool (*test)(const Hero_actions&))
 bool IsPressing(Need need)
 {
     constexpr int kCrowd = 4;
+    // Of which a wounded hero has less than one left.
+    constexpr int kPartsOfHealth = 3;
 
     const auto fallen = CountMembers([](const Hero_actions& member) { return member.isDead; });
-    const auto wounded =
-        CountMembers([](const Hero_actions& member) { return !member.isDead && 3 * member.health < member.maxHealth; });
+    const auto wounded = CountMembers(
+        [](const Hero_actions& member) { return !member.isDead && kPartsOfHealth * member.health < member.maxHealth; });
     switch (need) {
     case Need::TwoFallen:
         return fallen >= 2;

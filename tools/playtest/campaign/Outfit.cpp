@@ -19,7 +19,6 @@ float Worth(SquadHero& hero)
     constexpr float kPerDexterity = 0.01f;
     constexpr float kPerAccuracy = 0.004f;
     constexpr float kPerItemSlot = 0.1f;
-    constexpr int kFullRange = 4;
 
     const auto reach = static_cast<float>(std::min(Squad().Weapon(hero.weapon).range, kFullRange) + 1);
     const int itemSlots = (hero.equip >= 0 ? 1 : 0) + (hero.pack >= 0 ? 1 : 0);

@@ -6,6 +6,9 @@
 
 namespace playtest {
 
+/// A weapon that reaches farther than this is worth no more for it.
+inline constexpr int kFullRange = 4;
+
 /// The heroes as they would be in the best of the player's gear that the limit on the squad's cost allows.
 std::vector<game::SquadHero> PlanOutfit(std::vector<game::SquadHero> squad, bool pistolsOnly);
 

@@ -38,19 +38,6 @@ Vec3 Jitter(Vec3 corner, const Solid& solid)
     return random.InUnitSphere() * solid.finish.jitter;
 }
 
-/// The direction in which a solid fades toward its tip colour.
-Vec3 LengthOf(const Shape& shape)
-{
-    if (shape.kind == Shape::Kind::Limb) {
-        const auto point = [](const std::vector<float>& row) { return Vec3(row[0], row[1], row[2]); };
-        return point(shape.rows.back()) - point(shape.rows.front());
-    }
-    if (shape.kind == Shape::Kind::Leaf) {
-        return kForward;
-    }
-    return shape.kind == Shape::Kind::Extrude ? kUp : glm::mat3(1)[static_cast<int>(shape.axis)];
-}
-
 /// Patterns are laid on each facet from the side that it faces most.
 Vec2 PatternPlace(Vec3 position, Vec3 normal)
 {
@@ -164,15 +151,6 @@ float ShadedHeight(const Geometry& geometry)
     return stands ? std::min(bounds.max.y * kShadedShareOfProp, kTallestFootShade) : 0;
 }
 
-bool HidesItsInside(const Solid& solid)
-{
-    constexpr float kFullTurn = 360;
-    const Shape& shape = solid.shape;
-    const bool sheet =
-        shape.kind == Shape::Kind::Leaf || shape.kind == Shape::Kind::Face || shape.kind == Shape::Kind::Plane;
-    return !sheet && !shape.open && shape.arc >= kFullTurn && solid.color.a >= 1;
-}
-
 Geometry Build(const Recipe& recipe)
 {
     Geometry geometry;
@@ -181,7 +159,8 @@ Geometry Build(const Recipe& recipe)
         const auto bone = std::ranges::find(recipe.carriers, solid.carrier) - recipe.carriers.begin();
         const std::size_t first = geometry.indices.size();
         SolidCutter(geometry, solid, static_cast<int>(bone)).Cut();
-        runs.push_back({.first = first, .count = geometry.indices.size() - first, .hides = HidesItsInside(solid)});
+        const bool hides = IsClosed(solid.shape) && solid.color.a >= 1;
+        runs.push_back({.first = first, .count = geometry.indices.size() - first, .hides = hides});
     }
     DropBuriedTriangles(geometry, runs);
     const float shadedHeight = recipe.shadedHeight ? *recipe.shadedHeight : ShadedHeight(geometry);

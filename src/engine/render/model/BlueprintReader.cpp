@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDeepestUse = 16;
 constexpr int kMostCopies = 500;
+constexpr float kUsualLampRange = 5;
 
 /// What a part inherits from the groups round it.
 struct Context {
@@ -38,17 +39,13 @@ std::string OtherSide(std::string name)
     return name;
 }
 
-Vec3 AxisVector(Shape::Axis axis)
-{
-    return glm::mat3(1)[static_cast<int>(axis)];
-}
-
 /// The same on every machine, so that a model's random numbers are too.
 std::uint64_t SeedOf(std::string_view name)
 {
+    constexpr std::uint64_t kHashPrime = 131;
     std::uint64_t seed = 0;
     for (const char c : name) {
-        seed = seed * 131 + static_cast<unsigned char>(c);
+        seed = seed * kHashPrime + static_cast<unsigned char>(c);
     }
     return seed;
 }
@@ -148,7 +145,7 @@ private:
             copy.pose = glm::translate(copy.pose, step * index);
             if (part.Has("around")) {
                 const float degrees = spread == 0 || count == 1
-                                          ? 360 * index / static_cast<float>(count)
+                                          ? kFullTurn * index / static_cast<float>(count)
                                           : spread * (index / static_cast<float>(count - 1) - 0.5f);
                 copy.pose *= glm::mat4_cast(AngleAxis(degrees, axis));
             }
@@ -298,7 +295,7 @@ private:
         if (const Yaml* light = part.Find("light")) {
             light->AllowOnly({"color", "intensity", "range"});
             node.lamp = {ReadColor((*light)["color"]), scope.Number(*light, "intensity", 1),
-                         scope.Number(*light, "range", 5)};
+                         scope.Number(*light, "range", kUsualLampRange)};
         }
     }
 

@@ -24,7 +24,7 @@ Blueprint MissingModel()
 
 void SetLocalMatrix(SceneObject& object, const Mat4& matrix)
 {
-    Vec3 scale{glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
+    Vec3 scale = AxisLengths(matrix);
     if (glm::determinant(glm::mat3(matrix)) < 0) {
         scale.x = -scale.x;
     }

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float kFullTurn = 360;
+constexpr float kHalfTurn = kFullTurn / 2;
+constexpr float kQuarterTurn = kFullTurn / 4;
 
 Vec2 OnCircle(float degrees)
 {
@@ -37,7 +38,7 @@ std::vector<Vec2> CrossSection(int sides, float square = 0)
     std::vector<Vec2> points;
     Vec2 reach{0};
     for (int i = 0; i < sides; ++i) {
-        const Vec2 point = OnCircle(90 + kFullTurn * Fraction(2 * i + 1, 2 * sides));
+        const Vec2 point = OnCircle(kQuarterTurn + kFullTurn * Fraction(2 * i + 1, 2 * sides));
         points.push_back(glm::sign(point) * glm::pow(glm::abs(point), Vec2(1 - kSquarest * square)));
         reach = glm::max(reach, glm::abs(points.back()));
     }
@@ -76,7 +77,7 @@ Facets Spin(const Shape& shape, const std::vector<Vec2>& profile, bool isLoop = 
         outline.insert(outline.end(), {{0, profile.back().y}, {0, profile.front().y}});
     }
     for (int i = 0; i <= shape.sides; ++i) {
-        const Vec2 heading = OnCircle(90 + shape.arc * (Fraction(i, shape.sides) - 0.5f));
+        const Vec2 heading = OnCircle(kQuarterTurn + shape.arc * (Fraction(i, shape.sides) - 0.5f));
         Ring& ring = rings.emplace_back();
         for (const Vec2& point : outline) {
             ring.emplace_back(heading.x * point.x, point.y, heading.y * point.x);
@@ -119,10 +120,10 @@ Facets CutCylinder(const Shape& shape)
 
 Facets CutBall(const Shape& shape)
 {
-    const float lowest = shape.kind == Shape::Kind::Dome ? 0 : -90;
+    const float lowest = shape.kind == Shape::Kind::Dome ? 0 : -kQuarterTurn;
     std::vector<Vec2> profile;
     for (int i = 0; i <= shape.segments; ++i) {
-        profile.push_back(OnCircle(Lerp(lowest, 90, Fraction(i, shape.segments))));
+        profile.push_back(OnCircle(Lerp(lowest, kQuarterTurn, Fraction(i, shape.segments))));
     }
     Facets facets = Spin(shape, profile);
     for (Facet& facet : facets) {
@@ -163,21 +164,27 @@ Ring Path(const Shape& shape)
 
 Facets CutLoft(const Shape& shape)
 {
+    enum Column { kHeight, kWidth, kDepth, kShiftZ, kShiftX, kColumns };
+
     const std::vector<Vec2> section = CrossSection(shape.sides, shape.square);
     std::vector<Ring> rings;
     for (std::vector<float> row : shape.rows) {
-        row.resize(5);
-        rings.push_back(LevelRing(section, row[0], Vec2(row[1], row[2]) / 2.0f, {row[4], row[3]}));
+        row.resize(kColumns);
+        rings.push_back(
+            LevelRing(section, row[kHeight], Vec2(row[kWidth], row[kDepth]) / 2.0f, {row[kShiftX], row[kShiftZ]}));
     }
     return Skin(rings, EndsOf(shape));
 }
 
 Facets CutLimb(const Shape& shape)
 {
+    constexpr float kNearlyParallel = 0.9f;
+    constexpr float kRoundedEnd = 0.5f;
+
     const Ring path = Path(shape);
     const std::vector<Vec2> section = CrossSection(shape.sides, shape.square);
     std::vector<Ring> rings;
-    Vec3 across = std::abs(Normalized(path[1] - path[0]).x) > 0.9f ? kForward : kRight;
+    Vec3 across = std::abs(Normalized(path[1] - path[0]).x) > kNearlyParallel ? kForward : kRight;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const bool isLast = i + 1 == path.size();
         const Vec3 along =
@@ -195,7 +202,6 @@ Facets CutLimb(const Shape& shape)
                 ring.push_back(center + (across * point.x + third * point.y) * radius * scale);
             }
         };
-        constexpr float kRoundedEnd = 0.5f;
         if (i == 0 && shape.round > 0) {
             addRing(path[i] - along * radius * shape.round * kRoundedEnd, kRoundedEnd);
         }
@@ -244,7 +250,9 @@ Facets CutLeaf(const Shape& shape)
     constexpr float kSkew = 0.75f;
     const float stride = shape.size[0] / static_cast<float>(shape.segments);
     const Vec2 fold = OnCircle(shape.fold);
-    const auto halfWidth = [&](float along) { return shape.size[1] / 2 * OnCircle(180 * std::pow(along, kSkew)).y; };
+    const auto halfWidth = [&](float along) {
+        return shape.size[1] / 2 * OnCircle(kHalfTurn * std::pow(along, kSkew)).y;
+    };
     Facets facets;
     Vec3 rib{0};
     std::array<Vec3, 2> edges{rib, rib};
@@ -346,6 +354,30 @@ Facets CutFacets(const Shape& shape)
         }
     }
     return facets;
+}
+
+Vec3 AxisVector(Shape::Axis axis)
+{
+    return glm::mat3(1)[static_cast<int>(axis)];
+}
+
+Vec3 LengthOf(const Shape& shape)
+{
+    if (shape.kind == Shape::Kind::Limb) {
+        const Ring path = Path(shape);
+        return path.back() - path.front();
+    }
+    if (shape.kind == Shape::Kind::Leaf) {
+        return kForward;
+    }
+    return shape.kind == Shape::Kind::Extrude ? kUp : AxisVector(shape.axis);
+}
+
+bool IsClosed(const Shape& shape)
+{
+    const bool sheet =
+        shape.kind == Shape::Kind::Leaf || shape.kind == Shape::Kind::Face || shape.kind == Shape::Kind::Plane;
+    return !sheet && !shape.open && shape.arc >= kFullTurn;
 }
 
 } // namespace engine

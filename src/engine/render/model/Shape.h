@@ -27,7 +27,7 @@ struct Shape {
     float depth = 0.1f;
     float flat = 1;
     float square = 0;
-    float arc = 360;
+    float arc = kFullTurn;
     float bend = 0;
     float fold = 0;
     float notch = 0;
@@ -38,5 +38,10 @@ struct Shape {
 };
 
 Facets CutFacets(const Shape& shape);
+Vec3 AxisVector(Shape::Axis axis);
+/// The direction from its foot to its tip.
+Vec3 LengthOf(const Shape& shape);
+/// Whether its facets enclose a space: it is no sheet, has its lids and goes all the way round.
+bool IsClosed(const Shape& shape);
 
 } // namespace engine
