@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t kChunkIndices = 3 * 144;
 constexpr float kLargestTexture = 4096;
+constexpr float kLargeTextureArea = 512 * 512;
 
 struct Corner {
     Vec3 position;
@@ -235,21 +236,19 @@ BakedMesh MeshCache::Bake(const Mesh& mesh, const std::vector<Material>& materia
 
 void MeshCache::MakeRoomForTextures(const std::vector<Material>& materials)
 {
-    const auto needsNewTexture = [this](const Material& material) {
+    const auto needsLargeTexture = [this](const Material& material) {
         const Sprite& texture = material.Settings().texture;
-        return texture && !textures_.contains(texture.Source());
+        return texture && texture.Size().x * texture.Size().y > kLargeTextureArea &&
+               !textures_.contains(texture.Source());
     };
-    if (std::ranges::none_of(materials, needsNewTexture)) {
+    if (std::ranges::none_of(materials, needsLargeTexture)) {
         return;
     }
 
     KeepWhatIsOnStage();
     std::set<GLuint> inSight;
     for (auto& [mesh, paintings] : meshes_) {
-        std::erase_if(paintings, [this](const Painting& painting) {
-            return painting.lastFrame < frame_ &&
-                   std::ranges::any_of(painting.baked.chunks, &BakedMesh::Chunk::texture);
-        });
+        std::erase_if(paintings, [this](const Painting& painting) { return painting.lastFrame < frame_; });
         for (const Painting& painting : paintings) {
             for (const BakedMesh::Chunk& chunk : painting.baked.chunks) {
                 inSight.insert(chunk.texture);

@@ -32,7 +32,7 @@ struct BakedMesh {
 };
 
 /// Bakes each pairing of a mesh and materials once, and keeps it for as long as the mesh lives.
-/// Textures can be large, so each new one first displaces those that are out of sight, and the meshes that wear them.
+/// A new large texture means new surroundings, so it first displaces the meshes and textures that are not on the stage.
 class MeshCache {
 public:
     void BeginFrame();

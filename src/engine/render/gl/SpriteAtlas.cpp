@@ -7,7 +7,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr glm::ivec2 kPageSize{2048, 1024};
+constexpr glm::ivec2 kPageSize{2048, 768};
 constexpr std::size_t kUsualPages = 2;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
