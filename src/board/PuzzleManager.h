@@ -62,6 +62,8 @@ public:
     ObjectRef CheckboardHolder;
     ObjectRef DisablePuzzleBg;
     ObjectRef tutorialHand;
+    /// Lights the cell of the tile that is selected.
+    ObjectRef selectionMark;
     ObjectRef Objects_UICanvas;
     ObjectRef healthBar_UICanvas;
     ObjectRef hitText_UICanvas;

@@ -62,6 +62,7 @@ void PuzzleManager::OnFrame()
     default:
         LockInventory(true);
     }
+    selectionMark->SetActive(state == GameState::SelectionStarted);
 }
 
 void PuzzleManager::LockInventory(bool locked) const
@@ -118,6 +119,7 @@ void PuzzleManager::SelectTile(Shape& tile)
         DailyBonusActionManager::Instance->oldBar = 0;
     }
     hitGo_ = tile;
+    selectionMark->SetPosition(tile.Object().Position());
     state = GameState::SelectionStarted;
 }
 

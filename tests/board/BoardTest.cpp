@@ -151,8 +151,10 @@ TEST_F(Board, TwoTapsSwapAndTheMatchedClassFiresWhileTheOthersRest)
     const float staminaBefore = Hero(kGunner).stamina;
     Hero(kRecon).stamina = 0;
     hand->TapTile({1, 2});
+    EXPECT_TRUE(Puzzle().selectionMark->IsSwitchedOn());
     hand->TapTile({0, 2});
     player->Wait(0.7f);
+    EXPECT_FALSE(Puzzle().selectionMark->IsSwitchedOn());
     EXPECT_EQ(Hero(kGunner).xp, 30);
     EXPECT_EQ(Hero(kGunner).stamina, staminaBefore);
     EXPECT_EQ(Hero(kRecon).stamina, 25);

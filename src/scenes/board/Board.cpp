@@ -43,6 +43,8 @@ Board AddBoard(SceneObject& world, SceneObject& puzzleArea)
 
     AddSprite(puzzleArea, "Backing", "board/backing", layer::kBacking, {}, {0, -2.4f});
     controller.CheckboardHolder = puzzleArea.AddChild("Checkerboard");
+    controller.selectionMark = AddSprite(puzzleArea, "Selection", "board/selection", layer::kSelection).Object();
+    controller.selectionMark->SetActive(false);
     controller.UIPoolHolder = puzzleArea.AddChild("Tiles");
     for (int look = 1; look <= kCellLooks; ++look) {
         controller.CheckboardTemplates.push_back(CheckerCellTemplate(look));

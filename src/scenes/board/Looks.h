@@ -12,6 +12,7 @@ namespace game::scenes {
 namespace layer {
 constexpr int kBacking = -10;
 constexpr int kChecker = -8;
+constexpr int kSelection = -6;
 constexpr int kTile = 0;
 constexpr int kTileIcon = 1;
 constexpr int kCounter = 2;
