@@ -17,7 +17,7 @@ struct RunOptions {
     std::string now = "2027-01-04T09:00";
     glm::ivec2 size = engine::Screen::kUsualSize;
     int fps = 30;
-    /// The language of a prepared save.
+    /// The language of a prepared save, and of the gallery's first start.
     std::string language = "en";
     /// The mission that a prepared save's squad is a match for. Empty: the save's own.
     std::optional<int> squadOf;

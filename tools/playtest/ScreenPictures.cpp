@@ -50,7 +50,7 @@ std::vector<std::filesystem::path> WriteScreenPictures(const RunOptions& run, st
                                                        const std::filesystem::path& folder, Report& report)
 {
     std::vector<std::filesystem::path> files;
-    for (const ScreenRoute& route : ScreenRoutes()) {
+    for (const ScreenRoute& route : ScreenRoutes(run.language)) {
         if (route.name.starts_with(prefix)) {
             Player player(run);
             Follow(player, route);

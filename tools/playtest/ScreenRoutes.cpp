@@ -107,13 +107,22 @@ void DisarmSquad()
     }
 }
 
-std::vector<ScreenRoute> FirstStart()
+void SwitchTutorialOn()
 {
-    const std::string confirm = "until ConfirmLanguage; tap ConfirmLanguage";
+    Values().gameTutorials = 1;
+    Values().currentTutorial = 0;
+}
+
+/// A first start offers only English and Russian. The other languages see the tutorial by switching it on again.
+std::vector<ScreenRoute> FirstStart(std::string_view language)
+{
+    const std::string choose = language == "ru" ? "until ConfirmLanguage; tap Russian" : "until ConfirmLanguage";
+    const bool isOffered = language == "en" || language == "ru";
     return {
         {"start-splash"},
-        {"start-language", "", 1, "until ConfirmLanguage"},
-        {"start-tutorial", "", 1, confirm},
+        {"start-language", "", 1, choose},
+        isOffered ? ScreenRoute{"start-tutorial", "", 1, choose + "; tap ConfirmLanguage"}
+                  : ScreenRoute{"start-tutorial", "BaseScene", 1, "", SwitchTutorialOn},
     };
 }
 
@@ -234,12 +243,13 @@ std::vector<ScreenRoute> Battles()
         route("options", "tap OptionsButton"),
         route("inventory", "tap InventoryButton; wait 1; tap EquipSlots/Slot0", LoadItems),
         route("trap-cells", "tap InventoryButton; wait 1; tap PackSlots/Slot0", LoadTraps),
-        route("trap-set", "tap InventoryButton; wait 1; tap PackSlots/Slot0; wait 1; tap 270 305; wait 6", LoadTraps),
+        route("trap-set", "tap InventoryButton; wait 1; tap PackSlots/Slot0; wait 1; tap use_button; wait 6",
+              LoadTraps),
         route("won", "autoplay; until ContinueButton"),
         {"battle-lost", "MissionScene", 150, "autoplay; until ContinueButton", DisarmSquad},
         {"bonus-intro", "DailyBonusScene", kMidway, "until IntroPopUp", ForgetLessons},
         {"bonus-board", "DailyBonusScene", kMidway, "tap GotItButton; wait 3"},
-        {"bonus-tank", "DailyBonusScene", kMidway, "tap GotItButton; wait 3; tap 135 280"},
+        {"bonus-tank", "DailyBonusScene", kMidway, "tap GotItButton; wait 3; tap BonusBar0/Tank"},
         {"bonus-result", "DailyBonusScene", kMidway, "autoplay; until EndPanel"},
         {"victory-country", "WinGameScene", 100, "until EndMenu"},
         {"victory-campaign", "WinGameScene", game::kLastMission + 1, "until EndMenu"},
@@ -248,10 +258,10 @@ std::vector<ScreenRoute> Battles()
 
 } // namespace
 
-std::vector<ScreenRoute> ScreenRoutes()
+std::vector<ScreenRoute> ScreenRoutes(std::string_view language)
 {
-    std::vector<ScreenRoute> routes;
-    for (const auto area : {FirstStart, Base, Shop, Profile, Missions, Heroes, Battles}) {
+    std::vector<ScreenRoute> routes = FirstStart(language);
+    for (const auto area : {Base, Shop, Profile, Missions, Heroes, Battles}) {
         std::ranges::move(area(), std::back_inserter(routes));
     }
     return routes;

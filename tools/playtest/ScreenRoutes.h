@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace playtest {
@@ -18,6 +19,7 @@ struct ScreenRoute {
     std::function<void()> adjust;
 };
 
-std::vector<ScreenRoute> ScreenRoutes();
+/// `language` is the one that the routes through a first start choose.
+std::vector<ScreenRoute> ScreenRoutes(std::string_view language);
 
 } // namespace playtest

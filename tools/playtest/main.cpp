@@ -38,7 +38,7 @@ void AddCommonOptions(Tool& tool)
     line.add_option_function<std::string>(
         "--size", [&](const std::string& size) { options.size = game::ParsePictureSize(size); }, "Such as 540x960");
     line.add_option("--fps", options.fps, "The fixed step")->check(CLI::PositiveNumber)->capture_default_str();
-    line.add_option("--language", options.language, "The language of a prepared save")->capture_default_str();
+    line.add_option("--language", options.language, "Of a prepared save, and of the gallery")->capture_default_str();
     line.add_option("--squad-of", options.squadOf, "Give a prepared save the squad of this mission instead");
     line.add_flag_callback(
         "--verbose", [] { engine::SetConsoleLogLevel(engine::LogLevel::Info); }, "Show the whole log");
@@ -186,7 +186,11 @@ int Run(int argc, char** argv)
     try {
         tool.commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return tool.commandLine.exit(error);
+        // A call for help arrives here too.
+        if (tool.commandLine.exit(error) == EXIT_SUCCESS) {
+            return EXIT_SUCCESS;
+        }
+        tool.report["errors"] = 1;
     } catch (const std::exception& error) {
         engine::LogError("{} (seed {})", error.what(), tool.options.seed);
     }
