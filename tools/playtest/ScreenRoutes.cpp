@@ -150,6 +150,8 @@ std::vector<ScreenRoute> Base()
         {"base-grown", "BaseScene", game::kLastMission, "", BuildEverything},
         {"base-grown-med-bay", "BaseScene", game::kLastMission, "tap MedBayButton", BuildEverything},
         {"base-grown-scavenge", "BaseScene", game::kLastMission, "tap ScavengeButton; tap Region3; tap Region15"},
+        {"base-grown-loot", "BaseScene", game::kLastMission,
+         "tap ScavengeButton; tap Region3; tap Region20; tap BuyScavenge; until CloseScavenge", BeRich},
         {"base-grown-recruits", "BaseScene", game::kLastMission, "tap RecruitButton; tap AddButton"},
         {"base-greeting", "BaseScene", 2, "", ForgetLessons},
     };
@@ -226,6 +228,7 @@ std::vector<ScreenRoute> Heroes()
         route("promotion", "tap PromoteButton", EarnPromotion),
         {"hero-med-bay", "RosterScene", 1, "tap Slots/Slot0; wait 1; tap Hero0/EditButton; tap MedBayButton",
          WoundGunner},
+        {"hero-recovering", "RosterScene", 1, "tap Slots/Slot0; wait 1; tap Hero0/EditButton", WoundGunner},
         {"hero-familiar", "RosterScene", kMidway, "tap Slots/Slot4; wait 1; tap Hero4/EditButton"},
     };
 }

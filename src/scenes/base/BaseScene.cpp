@@ -183,7 +183,7 @@ void BuildBaseScene(SceneObject& root)
                                                    {kTypeName, profile},
                                                    {kPickSkin, profile},
                                                    {kLeaveProfile, profile},
-                                                   {kRecruit, recruit},
+                                                   {kRecruit, recruit, {80, 0}},
                                                    {kOpenMap, map, {0, 50}, kFromAbove}});
     AddLanguagePanel(root, base);
 }

@@ -88,7 +88,7 @@ void AddActions(SceneObject& view, EditHero& editor)
 /// Stands in for the model of a hero who is recovering.
 void AddMedBay(SceneObject& view, EditHero& editor)
 {
-    SceneObject& zone = AddBox(view, "Ward", Span(kColumnShare, 1 - kColumnShare, 0, kFigureZoneHeight - 70));
+    SceneObject& zone = AddBox(view, "Ward", Span(kColumnShare, 1 - kColumnShare, 0, kFigureZoneHeight - kMargin));
     editor.medBaySprite = AddIcon(zone, "MedBaySign", Top(Vec2(180)), "icons/medBay").Object();
     editor.medBaySprite->SetActive(false);
 
@@ -115,7 +115,7 @@ void AddReviveTile(SceneObject& parent, EditHero& editor)
 void AddPromotionPopUp(SceneObject& popUps, EditHero& editor)
 {
     const PopUp popUp =
-        AddPopUp(popUps, "PromotePopUp", {.title = kPromotion, .size{1100, 1120}, .onClose = ClosePopUp});
+        AddPopUp(popUps, "PromotePopUp", {.title = kPromotion, .size{1100, 1136}, .onClose = ClosePopUp});
     editor.promotePopUp = popUp.object;
     AddIcon(popUp.content, "Star", TopLeft(Vec2(190), {25, 10}), "icons/star0");
     AddLabel(popUp.content, "StarText", TopRight({700, 210}), kPromotionText, text::kBody.Left());

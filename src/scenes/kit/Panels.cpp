@@ -118,19 +118,19 @@ TitleBar AddRibbon(SceneObject& parent, const Words& title, float width, float i
 PopUp AddPopUp(SceneObject& parent, std::string name, const PopUpOptions& options)
 {
     constexpr float kButtonRowHeight = 190;
-    constexpr Insets kContent{64, kHeaderHeight + kGap, 64, kButtonRowHeight + kMargin + 8};
+    const float foot = kMargin + (options.hasButtons ? kButtonRowHeight + kGap : 0);
 
     SceneObject& popUp = AddScreen(parent, std::move(name), options.sortOrder);
     popUp.SetActive(false);
     SceneObject& dimmer = AddDimmer(popUp).Object();
     SceneObject& window = AddPanel(popUp, "Window", Center(options.size));
     engine::Label& title = AddHeader(window, options.title).title;
-    SceneObject& content = AddBox(window, "Content", Fill(kContent));
+    SceneObject& content = AddBox(window, "Content", Fill({64, kHeaderHeight + kGap, 64, foot}));
     SceneObject& buttons = AddRow(window, "Buttons", BottomBand(kButtonRowHeight, kMargin, kMargin));
     if (options.onClose) {
         MakeButton(dimmer, options.onClose).sinks = false;
         dimmer.Get<engine::Button>().greys = false;
-        AddCloseButton(window, options.onClose, TopRight(Vec2(kTouchSize), Vec2(-kGap)));
+        AddCloseButton(window, options.onClose);
     }
 
     // Pivoted on the window's middle, so that the two spring up as one.

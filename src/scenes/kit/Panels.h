@@ -57,6 +57,8 @@ struct PopUpOptions {
     Words title;
     Words body;
     Vec2 size{1080, 860};
+    /// Without buttons the content reaches down to the window's foot.
+    bool hasButtons = true;
     /// With a handler the window has a close button, and a tap beside the window does the same.
     std::function<void()> onClose;
     int sortOrder = order::kPopUp;

@@ -42,9 +42,10 @@ engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std:
                            Line title, Line explanation)
 {
     const auto closeInfo = [&card] { card.ShowPopUp(*card.popupActive); };
-    SceneObject& info = AddPopUp(card.Object(), name + "Info",
-                                 {.title = title, .body = explanation, .size = {1080, 640}, .onClose = closeInfo})
-                            .object;
+    SceneObject& info =
+        AddPopUp(card.Object(), name + "Info",
+                 {.title = title, .body = explanation, .size = {1080, 560}, .hasButtons = false, .onClose = closeInfo})
+            .object;
 
     SceneObject& tile = AddPanel(grid, name, Center(kStatSize), PanelLook::Raised);
     MakeButton(tile, [&card, &info] { card.ShowPopUp(info); });

@@ -55,7 +55,7 @@ DailyBonusLadder AddDailyBonusLadder(SceneObject& parent, SceneFader& fader, std
 {
     const PopUp popUp =
         AddPopUp(parent, "DailyBonusPopUp",
-                 {.title = caption::kDailyBonus, .size = {kSafeWidth, 1620}, .onClose = std::move(onClose)});
+                 {.title = caption::kDailyBonus, .size = {kSafeWidth, 1636}, .onClose = std::move(onClose)});
     popUp.object.Add<engine::AudioSource>(engine::AudioClip("daily/ladder"));
     auto& script = popUp.object.Add<DailyBonusTowerPopUp>();
 

@@ -38,7 +38,7 @@ LootTray AddLootTray(SceneObject& parent, std::string name)
 
     SceneObject& well = AddPanel(panel, "Well", MiddleBand(400, 90, kGap + 8), PanelLook::Well);
     const ListView row =
-        AddListView(well, "Cards", Fill({8, 0, 8, 0}),
+        AddListView(well, "Cards", Fill({8, 12, 8, 12}),
                     {.axis = engine::Axis::Horizontal, .spacing = 14 - kUnusedWidth, .padding = 10 - kUnusedWidth / 2});
     // Neighbours must not move while a card bounces.
     row.content.Get<engine::Layout>().countsScale = false;

@@ -61,7 +61,7 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
          {.tutID = kAddHero, .startRot = kFromLeft, .target = addButtonOrSlot},
          {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
-         {.tutID = kOpenArmour, .tutButton = editor.armourButton, .startRot = kFromAbove},
+         {kOpenArmour, editor.armourButton, {0, 40}, kFromAbove},
          {kOpenBelts, belts.button},
          {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
          {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
