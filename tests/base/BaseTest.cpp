@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "missions/CampaignTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -31,12 +32,9 @@ using testing::Lt;
 
 class BaseTest : public CampaignTest {
 protected:
-    void StartInBase(int mission, const std::function<void()>& adjust = [] {})
+    void StartInBase(int mission, const std::function<void()>& adjust = {})
     {
-        player.StartIn("BaseScene", mission, [&adjust] {
-            std::ranges::fill(Values().eventPopUps, 1);
-            adjust();
-        });
+        player.StartIn("BaseScene", mission, adjust);
         player.Wait(1);
     }
 
@@ -385,6 +383,7 @@ TEST_F(BaseTest, TheShopReturnsToThePanelThatLedThere)
 {
     StartInBase(3);
     Tap({"MedBayButton", "ResourcesButton", "ResourcesPopUp/Window/Buttons/ShopButton", "CloseShop"});
+    EXPECT_TRUE(playtest::IsShown("MedBayGroup"));
     Tap({"MedBayGroup/Window/CloseButton", "InventoryButton", "CloseInventory", "ScavengeButton"});
     player.Until("BuyScavenge");
 }

@@ -134,6 +134,8 @@ TEST(Options, TheSquadSetUpGetsBackThePanelThatWasOpen)
     SquadSetup::Instance->groupOpen = nullptr;
     visitOptions();
     visitOptions();
+    EXPECT_FALSE(IsShown("CloseOptions"));
+    EXPECT_EQ(engine::TimeScale(), Values().gameSpeed);
 }
 
 TEST(Options, ABoardIsHeldAndLetGoHoweverTheyClose)

@@ -13,6 +13,14 @@ using playtest::FindShown;
 using playtest::IsShown;
 using playtest::Player;
 
+void LeaveAndRestart(Player& player)
+{
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    player.Restart();
+    player.Until("BaseScene");
+}
+
 void Rename(Player& player, const std::string& name)
 {
     player.Tap("NameField");
@@ -33,10 +41,7 @@ TEST(Profile, TheNameInCapitalsAndTheUniformAreKept)
     for (std::size_t tap = 0; tap <= Squad().heroSkins.size(); ++tap) {
         player.Tap("SkinButton");
     }
-    player.Tap("BaseButton");
-    player.Until("BaseScene");
-    player.Restart();
-    player.Until("BaseScene");
+    LeaveAndRestart(player);
     EXPECT_EQ(Values().playerName, "ZOË <B>");
     EXPECT_EQ(Values().playerSkin, 1);
 }
@@ -63,10 +68,7 @@ TEST(Profile, ANewLanguageShowsAtOnceAndIsKeptWithANameInItsScript)
         player.Tap("ProfileButton");
         player.Until("ProfileScene");
         Rename(player, test.typed);
-        player.Tap("BaseButton");
-        player.Until("BaseScene");
-        player.Restart();
-        player.Until("BaseScene");
+        LeaveAndRestart(player);
         EXPECT_EQ(Player::Text("MapButton"), translated);
         EXPECT_EQ(Values().playerName, test.kept);
         EXPECT_EQ(Player::Text("ProfileButton"), test.kept);
@@ -87,10 +89,7 @@ TEST(Profile, OnlyNamesThatTheGameChoseFollowTheLanguage)
     const std::string gunner = Constants::classNames.Text(ClassType::gunner);
     EXPECT_THAT(Player::Text("Slots/Slot0"), testing::HasSubstr(gunner));
 
-    player.Tap("BaseButton");
-    player.Until("BaseScene");
-    player.Restart();
-    player.Until("BaseScene");
+    LeaveAndRestart(player);
     EXPECT_EQ(Values().FindHero(0)->heroName, gunner);
     EXPECT_EQ(Values().FindHero(1)->heroName, "MINE");
     EXPECT_EQ(Player::Text("ProfileButton"), "НОВИЧОК");
@@ -181,10 +180,7 @@ TEST(GoalsScreen, AReachedGoalPaysOnceEvenBeyondTheGoldLimit)
     EXPECT_FALSE(player.CanTap("CollectButton"));
     EXPECT_FALSE(IsShown("Uncollected"));
 
-    player.Tap("BaseButton");
-    player.Until("BaseScene");
-    player.Restart();
-    player.Until("BaseScene");
+    LeaveAndRestart(player);
     EXPECT_EQ(Values().gold, Values().goldMax + 3 + 5);
     EXPECT_EQ(std::ranges::count(Values().goalStats.at(4), kGoalCollected), 2);
 }

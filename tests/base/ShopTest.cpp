@@ -1,10 +1,10 @@
+#include "PlayedGame.h"
 #include "base/Supplies.h"
 #include "board/PuzzleManager.h"
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using playtest::IsShown;
 using playtest::Player;
 
-class Shop : public testing::Test {
+class Shop : public PlayedGame {
 protected:
     void Enter(int gold, const char* chip = "GoldButton")
     {
@@ -37,8 +37,6 @@ protected:
         PressBuy(offer);
         player.Tap("ConfirmButton");
     }
-
-    Player player;
 };
 
 TEST_F(Shop, ItemsAndBundlesArePaidOnceAndKept)
@@ -48,10 +46,9 @@ TEST_F(Shop, ItemsAndBundlesArePaidOnceAndKept)
     Buy("Equipment", "EquipmentBundle");
     Buy("Featured", "PackBundle");
     Buy("Pack", "ZOMBIETRAP");
-    EXPECT_EQ(Player::Text("ZOMBIETRAP/Card/Words/Details/Owned"), "Owned: x9");
+    EXPECT_EQ(Text("ZOMBIETRAP/Card/Words/Details/Owned"), "Owned: x9");
 
-    player.Restart();
-    player.Until("BaseScene");
+    RestartToBase();
     EXPECT_EQ(Values().gold, 0);
     EXPECT_EQ(Values().eiQty, (std::vector{5, 5, 10, 5, 4}));
     EXPECT_EQ(Values().piQty, (std::vector{5, 5, 5, 5, 4, 9}));
@@ -65,7 +62,7 @@ TEST_F(Shop, AnOfferIsExplainedButNotSoldWithoutTheGold)
     EXPECT_FALSE(IsShown("ConfirmButton"));
 
     player.Tap("AP AMMO/Card/InfoButton");
-    EXPECT_EQ(Player::Text("Window/Description"), Constants::equipDescription.Text(0));
+    EXPECT_EQ(Text("Window/Description"), Constants::equipDescription.Text(0));
     player.Tap("ConfirmButton");
     EXPECT_EQ(Values().gold, 3);
     EXPECT_EQ(Values().eiQty.at(0), 4);
@@ -84,7 +81,7 @@ TEST_F(Shop, ResourcesMayPassTheLimitButAreNotSoldBeyondIt)
     EXPECT_TRUE(IsShown("Sack/Card/Words/Details/Full"));
 
     player.Tap("CloseShop");
-    EXPECT_EQ(Player::Text("GoldButton"), "15");
+    EXPECT_EQ(Text("GoldButton"), "15");
     EXPECT_TRUE(IsShown("Briefing"));
 }
 
@@ -117,8 +114,7 @@ TEST_F(Shop, AFinishedVideoPaysTwoGoldAndASkippedOneNone)
         player.Wait(16);
     }
     player.Tap("CloseShop");
-    player.Restart();
-    player.Until("BaseScene");
+    RestartToBase();
     EXPECT_EQ(Values().gold, 4);
 }
 

@@ -1,9 +1,9 @@
+#include "PlayedGame.h"
 #include "base/Base.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
 #include "missions/TutorialSteps.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 #include "playtest/campaign/Newcomer.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +14,7 @@ namespace {
 using playtest::Player;
 
 /// A newcomer who only ever presses where the hand points.
-class TutorialTest : public testing::Test {
+class TutorialTest : public PlayedGame {
 protected:
     TutorialTest()
     {
@@ -37,7 +37,6 @@ protected:
         FollowHandUntil([] { return InScene(SceneName::MissionScene); });
     }
 
-    Player player;
     std::set<int> stepsSeen;
 };
 
@@ -77,10 +76,7 @@ TEST_F(TutorialTest, GoesOnWhenTheButtonsThemselvesAreTapped)
     player.Type("Ada");
     player.Press("return");
     EXPECT_EQ(Values().playerName, "ADA");
-    for (const char* button :
-         {"SkinButton", "BaseButton", "RecruitButton", "RecruitGroup/Window/CloseButton", "MapButton"}) {
-        player.Tap(button);
-    }
+    Tap({"SkinButton", "BaseButton", "RecruitButton", "RecruitGroup/Window/CloseButton", "MapButton"});
     player.Until("MapScene");
 }
 
@@ -89,7 +85,9 @@ TEST_F(TutorialTest, LeadsBackFromALookAtTheBriefing)
     FollowHandUntil([] { return Values().currentTutorial == squad_tutorial::kAddHero; });
     player.Tap("BriefingButton");
     player.Wait(1);
+    EXPECT_TRUE(playtest::IsShown("Briefing"));
     FollowHandIntoBattle();
+    EXPECT_EQ(stepsSeen.size(), 15);
 }
 
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
@@ -97,8 +95,7 @@ class TutorialRestartTest : public TutorialTest, public testing::WithParamInterf
 TEST_P(TutorialRestartTest, CanStillBeFinished)
 {
     FollowHandUntil([] { return Values().currentTutorial == GetParam(); });
-    player.Restart();
-    player.Until("BaseScene");
+    RestartToBase();
     player.Wait(2);
     EXPECT_EQ(Values().currentTutorial, GetParam());
     FollowHandIntoBattle();

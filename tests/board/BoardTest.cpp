@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -45,12 +46,7 @@ protected:
     {
         player.emplace(options);
         hand.emplace(*player);
-        player->StartIn("MissionScene", 3, [&adjust] {
-            std::ranges::fill(Values().eventPopUps, 1);
-            if (adjust) {
-                adjust();
-            }
-        });
+        player->StartIn("MissionScene", 3, adjust);
         ASSERT_TRUE(hand->AwaitTurn());
         Toughen();
     }

@@ -1,3 +1,4 @@
+#include "PlayedGame.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/ShootScript.h"
 #include "core/DefaultGameValues.h"
@@ -8,14 +9,13 @@
 #include "engine/platform/Strings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
 #include "heroes/ArmourPanel.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gear.h"
 #include "heroes/WeaponPanel.h"
 #include "missions/SquadSetup.h"
-#include "playtest/Player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void OwnEverything()
     }
 }
 
-class HeroEditor : public testing::Test {
+class HeroEditor : public PlayedGame {
 protected:
     void Open(int rosterID, const std::function<void()>& adjust = {})
     {
@@ -64,14 +64,6 @@ protected:
 
     void Edit(int rosterID) { TapInList(fmt::format("Hero{}/EditButton", rosterID)); }
 
-    void TapInList(const std::string& target)
-    {
-        player.Until(target);
-        engine::SceneObject& object = Player::Shown(target);
-        object.FindInParents<engine::ScrollView>()->Reveal(object);
-        player.Tap(target);
-    }
-
     void Rename(const std::string& name)
     {
         player.Tap("HeroName");
@@ -81,8 +73,7 @@ protected:
 
     void Restart()
     {
-        player.Restart();
-        player.Until("BaseScene");
+        RestartToBase();
         player.Wait(1);
     }
 
@@ -106,8 +97,6 @@ protected:
     }
 
     static EditHero& Editor() { return SquadSetup::Instance->editHero->Get<EditHero>(); }
-
-    Player player;
 };
 
 TEST_F(HeroEditor, NewGearShowsOnTheModelAndSurvivesARestart)
@@ -150,11 +139,11 @@ TEST_F(HeroEditor, TheWornBeltComesOffAndLeavesNoTextBehind)
     });
     player.Tap("ArmourTab");
     player.Tap("BeltTab");
-    EXPECT_NE(Player::Text("Details/Effects"), "");
+    EXPECT_NE(Text("Details/Effects"), "");
     TapInList("Armour0");
     EXPECT_EQ(Hero().equip, SquadHero::kNone);
-    EXPECT_EQ(Player::Text("Details/Header"), "BELTS");
-    EXPECT_EQ(Player::Text("Details/Effects"), "");
+    EXPECT_EQ(Text("Details/Header"), "BELTS");
+    EXPECT_EQ(Text("Details/Effects"), "");
 }
 
 TEST_F(HeroEditor, BothListsSortEveryWayAndReopenOnTheCarriedWeapon)
@@ -199,7 +188,7 @@ TEST_F(HeroEditor, TheCarriedWeaponSetsItsSightAgainstItsWeight)
     for (const auto& [strength, effects] : {std::pair(35, "-6 accuracy"), {20, "Too heavy"}, {99, "+5 accuracy"}}) {
         Hero().strength = strength;
         player.Tap("WeaponsTab");
-        EXPECT_THAT(Player::Text("Details/Effects"), HasSubstr(effects));
+        EXPECT_THAT(Text("Details/Effects"), HasSubstr(effects));
         player.Tap("StatsTab");
     }
 }
@@ -226,17 +215,17 @@ TEST_F(HeroEditor, TheExperienceBarOffersTrainingUntilItIsFull)
         Hero(kRecon).rank = 3;
         Hero(kRecon).xp = 1100;
     });
-    EXPECT_EQ(Player::Text("Gauge/Percent"), "50%");
+    EXPECT_EQ(Text("Gauge/Percent"), "50%");
     EXPECT_EQ(Player::Shown("Gauge/Percent").LocalPosition().x, -8.5f);
-    EXPECT_THAT(Player::Text("Text/Skill"), HasSubstr("30%"));
+    EXPECT_THAT(Text("Text/Skill"), HasSubstr("30%"));
     EXPECT_TRUE(player.CanTap("TrainButton"));
     EXPECT_FALSE(player.CanTap("RankUpButton"));
 
     // The editor is hidden without being closed, and then opened on someone else.
     SquadSetup::Instance->ShowSquadRoster();
     Edit(kRecon);
-    EXPECT_EQ(Player::Text("Gauge/Percent"), "100%");
-    EXPECT_THAT(Player::Text("Gauge/Needed"), HasSubstr("-100"));
+    EXPECT_EQ(Text("Gauge/Percent"), "100%");
+    EXPECT_THAT(Text("Gauge/Needed"), HasSubstr("-100"));
     EXPECT_FALSE(player.CanTap("TrainButton"));
     EXPECT_TRUE(player.CanTap("RankUpButton"));
 }
@@ -253,13 +242,13 @@ TEST_F(HeroEditor, RankUpKeepsToTheCapsAndRemindsOnceOfUnspentPoints)
     player.Tap("Health/Plus");
     player.Tap("Health/Plus");
     EXPECT_FALSE(player.CanTap("Health/Plus"));
-    const std::string previewedPower = Player::Text("Preview/Power/Value");
+    const std::string previewedPower = Text("Preview/Power/Value");
 
     player.Tap("ConfirmRankUp");
     player.Tap("ReminderPopUp/Window/CloseButton");
     EXPECT_EQ(Hero().rank, 1);
     player.Tap("ConfirmRankUp");
-    EXPECT_EQ(Player::Text("Career/Power/Value"), previewedPower);
+    EXPECT_EQ(Text("Career/Power/Value"), previewedPower);
 
     Restart();
     EXPECT_EQ(std::tuple(Hero().rank, Hero().health, Hero().xp, Values().resources), std::tuple(2, 4.0f, 300, 0));
@@ -297,10 +286,10 @@ TEST_F(HeroEditor, TrainingConsumesThePartnersAndIsStoredAtOnce)
     EXPECT_FALSE(IsShown("Partner52/AddButton"));
 
     TapInList("Partner50/AddButton");
-    EXPECT_EQ(Player::Text("Rank/Gain"), "+0");
+    EXPECT_EQ(Text("Rank/Gain"), "+0");
     EXPECT_FALSE(IsShown("RankUpButton"));
     TapInList("Partner51/AddButton");
-    EXPECT_EQ(Player::Text("Rank/Gain"), "+1");
+    EXPECT_EQ(Text("Rank/Gain"), "+1");
     player.Tap("ConfirmTraining");
     EXPECT_EQ(Values().resources, 50);
     EXPECT_FALSE(Values().FindHero(kFirstSpare));

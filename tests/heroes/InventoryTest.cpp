@@ -1,15 +1,16 @@
+#include "PlayedGame.h"
 #include "battle/flow/ActionManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
-#include "engine/ui/ScrollView.h"
 #include "heroes/Items.h"
 #include "heroes/SquadButtonIcon.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@ namespace game {
 namespace {
 
 using playtest::IsShown;
-using playtest::Player;
 using testing::ElementsAre;
+using units::ActiveEnemies;
 
 constexpr LootType kEquip = LootType::equipitem;
 constexpr LootType kPack = LootType::packitem;
@@ -43,13 +44,6 @@ Hero_actions& Member(int slot)
     return *ActionManager::Instance->squadMemberScript.at(slot);
 }
 
-std::vector<Zombie_actions*> ActiveEnemies()
-{
-    auto enemies = ActionManager::Instance->EnemyHolder->FindAllInChildren<Zombie_actions>();
-    std::erase_if(enemies, [](const Zombie_actions* enemy) { return !enemy->Object().IsActive(); });
-    return enemies;
-}
-
 float EnemyHealth()
 {
     float sum = 0;
@@ -64,7 +58,7 @@ std::vector<SquadButtonIcon*> Targets()
     return engine::World::Current().FindAllActive<SquadButtonIcon>();
 }
 
-class Inventory : public testing::Test {
+class Inventory : public PlayedGame {
 protected:
     void OpenInRoster(const std::vector<int>& carriers)
     {
@@ -77,9 +71,7 @@ protected:
         if (const char* tab = type == kEquip ? "EquipTab" : "PackTab"; player.CanTap(tab)) {
             player.Tap(tab);
         }
-        engine::SceneObject& entry = Player::Shown(fmt::format("Item{}", id));
-        entry.FindInParents<engine::ScrollView>()->Reveal(entry);
-        player.Tap(entry.Name());
+        TapInList(fmt::format("Item{}", id));
     }
 
     void OpenInBattle(LootType type, int id)
@@ -115,7 +107,6 @@ protected:
         board.AwaitTurn();
     }
 
-    Player player;
     playtest::BoardPlayer board{player};
 };
 
@@ -130,8 +121,8 @@ TEST_F(Inventory, EachCarrierGivesASlotAndNoUnitIsEverLost)
     EXPECT_FALSE(IsShown("Item2"));
 
     player.Tap("EquipSlots/Slot0");
-    EXPECT_EQ(Player::Text("Item2/Quantity"), "x1");
-    EXPECT_THAT(Player::Text("EquipLoadout/Counter"), testing::HasSubstr("(1/2)"));
+    EXPECT_EQ(Text("Item2/Quantity"), "x1");
+    EXPECT_THAT(Text("EquipLoadout/Counter"), testing::HasSubstr("(1/2)"));
 
     player.Tap("CloseInventory");
     Values().FindHero(3)->equip = SquadHero::kNone;
@@ -145,7 +136,7 @@ TEST_F(Inventory, TheBaseOnlyDescribesAnItem)
     player.StartIn("BaseScene", kMission, [] { Supply({0}); });
     player.Tap("InventoryButton");
     Load(kPack, static_cast<int>(PackItem::Medikit));
-    EXPECT_EQ(Player::Text("Description/Name"), "MEDIKIT");
+    EXPECT_EQ(Text("Description/Name"), "MEDIKIT");
     EXPECT_THAT(ItemStock(kPack), testing::Each(1));
 }
 

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "PlayedGame.h"
 #include "core/Campaign.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 #include "playtest/Sight.h"
 
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <string>
-
 namespace game {
 
 /// Plays the screens round a battle by taps.
-class CampaignTest : public testing::Test {
+class CampaignTest : public PlayedGame {
 protected:
     static SquadHero& Hero(int rosterID) { return *Values().FindHero(rosterID); }
-    static std::string Text(std::string_view target) { return playtest::Player::Text(target); }
 
     static void Bench(int rosterID)
     {
@@ -35,13 +31,6 @@ protected:
         values.currentCountryNum = CountryOfProvince(values.provinceReached);
     }
 
-    void Tap(std::initializer_list<std::string_view> targets)
-    {
-        for (const std::string_view target : targets) {
-            player.Tap(target);
-        }
-    }
-
     void StartBattle()
     {
         player.Tap("StartButton");
@@ -54,8 +43,6 @@ protected:
         playtest::BoardPlayer(player).PlayToEnd();
         player.Until("ContinueButton");
     }
-
-    playtest::Player player;
 };
 
 } // namespace game

@@ -83,8 +83,7 @@ TEST_F(MissionEndTest, GivingUpSendsTheFallenToTheMedBayWithNothing)
     const int experience = Hero(0).xp;
     Tap({"RetryButton", "GoldPopUp/Window/CloseButton", "ContinueButton"});
     player.Until("MapScene");
-    player.Restart();
-    player.Until("BaseScene");
+    RestartToBase();
 
     EXPECT_EQ(Values().gold, 4);
     EXPECT_EQ(Values().resources, resources);

@@ -1,4 +1,5 @@
 #include "battle/flow/ActionManager.h"
+#include "battle/flow/BattleTest.h"
 #include "battle/flow/EntryStyles.h"
 #include "battle/flow/Floater.h"
 #include "battle/flow/HealthBar.h"
@@ -19,7 +20,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 
 #include <gmock/gmock.h>
 
@@ -30,17 +30,10 @@ using namespace testing;
 using engine::Vec2;
 using engine::Vec3;
 
-class BattleFlow : public Test {
+class BattleFlow : public BattleTest {
 protected:
-    static ActionManager& Battle() { return *ActionManager::Instance; }
     static GameState State() { return PuzzleManager::Instance->state; }
     static Hero_actions& Hero(int lane) { return *Battle().squadMemberScript.at(lane); }
-
-    void Start(int mission)
-    {
-        player.StartIn("MissionScene", mission);
-        ASSERT_TRUE(playtest::BoardPlayer(player).AwaitTurn());
-    }
 
     /// A battle with nobody on the field, for tests that let no frame pass.
     void StartEmpty()
@@ -98,7 +91,6 @@ protected:
         }
     }
 
-    playtest::Player player;
     int nextId = 100;
 };
 
@@ -235,7 +227,7 @@ TEST_F(BattleFlow, TheWaveChangeSlidesTheFieldAndLeavesTrapsAndItemsBehind)
     EXPECT_FALSE(Battle().CheckForExistingTrap(0, 4));
     EXPECT_FALSE(Hero(0).useGum);
     EXPECT_EQ(Battle().enemiesAlive, 3);
-    EXPECT_THAT(player.Text("ComboText"), HasSubstr("2/3"));
+    EXPECT_THAT(Text("ComboText"), HasSubstr("2/3"));
 }
 
 TEST_F(BattleFlow, AWinShowsTheBannerAndFliesToTheCrate)
@@ -328,9 +320,9 @@ TEST_F(BattleFlow, TheSkillCardFollowsTheTappedBarAndGivesTheBoardBack)
         player.Wait(0.3f);
         EXPECT_EQ(State(), GameState::SkillPopUp);
     }
-    EXPECT_EQ(player.Text("Health/Value"), "56/120");
-    EXPECT_EQ(player.Text("XpPercent"), "50%");
-    EXPECT_THAT(player.Text("XpToGo"), HasSubstr("150"));
+    EXPECT_EQ(Text("Health/Value"), "56/120");
+    EXPECT_EQ(Text("XpPercent"), "50%");
+    EXPECT_THAT(Text("XpToGo"), HasSubstr("150"));
 
     player.Tap("SkillCard/Stats/Accuracy");
     player.Tap("AccuracyInfo/Window/CloseButton");

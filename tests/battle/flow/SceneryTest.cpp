@@ -1,10 +1,9 @@
 #include "battle/flow/ActionManager.h"
+#include "battle/flow/BattleTest.h"
 #include "battle/flow/SceneSetter.h"
 #include "battle/flow/SceneryHelpers.h"
 #include "core/DefaultGameValues.h"
 #include "engine/render/MeshRenderer.h"
-#include "playtest/BoardPlayer.h"
-#include "playtest/Player.h"
 
 #include <gmock/gmock.h>
 
@@ -14,19 +13,7 @@ namespace game {
 namespace {
 
 using namespace testing;
-
-class Scenery : public Test {
-protected:
-    static ActionManager& Battle() { return *ActionManager::Instance; }
-
-    void Start(int mission, const std::function<void()>& adjust = {})
-    {
-        player.StartIn("MissionScene", mission, adjust);
-        ASSERT_TRUE(playtest::BoardPlayer(player).AwaitTurn());
-    }
-
-    playtest::Player player;
-};
+using Scenery = BattleTest;
 
 TEST_F(Scenery, TheBunkerIsTanInTheSecondAndFourthCountry)
 {
