@@ -54,6 +54,18 @@ Vec3 Channel::Sample(float time, bool loop, Vec3 rest) const
            span * t * (1 - t) * (leaving * (1 - t) - arriving * t);
 }
 
+void AnimationClip::Prefetch() const
+{
+    for (const BoneTrack& track : tracks) {
+        for (const Channel* channel : {&track.move, &track.turn, &track.scale}) {
+            if (!channel->keys.empty()) {
+                __builtin_prefetch(&channel->keys.front());
+                __builtin_prefetch(&channel->keys.back());
+            }
+        }
+    }
+}
+
 BonePose AnimationClip::Sample(std::size_t bone, float time) const
 {
     if (bone >= tracks.size()) {

@@ -48,6 +48,8 @@ struct AnimationClip {
 
     /// `time` counts lengths of the clip. One that does not loop holds its last pose.
     BonePose Sample(std::size_t bone, float time) const;
+    /// Tells the processor that every bone is about to be sampled.
+    void Prefetch() const;
 };
 
 } // namespace engine

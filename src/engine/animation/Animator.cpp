@@ -8,8 +8,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
+namespace {
+
+constexpr float kForever = std::numeric_limits<float>::infinity();
+constexpr float kUnsettled = -kForever;
+
+} // namespace
 
 class AnimationSystem : public System {
 public:
@@ -54,6 +61,13 @@ struct Animator::Playback {
 
     void Show(const AnimationClip& shownClip, float at, float weight)
     {
+        // Drawing the last frame has emptied the caches, so the whole skeleton is sent for before the first bone is used.
+        for (const Bone& bone : bones) {
+            if (const SceneObject* object = bone.object.Get()) {
+                object->PrefetchPose();
+            }
+        }
+        shownClip.Prefetch();
         for (std::size_t i = 0; i < bones.size(); ++i) {
             if (Bone& bone = bones[i]; SceneObject* object = bone.object.Get()) {
                 const BonePose pose = shownClip.Sample(i, at);
@@ -80,6 +94,8 @@ struct Animator::Playback {
     float time = 0;
     float fadeSeconds = 0;
     float fadeLeft = 0;
+    /// No transition can be taken before this time, unless a parameter changes.
+    float settledUntil = kUnsettled;
 };
 
 Animator::Animator(AnimatorController controller) : controller_(std::move(controller)) {}
@@ -94,13 +110,19 @@ void Animator::SetController(AnimatorController controller)
 
 void Animator::SetFloat(std::string_view name, float value)
 {
-    parameters_[std::string(name)] = value;
+    auto found = std::ranges::find(parameters_, name, &Parameter::name);
+    if (found == parameters_.end()) {
+        found = parameters_.insert(found, {std::string(name)});
+    }
+    if (std::exchange(found->value, value) != value && playback_) {
+        playback_->settledUntil = kUnsettled;
+    }
 }
 
 float Animator::GetFloat(std::string_view name) const
 {
-    const auto found = parameters_.find(name);
-    return found == parameters_.end() ? 0 : found->second;
+    const auto found = std::ranges::find(parameters_, name, &Parameter::name);
+    return found == parameters_.end() ? 0 : found->value;
 }
 
 void Animator::Play(std::string_view state, float normalisedTime)
@@ -152,7 +174,9 @@ void Animator::Step(float seconds)
     if (playback_ && playback_->clip) {
         playback_->time += seconds * playback_->set.states[playback_->state].speed / playback_->clip->seconds;
         playback_->fadeLeft -= seconds;
-        TakeTransition();
+        if (playback_->time >= playback_->settledUntil) {
+            TakeTransition();
+        }
     }
     // A hook may have swapped the controller or switched the animator off.
     if (Playback* playback = playback_.get(); playback && playback->clip) {
@@ -186,10 +210,15 @@ bool Animator::Hold(const std::vector<AnimationCondition>& conditions) const
 
 void Animator::TakeTransition()
 {
-    const Playback& playback = *playback_;
+    Playback& playback = *playback_;
+    playback.settledUntil = kForever;
     const AnimationState& state = playback.set.states[playback.state];
     const auto take = [&](const AnimationTransition& transition) {
-        if (playback.time < transition.after || !Hold(transition.conditions)) {
+        if (playback.time < transition.after) {
+            playback.settledUntil = std::min(playback.settledUntil, transition.after);
+            return false;
+        }
+        if (!Hold(transition.conditions)) {
             return false;
         }
         for (const std::string& trigger : transition.usesUp) {
@@ -220,6 +249,7 @@ void Animator::Enter(int state, float fadeSeconds, float normalisedTime)
     playback.clip = &playback.set.Clip(choice->clip);
     playback.state = state;
     playback.time = normalisedTime;
+    playback.settledUntil = kUnsettled;
     playback.fadeLeft = playback.fadeSeconds = fadeSeconds;
     for (Playback::Bone& bone : playback.bones) {
         bone.fadingFrom = bone.shown;

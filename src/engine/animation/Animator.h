@@ -57,6 +57,10 @@ public:
 private:
     friend class AnimationSystem;
     struct Playback;
+    struct Parameter {
+        std::string name;
+        float value = 0;
+    };
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -69,7 +73,7 @@ private:
     void FireHook(const std::string& name, Event<> Hook::* event);
 
     AnimatorController controller_;
-    std::map<std::string, float, std::less<>> parameters_;
+    std::vector<Parameter> parameters_;
     std::map<std::string, Hook> hooks_;
     std::unique_ptr<Playback> playback_;
 };

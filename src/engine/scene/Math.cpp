@@ -19,7 +19,8 @@ float Wrapped(float degrees)
 
 Quat Euler(Vec3 degrees)
 {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    const Vec3 angles = glm::radians(degrees);
+    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) * glm::angleAxis(angles.z, kForward);
 }
 
 Quat Euler(float x, float y, float z)

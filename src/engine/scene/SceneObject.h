@@ -112,6 +112,8 @@ public:
 
     Mat4 LocalMatrix() const;
     const Mat4& WorldMatrix() const;
+    /// Tells the processor that the pose is about to be set.
+    void PrefetchPose() const;
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     /// An axis scaled to zero counts as unscaled.
     Vec3 ToLocal(Vec3 worldPoint) const;
@@ -155,8 +157,8 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
-    mutable Mat4 worldMatrix_{1};
     mutable bool moved_ = true;
+    mutable Mat4 worldMatrix_{1};
 };
 
 template <class T>

@@ -63,6 +63,13 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const
     return glm::conjugate(localRotation_) * (inParent - localPosition_) / scale;
 }
 
+void SceneObject::PrefetchPose() const
+{
+    __builtin_prefetch(children_.data());
+    __builtin_prefetch(&localPosition_);
+    __builtin_prefetch(&moved_);
+}
+
 void SceneObject::MarkMoved()
 {
     // Everything under a moved object is marked already.
