@@ -67,6 +67,17 @@ double EmptyFrameMs(Display& display)
     return Percentile(timings, 50);
 }
 
+/// A second of the splash's three, drawn as the game draws it.
+void WatchSplash(Player& player)
+{
+    player.aroundFrame = [&player](const Frame& frame) {
+        frame();
+        Show(player.GetDisplay());
+    };
+    player.Wait(1);
+    player.aroundFrame = {};
+}
+
 /// The longest frame from the one that loads the scene to the end of its first second.
 double LoadMs(Player& player, std::string_view scene, int mission)
 {
@@ -137,7 +148,7 @@ void Bench(const RunOptions& options, const BenchOptions& bench, Report& report)
         Show(player->GetDisplay());
     }));
     report["emptyFrameMs"] = EmptyFrameMs(player->GetDisplay());
-    player->Wait(1);
+    WatchSplash(*player);
 
     report["firstBaseMs"] = LoadMs(*player, "BaseScene", bench.mission);
     Timings changes;

@@ -118,6 +118,10 @@ public:
     {
         atlas_.BeginFrame();
         meshes_.BeginFrame();
+        // A game opens on a still picture. Once that is up there is time to spare, and later there is none.
+        if (std::exchange(hasDrawn_, true)) {
+            painter_.Rehearse(meshes_);
+        }
         const Camera* camera = Camera::Main().Get();
         const Layers layers = CollectLayers(camera);
         const std::vector<Placed> placed = Place(layers.batch);
@@ -261,6 +265,7 @@ private:
     gl::Studio studio_{meshes_, painter_};
     gl::SpriteAtlas atlas_{[this](const Sprite& icon, glm::ivec2 pixels) { return PaintIcon(icon, pixels); }};
     std::optional<gl::Target> target_;
+    bool hasDrawn_ = false;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}

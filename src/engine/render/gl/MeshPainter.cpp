@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine::gl {
 namespace {
@@ -39,6 +40,14 @@ bool IsInked(const Subject& subject, const Shot& shot)
 {
     return shot.air.inkWidth > 0 && !shot.shadowed.empty() && subject.renderer->takesInk &&
            !subject.renderer->bones.empty();
+}
+
+void UseSolidState()
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 } // namespace
@@ -94,7 +103,7 @@ void MeshPainter::FitShadows()
     shadowTexel_ = std::max(texel.x, texel.y);
 }
 
-void MeshPainter::DrawShadows(std::span<const Subject> subjects)
+void MeshPainter::BeginShadowMap() const
 {
     const PixelBox map{{}, glm::ivec2(shadowMapSize_)};
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
@@ -105,9 +114,12 @@ void MeshPainter::DrawShadows(std::span<const Subject> subjects)
     // The rim stays clear, so whatever lies beyond the map is in the sun.
     constexpr int kRim = 2;
     PixelBox{glm::ivec2(kRim), map.size - 2 * kRim}.SetAsScissor();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+}
+
+void MeshPainter::DrawShadows(std::span<const Subject> subjects)
+{
+    BeginShadowMap();
+    UseSolidState();
     // Only the far sides cast, so no lit facet shadows itself and the ground costs nothing.
     glCullFace(GL_FRONT);
 
@@ -140,10 +152,7 @@ std::vector<const Subject*> MeshPainter::InView(std::span<const Subject> subject
 
 void MeshPainter::DrawSolid(std::span<const Subject> subjects)
 {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    UseSolidState();
     for (const Subject* subject : InView(subjects, false)) {
         glCullFace(GL_BACK);
         DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
@@ -164,6 +173,36 @@ void MeshPainter::DrawSeeThrough(std::span<const Subject> subjects)
     for (const Subject* subject : InView(subjects, true)) {
         DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
     }
+}
+
+void MeshPainter::Rehearse(MeshCache& meshes)
+{
+    // Those with a texture are left out, because the driver compiles them afresh for each kind of texture.
+    static constexpr std::array<unsigned, 9> kUsual{0,
+                                                    Skinned,
+                                                    Hull | Skinned,
+                                                    Shadowed,
+                                                    Shadowed | Skinned,
+                                                    Shadowed | Swaying,
+                                                    DepthOnly,
+                                                    DepthOnly | Skinned,
+                                                    DepthOnly | Swaying};
+    const auto next = std::ranges::find_if(kUsual, [this](unsigned features) { return !programs_.contains(features); });
+    if (next == kUsual.end()) {
+        return;
+    }
+    SceneObject extra("Extra");
+    const Subject subject(extra.Add<MeshRenderer>(Mesh::Plane()), meshes);
+    const Shot shot;
+    const Target target({1, 1});
+    Prepare(shot, {});
+    if (*next & DepthOnly) {
+        BeginShadowMap();
+    } else {
+        target.Begin(target.Box(), kClear);
+    }
+    UseSolidState();
+    DrawSubject(subject, *next);
 }
 
 void MeshPainter::DrawSubject(const Subject& subject, unsigned features)

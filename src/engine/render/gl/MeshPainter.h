@@ -17,10 +17,15 @@ public:
     void DrawSolid(std::span<const Subject> subjects);
     void DrawSeeThrough(std::span<const Subject> subjects);
 
+    /// A driver finishes compiling a program only when something is drawn with it, which can take a sixth of a second.
+    /// This draws with one of the usual programs that is still new, if there is any. It changes the bound framebuffer.
+    void Rehearse(MeshCache& meshes);
+
 private:
     enum Feature : unsigned { Skinned = 1, Swaying = 2, Textured = 4, Shadowed = 8, DepthOnly = 16, Hull = 32 };
 
     void FitShadows();
+    void BeginShadowMap() const;
     void DrawShadows(std::span<const Subject> subjects);
     std::vector<const Subject*> InView(std::span<const Subject> subjects, bool seeThrough) const;
     void DrawSubject(const Subject& subject, unsigned features);
