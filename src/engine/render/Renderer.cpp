@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 using Placed = gl::QuadPainter::Placed;
+using NewIcons = gl::SpriteAtlas::NewIcons;
 using Depth = gl::QuadPainter::Depth;
 
 /// One frame's flat pictures, in the order they are drawn.
@@ -114,9 +115,9 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    void Draw()
+    void Draw(NewIcons newIcons)
     {
-        atlas_.BeginFrame();
+        atlas_.BeginFrame(newIcons);
         meshes_.BeginFrame();
         // A game opens on a still picture. Once that is up there is time to spare, and later there is none.
         if (std::exchange(hasDrawn_, true)) {
@@ -274,7 +275,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw()
 {
-    device_->Draw();
+    device_->Draw(NewIcons::Few);
 }
 
 void Renderer::Finish()
@@ -289,7 +290,7 @@ const RenderStats& Renderer::Stats() const
 
 Bitmap Renderer::Capture()
 {
-    Draw();
+    device_->Draw(NewIcons::All);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Bitmap picture = gl::ReadPixels(PictureBox());
     for (Bitmap::Pixel& pixel : picture.pixels) {

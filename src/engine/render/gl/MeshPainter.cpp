@@ -177,22 +177,24 @@ void MeshPainter::DrawSeeThrough(std::span<const Subject> subjects)
 
 void MeshPainter::Rehearse(MeshCache& meshes)
 {
-    // Those with a texture are left out, because the driver compiles them afresh for each kind of texture.
-    static constexpr std::array<unsigned, 9> kUsual{0,
-                                                    Skinned,
-                                                    Hull | Skinned,
-                                                    Shadowed,
-                                                    Shadowed | Skinned,
-                                                    Shadowed | Swaying,
-                                                    DepthOnly,
-                                                    DepthOnly | Skinned,
-                                                    DepthOnly | Swaying};
+    static constexpr std::array<unsigned, 11> kUsual{0,
+                                                     Skinned,
+                                                     Skinned | Textured,
+                                                     Skinned | Hull,
+                                                     Shadowed,
+                                                     Shadowed | Swaying,
+                                                     Shadowed | Skinned,
+                                                     Shadowed | Skinned | Textured,
+                                                     DepthOnly,
+                                                     DepthOnly | Swaying,
+                                                     DepthOnly | Skinned};
     const auto next = std::ranges::find_if(kUsual, [this](unsigned features) { return !programs_.contains(features); });
     if (next == kUsual.end()) {
         return;
     }
+    static const Material textured("rehearsal", {.texture = Sprite::FromPixels(Bitmap::Chequered(kWhite, kBlack))});
     SceneObject extra("Extra");
-    const Subject subject(extra.Add<MeshRenderer>(Mesh::Plane()), meshes);
+    const Subject subject(extra.Add<MeshRenderer>(Mesh::Plane(), *next & Textured ? textured : Material()), meshes);
     const Shot shot;
     const Target target({1, 1});
     Prepare(shot, {});

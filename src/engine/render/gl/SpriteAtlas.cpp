@@ -3,6 +3,7 @@
 #include "engine/render/SpriteSource.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::gl {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kLargestSharedArea = 400 * 400;
 constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
 constexpr long kFramesKept = 120;
+constexpr int kFewIcons = 4;
 
 /// How much coarser and how much finer than wanted a copy may be and still serve.
 struct Leeway {
@@ -83,7 +85,7 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
     return std::exchange(shelf->next, shelf->next + glm::ivec2(size.x, 0));
 }
 
-void SpriteAtlas::BeginFrame()
+void SpriteAtlas::BeginFrame(NewIcons newIcons)
 {
     ++frame_;
     // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
@@ -98,6 +100,8 @@ void SpriteAtlas::BeginFrame()
         pages_.resize(1);
         pages_.front() = {std::move(pages_.front().texture)};
     }
+    // Icons that were on the screen before a fresh start must not blink.
+    iconsLeft_ = newIcons == NewIcons::All || isFull ? std::numeric_limits<int>::max() : kFewIcons;
     for (auto& [source, copies] : copies_) {
         std::erase_if(copies.sizes,
                       [&](const Copy& copy) { return copy.own ? frame_ - copy.lastFrame > kFramesKept : isFull; });
@@ -122,6 +126,10 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
         return candidate.detail >= detail * leeway.least && candidate.detail <= detail * leeway.most;
     });
     if (copy == copies.sizes.end()) {
+        if (source.Icon() && copies.sizes.empty() && iconsLeft_-- <= 0) {
+            static const Sprite blank = Sprite::FromPixels(Bitmap({1, 1}));
+            return Find(blank, 1);
+        }
         copy = copies.sizes.insert(copy, MakeCopy(sprite, detail));
     }
     copy->lastFrame = frame_;

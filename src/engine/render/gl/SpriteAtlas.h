@@ -23,8 +23,11 @@ public:
 
     explicit SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
 
+    /// Icons are slow to paint. A frame of the game takes only a few new ones and leaves the rest to the next frames.
+    enum class NewIcons { Few, All };
+
     /// Lets go of what is no longer shown. Places found before this are void.
-    void BeginFrame();
+    void BeginFrame(NewIcons newIcons);
     /// `detail` is the pixels on screen for each unit of the sprite.
     Place Find(const Sprite& sprite, float detail);
 
@@ -62,6 +65,7 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
     long frame_ = 0;
+    int iconsLeft_ = 0;
     long begunAgainIn_ = 0;
     std::size_t pagesOfOneFrame_ = 0;
 };
