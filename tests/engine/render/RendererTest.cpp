@@ -8,6 +8,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Showcase.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,32 @@ TEST_F(Picture, TexturesAndIconsAreTheRightWayUp)
     const Bitmap::Pixel face = At({0, -2.4f, 0});
     EXPECT_GT(helmet.g, helmet.r);
     EXPECT_GT(face.r, face.g);
+}
+
+TEST_F(Picture, ACrowdOfIconsArrivesOverSomeFramesButAllAtOnceInACapture)
+{
+    const auto addIcons = [this](float elevation) {
+        for (const float side : {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}) {
+            Add({}).Add<SpriteRenderer>(Sprite::OfModel("samples/figure", {.view = Vec2(side, elevation)}), 0, Vec2(4));
+        }
+    };
+    const auto drawnInWindow = [this] {
+        renderer_.Draw();
+        return gl::ReadPixels({{}, kSize}).pixels;
+    };
+    addIcons(0);
+    const auto first = drawnInWindow();
+    drawnInWindow();
+    const auto third = drawnInWindow();
+    EXPECT_TRUE(first != third);
+    renderer_.Capture();
+    EXPECT_TRUE(drawnInWindow() == third);
+
+    addIcons(40);
+    const Bitmap captured = renderer_.Capture();
+    drawnInWindow();
+    drawnInWindow();
+    EXPECT_TRUE(renderer_.Capture().pixels == captured.pixels);
 }
 
 TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)
