@@ -61,7 +61,7 @@ struct Animator::Playback {
 
     void Show(const AnimationClip& shownClip, float at, float weight)
     {
-        // Drawing the last frame has emptied the caches, so the whole skeleton is sent for before the first bone is used.
+        // Drawing the last frame has emptied the caches, so the whole skeleton is fetched in one go.
         for (const Bone& bone : bones) {
             if (const SceneObject* object = bone.object.Get()) {
                 object->PrefetchPose();
