@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs the game, then clicks, drags and types in its window and finds the results in the save.
+# Installs the game as `cmake --install` does or, given "package", unpacks its Debian package; then clicks, drags and
+# types in its window and finds the results in the save.
 source "$(dirname "$0")/common.sh"
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-program=$scratch/prefix/bin/brindlemark
+if [[ ${2:-} == package ]]; then
+    package=$("$(dirname "$0")/../../tools/package-deb.sh" "$build" "$scratch" 2>"$scratch/package.log") ||
+        { cat "$scratch/package.log" >&2 && fail "the package could not be made"; }
+    dpkg-deb -x "$package" "$scratch/root"
+    program=$scratch/root/usr/games/brindlemark
+else
+    cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+    program=$scratch/prefix/bin/brindlemark
+fi
 play 1 "$data" restart >/dev/null
 start_game
 
