@@ -8,7 +8,7 @@ build=$(realpath "${1:-build}")
 out=$(realpath "${2:-.}")
 id=org.brindlemark.Brindlemark
 
-cmake --build "$build" >/dev/null
+cmake --build "$build" >&2
 version=$("$build/brindlemark" --version | awk '{print $2}')
 [[ $(dpkg-parsechangelog -l packaging/debian/changelog -S Version) == "$version" ]] ||
     { echo "packaging/debian/changelog has no entry for version $version" >&2 && exit 1; }
@@ -36,7 +36,7 @@ printf 'Source: brindlemark\n\nPackage: brindlemark\nArchitecture: any\n' >"$sta
 libraries=$(cd "$stage" && dpkg-shlibdeps -O -e root/usr/games/brindlemark 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 [[ -n $libraries ]] || { echo "dpkg-shlibdeps found no libraries" >&2 && exit 1; }
 size=$(du -sk --apparent-size "$root/usr" | cut -f1)
-sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" -e "s/@DEPENDS@/$libraries/" \
+sed -e '/^#/d' -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" -e "s/@DEPENDS@/$libraries/" \
     packaging/debian/control >"$root/DEBIAN/control"
 (cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 chmod 644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
