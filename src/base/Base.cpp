@@ -225,7 +225,7 @@ void Base::RestoreHubButtons() const
 
 void Base::ShowPopUp(SceneObject& popup)
 {
-    PlayPopUpSound();
+    PlayQuietPopUpSound();
     TurnOffPopup(popup);
 }
 

@@ -173,10 +173,12 @@ void DailyBonusActionManager::OpenPopUp(int barNum)
     Board().state = GameState::SkillPopUp;
     HidePopUps();
     oldBar = barNum;
-    if (barNum != kIntro) {
+    if (barNum < kBars) {
         PlaceBarPopUp(barNum);
+        popupActive = dailyBonusPopUp;
+    } else {
+        popupActive = barNum == kIntro ? introPopUp : bonusTowerPopUp;
     }
-    popupActive = barNum == kIntro ? introPopUp : dailyBonusPopUp;
     popupActive->SetActive(true);
 }
 
@@ -202,6 +204,11 @@ void DailyBonusActionManager::ShowSupplies(engine::SceneObject& popup)
     popup.SetActive(false);
     suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
     suppliesMenu->SetActive(true);
+}
+
+bool DailyBonusActionManager::CoversBars() const
+{
+    return introPopUp->IsSwitchedOn() || bonusTowerPopUp->IsSwitchedOn();
 }
 
 void DailyBonusActionManager::ShadowToggle()

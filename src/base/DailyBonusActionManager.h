@@ -18,6 +18,8 @@ public:
     static constexpr int kBars = 3;
     /// For ShowPopUp(), beside the bars' own numbers.
     static constexpr int kIntro = 3;
+    /// The daily bonus's own pop-up, with its ladder of days.
+    static constexpr int kDayLadder = 4;
     static constexpr int kClose = -1;
 
     static inline engine::Ref<DailyBonusActionManager> Instance;
@@ -55,10 +57,14 @@ public:
     /// Ends the game if a bar is full, else asks for another move.
     void BonusTurn();
     void MissionEnded();
-    /// Opens a bar's pop-up or the intro. Asking for the open one again, or for kClose, closes it.
+    /// Opens a bar's pop-up, the intro or the day ladder, and holds the board meanwhile. Asking for the open one again,
+    /// or for kClose, closes it.
     void ShowPopUp(int barNum);
     /// Leaves a shortage pop-up for the shop's matching view.
     void ShowSupplies(engine::SceneObject& popup);
+    /// Whether the intro or the day ladder is shown, which a press on the bars beneath them must not reach.
+    bool CoversBars() const;
+    /// Between no shadows and hard ones.
     void ShadowToggle();
 
 private:

@@ -92,7 +92,7 @@ void PuzzleManager::WatchForPress()
         if (state == GameState::None && !isMoving_) {
             SelectTile(*tile);
         }
-    } else if (InMission() || !DailyBonusActionManager::Instance->introPopUp->IsSwitchedOn()) {
+    } else if (InMission() || !DailyBonusActionManager::Instance->CoversBars()) {
         CheckHitCollider(*pressed);
     }
 }

@@ -49,6 +49,8 @@ void PlayQuietClick();
 void RefuseNextPopUp();
 /// The refusal if one is due, else a click.
 void PlayPopUpSound();
+/// The refusal if one is due, else a click that is dropped while another sound plays.
+void PlayQuietPopUpSound();
 /// For playing it on another source.
 engine::AudioClip ClipOf(Sound sound);
 

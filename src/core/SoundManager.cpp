@@ -41,4 +41,13 @@ void PlayPopUpSound()
     PlaySound(std::exchange(SoundManager::Instance->buttonCancel, false) ? Sound::Refusal : Sound::Click);
 }
 
+void PlayQuietPopUpSound()
+{
+    if (std::exchange(SoundManager::Instance->buttonCancel, false)) {
+        PlaySound(Sound::Refusal);
+    } else {
+        PlayQuietClick();
+    }
+}
+
 } // namespace game

@@ -188,10 +188,15 @@ void EditHero::ClearName() const
     editHeroName->SetText("");
 }
 
+// A field left empty, as after a stray tap, keeps the hero's name; only a hero who never had one takes his class's.
 void EditHero::ChangeName() const
 {
     PlayQuietClick();
     const std::string& typed = editHeroName->Text();
+    if (typed.empty() && !rosterHero->heroName.empty()) {
+        ShowName();
+        return;
+    }
     rosterHero->heroName = engine::UpperCase(typed.empty() ? rosterHero->className : typed);
     ShowName();
     ApplyHiddenName(rosterHero->heroName);

@@ -81,7 +81,7 @@ void SquadSetup::OnCreate()
 
     if (values.InTutorial()) {
         DisableAllButtons();
-        ShowTutorialHint();
+        ResumeTutorial();
     } else {
         updaterGamePlayScript->SetEnabled(true);
     }
@@ -122,6 +122,35 @@ void SquadSetup::OpenFirstPanel()
     squadRoster->Get<SquadRoster>().missionDetailsButton->SetActive(hasMission);
     missionDetails->Get<MissionDetails>().editSquadButton->SetActive(hasMission);
     startMissionButton->SetActive(hasMission);
+}
+
+// A lesson broken off in the roster list or the editor opens that screen again, which then locks and points itself.
+// Without a mission the pointer stays hidden and the step waits: only the ways out are open.
+void SquadSetup::ResumeTutorial()
+{
+    using namespace squad_tutorial;
+    int& step = Values().currentTutorial;
+    if (!Values().selectedMission || step <= kPickSlot || step >= kStartMission) {
+        ShowTutorialHint();
+        return;
+    }
+    const HeroPtr hero = Values().FindHero(0);
+    step = ResumedStep(step, hero.get());
+    if (step == kPickSlot) {
+        ShowTutorialHint();
+    } else if (step == kAddHero) {
+        // As after a slot tap: the slot still leads back from the briefing.
+        SelectSlot(0);
+        heroStencil.front()->Get<engine::Button>().SetInteractable(true);
+        ShowSquadRoster();
+    } else if (step == kOpenEditor) {
+        SelectSlot(hero->squadMember);
+        ShowSquadRoster();
+    } else {
+        SelectSlot(hero->squadMember);
+        EditRosterHero(hero);
+        GuideAt(kCloseEditor);
+    }
 }
 
 void SquadSetup::ShowMissionDetails()

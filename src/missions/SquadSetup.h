@@ -139,6 +139,7 @@ private:
 
     static void SeatSquad();
     void OpenFirstPanel();
+    void ResumeTutorial();
     void ShowPanel(const ObjectRef& panel);
     void RefreshPreviews() const;
     void Refuse(engine::SceneObject& popup);

@@ -1,8 +1,11 @@
 #include "missions/TutorialSteps.h"
 
 #include "core/DefaultGameValues.h"
+#include "core/SquadHero.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+
+#include <algorithm>
 
 namespace game::squad_tutorial {
 
@@ -14,9 +17,24 @@ bool IsAt(int step)
 void EnterSquadSetup()
 {
     int& step = Values().currentTutorial;
-    if (step < kPickSlot || (Values().InTutorial() && step < kStartMission)) {
-        step = kPickSlot;
+    step = std::max(step, kPickSlot);
+}
+
+int ResumedStep(int step, const SquadHero* hero)
+{
+    if (step <= kPickSlot || step >= kStartMission) {
+        return step;
     }
+    if (!hero) {
+        return kPickSlot;
+    }
+    if (!hero->IsInSquad()) {
+        return kAddHero;
+    }
+    if (step == kCloseEditor && hero->equip != SquadHero::kNone) {
+        return kCloseEditor;
+    }
+    return std::clamp(step, kOpenEditor, kOpenArmour);
 }
 
 void DisableAllButtons()

@@ -15,6 +15,7 @@
 #include "core/effects/SizeBlinker.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "heroes/Markup.h"
 #include "missions/CampaignTest.h"
 
 #include <fmt/format.h>
@@ -274,10 +275,14 @@ TEST_F(BaseTest, RecruitsJoinUpToTheLimitAndTheRestAreReplacedNextDay)
     StartInBase(100, [] { Values().buildingUpgraded.at(kTents) = 1; });
     player.Tap("RecruitButton");
     PickRecruits(6);
+    const auto captionColor = [] { return Player::Shown("ConfirmRecruits/Caption").Get<engine::Label>().GetColor(); };
     EXPECT_EQ(Text("RosterCount/Count"), "11/10");
+    EXPECT_EQ(captionColor(), markup::kRed);
     Tap({"ConfirmRecruits", "OkButton"});
     EXPECT_THAT(CandidateIDs(), testing::ElementsAre(5, 6, 7, 8, 9, 10));
-    Tap({"RemoveButton", "ConfirmRecruits"});
+    player.Tap("RemoveButton");
+    EXPECT_EQ(captionColor(), engine::kBlack);
+    player.Tap("ConfirmRecruits");
 
     RestartAfter(1min);
     player.Tap("RecruitButton");

@@ -3,6 +3,7 @@
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "core/TimeStamp.h"
+#include "engine/render/Light.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
 
@@ -119,6 +120,45 @@ TEST(DailyBonus, ATankExplainsItselfAndGivesTheBoardBack)
     PuzzleManager::Instance->ButtonSelected(Bonus().Object().AddChild("Menu"));
     EXPECT_FALSE(IsShown("BarPopUp"));
     EXPECT_EQ(PuzzleManager::Instance->state, GameState::None);
+}
+
+// The close button stands over a tank's icon, which must not take the same press.
+TEST(DailyBonus, TheDayLadderHoldsTheBoardAndTheShadowsSwitch)
+{
+    Player player;
+    player.StartIn("DailyBonusScene", 3, [] { Values().consecutiveDays = 3; });
+    player.Tap("GotItButton");
+    player.Tap("DayLadderButton");
+    EXPECT_TRUE(IsShown("Ladder/Day3"));
+    EXPECT_EQ(PuzzleManager::Instance->state, GameState::SkillPopUp);
+    player.Tap("DailyBonusPopUp/Window/CloseButton");
+    EXPECT_FALSE(IsShown("DailyBonusPopUp"));
+    EXPECT_FALSE(IsShown("BarPopUp"));
+    EXPECT_EQ(PuzzleManager::Instance->state, GameState::None);
+
+    for (const int level : {0, 1}) {
+        player.Tap("ShadowsButton");
+        EXPECT_EQ(engine::QualityLevel(), level);
+    }
+    BoardPlayer(player).PlayToEnd();
+    EXPECT_FALSE(player.CanTap("DayLadderButton")) << "no second game for free";
+}
+
+TEST(DailyBonus, TheRunningBonusesOpenTheirTimeLeftInTheSquadSetUp)
+{
+    Player player;
+    player.StartIn("RosterScene", 3, [] {
+        Values().bonusActive = {1, 0, 1};
+        Values().dailyBonusState = ActiveState::active;
+        Values().dailyBonusLastUpdate = NowStamp();
+    });
+    player.Tap("Boosts");
+    player.Wait(1.5f);
+    EXPECT_TRUE(IsShown("DailyBonusPopUp/Window/Buttons/RemainingTime"));
+    EXPECT_FALSE(IsShown("PlayBonusButton"));
+    EXPECT_EQ(Player::Text("RemainingTime/Value").substr(0, 4), "00:2");
+    player.Tap("DailyBonusPopUp/Window/CloseButton");
+    EXPECT_FALSE(IsShown("DailyBonusPopUp"));
 }
 
 } // namespace

@@ -92,16 +92,40 @@ TEST_F(TutorialTest, LeadsBackFromALookAtTheBriefing)
 
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
+// Every step still to come is taught; a lesson broken off in the armour list goes on from the editor.
 TEST_P(TutorialRestartTest, CanStillBeFinished)
 {
-    FollowHandUntil([] { return Values().currentTutorial == GetParam(); });
+    using namespace squad_tutorial;
+    const int step = GetParam();
+    FollowHandUntil([step] { return Values().currentTutorial == step; });
     RestartToBase();
     player.Wait(2);
-    EXPECT_EQ(Values().currentTutorial, GetParam());
+    EXPECT_EQ(Values().currentTutorial, step);
+    stepsSeen.clear();
     FollowHandIntoBattle();
+    const int resumed = step == kOpenBelts || step == kWearBelt ? kOpenArmour : step;
+    for (int taught = resumed; taught <= kStartMission; ++taught) {
+        EXPECT_TRUE(stepsSeen.contains(taught)) << "step " << taught << " skipped";
+    }
     playtest::BoardPlayer(player).PlayToEnd();
     EXPECT_TRUE(Values().missionSuccess);
     EXPECT_FALSE(Values().InTutorial());
+}
+
+TEST_F(TutorialTest, WaitsForAMissionWhenTheSquadIsOpenedFromTheBase)
+{
+    FollowHandUntil([] { return Values().currentTutorial == squad_tutorial::kOpenEditor; });
+    RestartToBase();
+    player.Tap("SquadButton");
+    player.Until("RosterScene");
+    player.Wait(1);
+    EXPECT_TRUE(playtest::IsShown("Hero0/EditButton"));
+    EXPECT_FALSE(player.CanTap("Hero0/EditButton"));
+    EXPECT_EQ(Values().currentTutorial, squad_tutorial::kOpenEditor);
+    player.Tap("MapButton");
+    player.Until("MapScene");
+    FollowHandIntoBattle();
+    EXPECT_TRUE(stepsSeen.contains(squad_tutorial::kWearBelt));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, TutorialRestartTest, testing::Range(0, 15));

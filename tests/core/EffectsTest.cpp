@@ -91,5 +91,17 @@ TEST_F(Effects, ARefusalIsHeardOnce)
     EXPECT_EQ(source.clip, ClipOf(Sound::Click));
 }
 
+// The base's pop-ups: a refusal cuts in, a click waits for silence.
+TEST_F(Effects, AQuietPopUpClickLeavesAPlayingSoundAlone)
+{
+    const engine::AudioSource& source = *SoundManager::Instance->sfxSource;
+    PlaySound(Sound::Payment);
+    PlayQuietPopUpSound();
+    EXPECT_EQ(source.clip, ClipOf(Sound::Payment));
+    RefuseNextPopUp();
+    PlayQuietPopUpSound();
+    EXPECT_EQ(source.clip, ClipOf(Sound::Refusal));
+}
+
 } // namespace
 } // namespace game

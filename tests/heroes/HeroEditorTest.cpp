@@ -9,6 +9,7 @@
 #include "engine/platform/Strings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "heroes/ArmourPanel.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gear.h"
@@ -348,10 +349,20 @@ TEST_F(HeroEditor, AHeroInTheMedBayCanOnlyBeRevived)
 TEST_F(HeroEditor, NamesAreCapitalsAndSevenOfThemAreCheats)
 {
     Open(kGunner, [] { Values().energy = 0; });
+    Rename("ada");
+    EXPECT_EQ(Hero().heroName, "ADA");
+    // A stray tap on the field, then another tab, or nothing typed: the name stays.
+    player.Tap("HeroName");
+    player.Tap("ArmourTab");
     Rename("");
-    EXPECT_EQ(Hero().heroName, "GUNNER");
+    EXPECT_EQ(Hero().heroName, "ADA");
+    EXPECT_EQ(Editor().editHeroName->Text(), "ADA");
     Rename("kormeth");
     EXPECT_EQ(Values().energy, Values().energyMax);
+    // Keeping a name is no new naming.
+    Values().energy = 0;
+    Rename("");
+    EXPECT_EQ(Values().energy, 0);
     Rename("palsunk");
     EXPECT_THAT(Values().weaponsQty, testing::Each(kOwnedWithUpgrade));
     Rename("palsunt");

@@ -178,13 +178,18 @@ void BuildBaseScene(SceneObject& root)
     AddScavenging(root, screen, *camp.camera, base);
     engine::Button& map = AddMainMenu(screen, base);
 
+    // The hand points at the plate's level badge and the recruit button's icon from the camp above them, and at the
+    // map's icon from between the buttons above it, so that their captions stay clear.
+    constexpr Vec2 kAtLevelBadge{-188, 0};
+    constexpr Vec2 kAtRecruitIcon{-55, 0};
+    constexpr Vec2 kAtMapIcon{-224, -20};
     // A game that was closed in the profile starts here again, and is led back there.
-    base.tutorialGroup = AddTutorialPointer(root, {{kOpenProfile, profile},
-                                                   {kTypeName, profile},
-                                                   {kPickSkin, profile},
-                                                   {kLeaveProfile, profile},
-                                                   {kRecruit, recruit, {80, 0}},
-                                                   {kOpenMap, map, {0, 50}, kFromAbove}});
+    base.tutorialGroup = AddTutorialPointer(root, {{kOpenProfile, profile, kAtLevelBadge, kFromAbove},
+                                                   {kTypeName, profile, kAtLevelBadge, kFromAbove},
+                                                   {kPickSkin, profile, kAtLevelBadge, kFromAbove},
+                                                   {kLeaveProfile, profile, kAtLevelBadge, kFromAbove},
+                                                   {kRecruit, recruit, kAtRecruitIcon, kFromUpperLeft},
+                                                   {kOpenMap, map, kAtMapIcon, kFromUpperRight}});
     AddLanguagePanel(root, base);
 }
 

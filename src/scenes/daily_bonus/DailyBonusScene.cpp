@@ -145,6 +145,25 @@ SceneObject& AddEndPanel(SceneObject& screen, Bonus& bonus)
     return object;
 }
 
+/// The options and the shadow switch at the left of the title, the day ladder at its right; shown while the bonus
+/// game runs.
+SceneObject& AddMenu(SceneObject& screen, SceneObject& options, PuzzleManager& board, Bonus& bonus)
+{
+    constexpr float kShadowsOffAlpha = 0.4f;
+
+    SceneObject& menu = Hidden(AddBox(screen, "Menu", TopBand(kTouchSize, kMargin, kMargin)));
+    const Vec2 size(kTouchSize);
+    AddIconButton(menu, "OptionsButton", Left(size), "icons/options",
+                  [&board, &options] { board.ButtonSelected(options); });
+    const Button shadows = AddIconButton(menu, "ShadowsButton", Left(size, {kTouchSize + kGap, 0}), "icons/shadows");
+    shadows.button.onClick.Add([&bonus, &icon = *shadows.icon] {
+        bonus.ShadowToggle();
+        icon.SetColor(engine::kWhite.WithAlpha(bonus.gameShadows ? 1 : kShadowsOffAlpha));
+    });
+    AddIconButton(menu, "DayLadderButton", Right(size), "icons/gift", [&bonus] { bonus.ShowPopUp(Bonus::kDayLadder); });
+    return menu;
+}
+
 } // namespace
 
 void BuildDailyBonusScene(SceneObject& root)
@@ -166,10 +185,7 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;
     bonus.goalPopUp = AddGoalPopUp(screen);
     bonus.suppliesMenu = AddShop(root);
-    const Action openOptions = [&board, &options = AddOptions(root)] { board.ButtonSelected(options); };
-    bonus.optionButton = Hidden(
-        AddIconButton(screen, "OptionsButton", TopLeft(Vec2(kTouchSize), Vec2(kMargin)), "icons/options", openOptions)
-            .object);
+    bonus.optionButton = AddMenu(screen, AddOptions(root), board, bonus);
 }
 
 } // namespace game::scenes

@@ -4,8 +4,13 @@
 
 namespace game::scenes {
 
-/// Turns of the hand, which would leave the screen near its bottom or its right edge.
+/// Turns of the hand, named by where its wrist lies: unturned it points up and to the left from below its target, which
+/// would leave the screen near its bottom or its right edge. Each step turns it so that it covers none of the words
+/// or the field that the step is about.
+inline constexpr int kFromOverhead = 135;
 inline constexpr int kFromAbove = 180;
+inline constexpr int kFromUpperLeft = 205;
+inline constexpr int kFromUpperRight = 110;
 inline constexpr int kFromLeft = -70;
 
 /// Adds the tutorial's group, switched off and drawn on top. Its hand is named "TutorialPointer".

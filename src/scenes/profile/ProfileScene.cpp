@@ -25,6 +25,7 @@ constexpr float kWindowWidth = kSafeWidth + kGap;
 constexpr float kColumnX = Profile::kBarStart + Profile::kBarWidth / 2;
 constexpr Vec2 kPortraitAt{-395, 1010};
 constexpr Vec2 kNameAt{kColumnX + 16, 1226};
+constexpr Vec2 kNameFieldSize{Profile::kBarWidth + 60, 120};
 constexpr Vec2 kSkinButtonAt{kColumnX + 16, 815};
 constexpr Vec2 kBaseButtonAt{0, -1220};
 
@@ -59,8 +60,8 @@ void AddPortrait(SceneObject& screen, SceneObject& camera, Profile& profile)
 
 void AddName(SceneObject& screen, Profile& profile)
 {
-    engine::TextField& field = AddTextField(screen, "NameField", Center({Profile::kBarWidth + 60, 120}, kNameAt),
-                                            kLongestName, caption::kYourName);
+    engine::TextField& field =
+        AddTextField(screen, "NameField", Center(kNameFieldSize, kNameAt), kLongestName, caption::kYourName);
     field.onSelect.Add([&profile] { profile.ClearPlaceholderName(); });
     field.onChanged.Add([&profile](const std::string&) { profile.OnValueChangeName(); });
     field.onEndEdit.Add([&profile](const std::string&) { profile.ChangeName(); });
@@ -134,8 +135,10 @@ void BuildProfileScene(SceneObject& root)
     const Button leave = AddButton(
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
+    // Inside the field's left end, from the portrait, so that the name being typed stays clear.
+    constexpr Vec2 kAtNameStart = kNameAt - Vec2(kNameFieldSize.x / 2 - 40, 0);
     profile.tutorialGroup =
-        AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kNameAt - Vec2(200, 0)},
+        AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kAtNameStart, .startRot = kFromLeft},
                                   {base_tutorial::kPickSkin, skin.button, {180, 0}},
                                   {base_tutorial::kLeaveProfile, leave.button, {220, 0}, kFromAbove}});
 }

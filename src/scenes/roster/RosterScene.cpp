@@ -10,6 +10,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Captions.h"
 #include "scenes/panels/CurrencyHeader.h"
+#include "scenes/panels/DailyBonusLadder.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/panels/GoalPopUp.h"
 #include "scenes/panels/HeroEditor.h"
@@ -71,6 +72,19 @@ void AddRefusals(SceneObject& popUps, SquadSetup& setup, const PopUpActions& act
     setup.combatInvPopUpTxt = notice.body;
 }
 
+/// The icons of the running bonuses open the daily bonus's pop-up, which here shows only its time left.
+void AddDayLadder(SceneObject& popUps, SquadSetup& setup, Updater_GamePlay& clock)
+{
+    const auto close = [&setup] {
+        if (setup.popupActive) {
+            setup.ShowPopUp(*setup.popupActive);
+        }
+    };
+    const DailyBonusLadder ladder = AddDailyBonusLadder(popUps, *setup.sceneFaderScript, close);
+    clock.bonusPopUpTimeText = ladder.timeLeft;
+    MakeButton(*setup.bonusIconsGroup, [&setup, &popUp = ladder.popUp] { setup.ShowPopUp(popUp); });
+}
+
 } // namespace
 
 void BuildRosterScene(SceneObject& root)
@@ -112,6 +126,7 @@ void BuildRosterScene(SceneObject& root)
     auto& clock = root.AddChild("GameDay").AddDisabled<Updater_GamePlay>();
     clock.bonusMiniIconGroup = setup.bonusIconsGroup;
     setup.updaterGamePlayScript = clock;
+    AddDayLadder(popUps, setup, clock);
 }
 
 } // namespace game::scenes

@@ -46,6 +46,9 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     using engine::Button;
     using namespace squad_tutorial;
 
+    // The armour tab's left end, from over the promotion button's medal, which leaves both captions clear.
+    constexpr engine::Vec2 kAtArmourTabEnd{-205, 0};
+
     const auto& roster = setup.squadRoster->Get<SquadRoster>();
     const auto& editor = setup.editHero->Get<EditHero>();
     const auto& belts = editor.armourRosterScript->tabs.at(static_cast<std::size_t>(ArmourType::equip));
@@ -61,7 +64,7 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
          {.tutID = kAddHero, .startRot = kFromLeft, .target = addButtonOrSlot},
          {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
-         {kOpenArmour, editor.armourButton, {0, 40}, kFromAbove},
+         {kOpenArmour, editor.armourButton, kAtArmourTabEnd, kFromOverhead},
          {kOpenBelts, belts.button},
          {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
          {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},

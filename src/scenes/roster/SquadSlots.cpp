@@ -54,7 +54,7 @@ void AddTotals(SceneObject& screen, SquadSetup& setup)
     pulse.scaleSize = 1.15f;
     pulse.repeater = 6;
 
-    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, 80}, {-45, 0}), 4);
+    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, kChipSize.y}, {-45, 0}), 4);
     setup.bonusIconsGroup = boosts;
     setup.bonusIcons = AddBonusIcons(boosts);
 }
