@@ -1,10 +1,15 @@
 #include "playtest/LocationPictures.h"
 
+#include "battle/units/Action_PoolManager.h"
+#include "board/Puzzle_PoolManager.h"
+#include "core/DefaultGameValues.h"
 #include "missions/layouts/LayoutNames.h"
 #include "missions/layouts/LayoutTable.h"
 #include "missions/layouts/MissionWaves.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
+#include "scenes/catalogues/Catalogues.h"
+#include "scenes/catalogues/Reading.h"
 
 #include <map>
 
@@ -25,7 +30,74 @@ std::map<game::LocationTypeName, int> FirstMissionOfEachLocation()
     return first;
 }
 
+/// A crowded street, with three enemies close together in the front rows.
+constexpr int kCrowdedMission = 12;
+
+int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
+{
+    return static_cast<int>(std::ranges::count_if(pool.pooledObjects, [tagPrefix](const auto& copy) {
+        return copy && copy->IsActive() && copy->Tag().starts_with(tagPrefix);
+    }));
+}
+
+constexpr int kMostFrames = 90;
+
+/// Makes moves until `isWorthAPicture` holds, and takes it then.
+void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, const std::filesystem::path& file)
+{
+    constexpr int kMostMoves = 12;
+
+    BoardPlayer board(player);
+    for (int move = 0; move < kMostMoves && board.PlayTurn();) {
+        move = board.Moves();
+        for (int frame = 0; frame < kMostFrames && !isWorthAPicture(); ++frame) {
+            player.Step();
+        }
+        if (isWorthAPicture()) {
+            player.Shot(file);
+            return;
+        }
+    }
+    throw Failure("no moment for " + file.filename().string());
+}
+
+/// The squad's humans all carry the first weapon of that type.
+void ArmSquad(game::WeaponType type)
+{
+    const auto& weapons = game::scenes::WeaponCatalogue();
+    const auto weapon = std::ranges::find(weapons, type, &game::scenes::WeaponRecord::type);
+    for (const auto& hero : game::Values().playerRoster) {
+        if (!hero->IsFamiliar()) {
+            hero->weapon = weapon->id;
+        }
+    }
+}
+
 } // namespace
+
+std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
+{
+    constexpr int kCrowdedHitNumbers = 3;
+    constexpr int kTracersShowing = 2;
+
+    std::vector<std::filesystem::path> files;
+    {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission);
+        ShootWhen(
+            player, [] { return Showing(*game::Puzzle_PoolManager::SharedInstance, "hit_text") >= kCrowdedHitNumbers; },
+            files.emplace_back(folder / "battle-crowd.png"));
+    }
+    for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission, [type] { ArmSquad(static_cast<game::WeaponType>(type)); });
+        const std::string name = std::string("battle-fire-") + game::scenes::kWeaponTypeNames.at(type) + ".png";
+        ShootWhen(
+            player, [] { return Showing(*game::Action_PoolManager::SharedInstance, "tracer_") >= kTracersShowing; },
+            files.emplace_back(folder / name));
+    }
+    return files;
+}
 
 std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, const std::filesystem::path& folder)
 {
