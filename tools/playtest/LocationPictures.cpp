@@ -1,8 +1,11 @@
 #include "playtest/LocationPictures.h"
 
+#include "battle/flow/Floater.h"
 #include "battle/units/Action_PoolManager.h"
+#include "battle/units/Zombie_actions.h"
 #include "board/Puzzle_PoolManager.h"
 #include "core/DefaultGameValues.h"
+#include "engine/ui/Label.h"
 #include "missions/layouts/LayoutNames.h"
 #include "missions/layouts/LayoutTable.h"
 #include "missions/layouts/MissionWaves.h"
@@ -42,6 +45,19 @@ int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 
 constexpr int kMostFrames = 90;
 
+/// The hit numbers that float over enemies.
+int NumbersOverEnemies()
+{
+    return static_cast<int>(std::ranges::count_if(
+        game::Puzzle_PoolManager::SharedInstance->pooledObjects, [](const engine::Ref<engine::SceneObject>& copy) {
+            if (!copy || !copy->IsActive() || copy->Tag() != "hit_text") {
+                return false;
+            }
+            const auto& over = copy->Get<game::Floater>().objectToFollow;
+            return over && over->Find<game::Zombie_actions>() && !copy->Get<engine::Label>().Text().empty();
+        }));
+}
+
 /// Makes moves until `isWorthAPicture` holds, and takes it then.
 void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, const std::filesystem::path& file)
 {
@@ -77,7 +93,7 @@ void ArmSquad(game::WeaponType type)
 
 std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
 {
-    constexpr int kCrowdedHitNumbers = 3;
+    constexpr int kCrowdedHitNumbers = 2;
     constexpr int kTracersShowing = 2;
 
     std::vector<std::filesystem::path> files;
@@ -85,7 +101,7 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
         Player player(run);
         player.StartIn("MissionScene", kCrowdedMission);
         ShootWhen(
-            player, [] { return Showing(*game::Puzzle_PoolManager::SharedInstance, "hit_text") >= kCrowdedHitNumbers; },
+            player, [] { return NumbersOverEnemies() >= kCrowdedHitNumbers; },
             files.emplace_back(folder / "battle-crowd.png"));
     }
     for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
