@@ -1,10 +1,13 @@
 #include "playtest/LocationPictures.h"
 
+#include "battle/flow/ActionManager.h"
 #include "battle/flow/Floater.h"
 #include "battle/units/Action_PoolManager.h"
+#include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/Puzzle_PoolManager.h"
 #include "core/DefaultGameValues.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "missions/layouts/LayoutNames.h"
 #include "missions/layouts/LayoutTable.h"
@@ -58,8 +61,17 @@ int NumbersOverEnemies()
         }));
 }
 
-/// Makes moves until `isWorthAPicture` holds, and takes it then.
-void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, const std::filesystem::path& file)
+/// Whether any living member of the squad is so.
+bool AnyMember(const std::function<bool(const game::Hero_actions&)>& condition)
+{
+    return std::ranges::any_of(game::ActionManager::Instance->squadMemberScript, [&](const auto& member) {
+        return member && member->Object().IsActive() && condition(*member);
+    });
+}
+
+/// Makes moves until `isWorthAPicture` holds, and takes it that many seconds later.
+void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, const std::filesystem::path& file,
+               float later = 0)
 {
     constexpr int kMostMoves = 12;
 
@@ -70,6 +82,7 @@ void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, con
             player.Step();
         }
         if (isWorthAPicture()) {
+            player.Wait(later);
             player.Shot(file);
             return;
         }
@@ -95,6 +108,7 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
 {
     constexpr int kCrowdedHitNumbers = 2;
     constexpr int kTracersShowing = 2;
+    constexpr float kIntoTheBite = 0.25f;
 
     std::vector<std::filesystem::path> files;
     {
@@ -103,6 +117,18 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
         ShootWhen(
             player, [] { return NumbersOverEnemies() >= kCrowdedHitNumbers; },
             files.emplace_back(folder / "battle-crowd.png"));
+    }
+    {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission);
+        ShootWhen(
+            player,
+            [] {
+                return AnyMember([](const game::Hero_actions& member) {
+                    return member.IsFamiliar() && member.animator->IsInState("bite");
+                });
+            },
+            files.emplace_back(folder / "battle-familiar.png"), kIntoTheBite);
     }
     for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
         Player player(run);
