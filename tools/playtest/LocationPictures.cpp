@@ -5,6 +5,7 @@
 #include "battle/units/Action_PoolManager.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
+#include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
 #include "core/DefaultGameValues.h"
 #include "engine/animation/Animator.h"
@@ -109,6 +110,7 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
     constexpr int kCrowdedHitNumbers = 2;
     constexpr int kTracersShowing = 2;
     constexpr float kIntoTheBite = 0.25f;
+    constexpr float kIntoTheSkill = 0.6f;
 
     std::vector<std::filesystem::path> files;
     {
@@ -129,6 +131,9 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
                 });
             },
             files.emplace_back(folder / "battle-familiar.png"), kIntoTheBite);
+        ShootWhen(
+            player, [] { return game::PuzzleManager::Instance->SkillText->Object().IsActive(); },
+            files.emplace_back(folder / "battle-skill.png"), kIntoTheSkill);
     }
     for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
         Player player(run);

@@ -127,7 +127,7 @@ void DrawInDepthOrder(std::vector<Overlay*>& group)
 void CrowdedOverlays::OnAfterFrame()
 {
     const auto& board = PuzzleManager::Instance;
-    if (!board || !board->healthBar_UICanvas || !board->hitText_UICanvas) {
+    if (!board || !board->healthBar_UICanvas || !board->hitText_UICanvas || !engine::Camera::Main()) {
         return;
     }
     std::vector<Overlay> overlays = Gather(*board);
