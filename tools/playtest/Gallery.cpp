@@ -43,6 +43,24 @@ std::map<std::string, ModelSheetOptions> ClipSheets()
     return sheets;
 }
 
+/// The soldier firing with each type of weapon, as the battle's camera sees him: from behind and above.
+std::map<std::string, ModelSheetOptions> FiringSheets()
+{
+    constexpr engine::Vec2 kBattleView{180, 35};
+    constexpr int kFrames = 6;
+
+    std::map<std::string, ModelSheetOptions> sheets;
+    for (auto& [controller, sheet] : ClipSheets()) {
+        if (controller.starts_with("heroes/")) {
+            sheet.views = {kBattleView};
+            sheet.clips = {"idle", "fire"};
+            sheet.frames = kFrames;
+            sheets.emplace(controller.substr(controller.find('/') + 1), std::move(sheet));
+        }
+    }
+    return sheets;
+}
+
 } // namespace
 
 void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& report)
@@ -63,6 +81,7 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
     }
     if (everything || gallery.locations) {
         note(WriteLocationPictures(run, gallery.folder));
+        note(WriteBattlePictures(run, gallery.folder));
     }
 
     Display display(run.size);
@@ -73,6 +92,11 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
     if (everything || gallery.clips) {
         for (const auto& [controller, sheet] : ClipSheets()) {
             const std::filesystem::path folder = gallery.folder / "clips" / controller;
+            std::filesystem::create_directories(folder);
+            note(WriteModelSheets(display.renderer, sheet, folder));
+        }
+        for (const auto& [stance, sheet] : FiringSheets()) {
+            const std::filesystem::path folder = gallery.folder / "firing" / stance;
             std::filesystem::create_directories(folder);
             note(WriteModelSheets(display.renderer, sheet, folder));
         }

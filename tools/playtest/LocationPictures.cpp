@@ -1,10 +1,22 @@
 #include "playtest/LocationPictures.h"
 
+#include "battle/flow/ActionManager.h"
+#include "battle/flow/Floater.h"
+#include "battle/units/Action_PoolManager.h"
+#include "battle/units/Hero_actions.h"
+#include "battle/units/Zombie_actions.h"
+#include "board/PuzzleManager.h"
+#include "board/Puzzle_PoolManager.h"
+#include "core/DefaultGameValues.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "missions/layouts/LayoutNames.h"
 #include "missions/layouts/LayoutTable.h"
 #include "missions/layouts/MissionWaves.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
+#include "scenes/catalogues/Catalogues.h"
+#include "scenes/catalogues/Reading.h"
 
 #include <map>
 
@@ -25,7 +37,114 @@ std::map<game::LocationTypeName, int> FirstMissionOfEachLocation()
     return first;
 }
 
+/// A crowded street, with three enemies close together in the front rows.
+constexpr int kCrowdedMission = 12;
+
+int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
+{
+    return static_cast<int>(std::ranges::count_if(pool.pooledObjects, [tagPrefix](const auto& copy) {
+        return copy && copy->IsActive() && copy->Tag().starts_with(tagPrefix);
+    }));
+}
+
+constexpr int kMostFrames = 90;
+
+/// The hit numbers that float over enemies.
+int NumbersOverEnemies()
+{
+    return static_cast<int>(std::ranges::count_if(
+        game::Puzzle_PoolManager::SharedInstance->pooledObjects, [](const engine::Ref<engine::SceneObject>& copy) {
+            if (!copy || !copy->IsActive() || copy->Tag() != "hit_text") {
+                return false;
+            }
+            const auto& over = copy->Get<game::Floater>().objectToFollow;
+            return over && over->Find<game::Zombie_actions>() && !copy->Get<engine::Label>().Text().empty();
+        }));
+}
+
+/// Whether any living member of the squad is so.
+bool AnyMember(const std::function<bool(const game::Hero_actions&)>& condition)
+{
+    return std::ranges::any_of(game::ActionManager::Instance->squadMemberScript, [&](const auto& member) {
+        return member && member->Object().IsActive() && condition(*member);
+    });
+}
+
+/// Makes moves until `isWorthAPicture` holds, and takes it that many seconds later.
+void ShootWhen(Player& player, const std::function<bool()>& isWorthAPicture, const std::filesystem::path& file,
+               float later = 0)
+{
+    constexpr int kMostMoves = 12;
+
+    BoardPlayer board(player);
+    for (int move = 0; move < kMostMoves && board.PlayTurn();) {
+        move = board.Moves();
+        for (int frame = 0; frame < kMostFrames && !isWorthAPicture(); ++frame) {
+            player.Step();
+        }
+        if (isWorthAPicture()) {
+            player.Wait(later);
+            player.Shot(file);
+            return;
+        }
+    }
+    throw Failure("no moment for " + file.filename().string());
+}
+
+/// The squad's humans all carry the first weapon of that type.
+void ArmSquad(game::WeaponType type)
+{
+    const auto& weapons = game::scenes::WeaponCatalogue();
+    const auto weapon = std::ranges::find(weapons, type, &game::scenes::WeaponRecord::type);
+    for (const auto& hero : game::Values().playerRoster) {
+        if (!hero->IsFamiliar()) {
+            hero->weapon = weapon->id;
+        }
+    }
+}
+
 } // namespace
+
+std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
+{
+    constexpr int kCrowdedHitNumbers = 2;
+    constexpr int kTracersShowing = 2;
+    constexpr float kIntoTheBite = 0.25f;
+    constexpr float kIntoTheSkill = 0.6f;
+
+    std::vector<std::filesystem::path> files;
+    {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission);
+        ShootWhen(
+            player, [] { return NumbersOverEnemies() >= kCrowdedHitNumbers; },
+            files.emplace_back(folder / "battle-crowd.png"));
+    }
+    {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission);
+        ShootWhen(
+            player,
+            [] {
+                return AnyMember([](const game::Hero_actions& member) {
+                    return member.IsFamiliar() && member.animator->IsInState("bite");
+                });
+            },
+            files.emplace_back(folder / "battle-familiar.png"), kIntoTheBite);
+        ShootWhen(
+            player, [] { return game::PuzzleManager::Instance->SkillText->Object().IsActive(); },
+            files.emplace_back(folder / "battle-skill.png"), kIntoTheSkill);
+    }
+    for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
+        Player player(run);
+        player.StartIn("MissionScene", kCrowdedMission, [type] { ArmSquad(static_cast<game::WeaponType>(type)); });
+        const std::string name = std::string("battle-fire-") + game::scenes::kWeaponTypeNames.at(type) + ".png";
+        ShootWhen(
+            player, [] { return Showing(*game::Action_PoolManager::SharedInstance, "tracer_") >= kTracersShowing; },
+            files.emplace_back(folder / name));
+    }
+    return files;
+}
 
 std::vector<std::filesystem::path> WriteLocationPictures(const RunOptions& run, const std::filesystem::path& folder)
 {

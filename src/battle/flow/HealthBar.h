@@ -10,6 +10,8 @@ class HealthBar : public engine::Behaviour {
 public:
     /// Does nothing before the first frame.
     void RepositionHealthBar() const;
+    /// The head that it stands over, from the first frame on.
+    const engine::Ref<engine::SceneObject>& Followed() const { return objectToFollow_; }
 
 private:
     void OnFirstFrame() override;

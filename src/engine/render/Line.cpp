@@ -67,10 +67,12 @@ void Line::Draw(QuadBatch& batch)
     DrawRibbon(batch, *this, path);
 }
 
+// Where it was switched on is its first mark, so that a shot's trail starts at the muzzle and not a frame's flight on.
 void Trail::OnActivate()
 {
     Drawable::OnActivate();
     Clear();
+    marks_.push_back({Object().Position(), GameTime()});
 }
 
 void Trail::Clear()

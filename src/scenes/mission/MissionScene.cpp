@@ -1,6 +1,7 @@
 #include "scenes/mission/MissionScene.h"
 
 #include "battle/flow/ActionManager.h"
+#include "battle/flow/CrowdedOverlays.h"
 #include "battle/flow/ZoomInCamera.h"
 #include "board/PuzzleManager.h"
 #include "core/GameLocations.h"
@@ -53,6 +54,7 @@ void AddSounds(SceneObject& root, ActionManager& battle)
 void AddFieldLayers(SceneObject& screen, PuzzleManager& board)
 {
     board.healthBar_UICanvas = AddBox(screen, "HealthBars");
+    board.healthBar_UICanvas->Add<CrowdedOverlays>();
     board.Objects_UICanvas = AddBox(screen, "Markers");
     board.hitText_UICanvas = AddBox(screen, "HitTexts");
 

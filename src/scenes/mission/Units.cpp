@@ -53,13 +53,11 @@ SceneObject& AddAimIcon(SceneObject& canvas)
 
 void AddUnits(SceneObject& parent, ActionManager& battle, SceneObject& camera, SceneObject& canvas)
 {
-    // The board is seen through the same camera, so the shake stays small.
-    constexpr float kShakeAmount = 0.16f;
-
     parent.AddChild("HeroSetup").AddDisabled<HeroSetup>();
     AddEnemySetup(parent);
     AddPool(parent, battle);
-    camera.AddDisabled<CameraShake>().shakeAmount = kShakeAmount;
+    // The board is seen through the same camera and must stay readable, so the shake moves the field instead.
+    camera.AddDisabled<CameraShake>().camTransform = battle.actionArea->Parent();
     battle.aimIcon = AddAimIcon(canvas);
     battle.crawlAnimeController = engine::AnimatorController("enemies/Zombie_anim_crawler");
     battle.disguiseMaterial = Material("battle/disguise");

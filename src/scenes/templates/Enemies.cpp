@@ -84,7 +84,7 @@ void BuildHealthBar(SceneObject& root)
 {
     constexpr engine::Vec2 kSize{128, 24};
     constexpr float kRim = 4;
-    constexpr float kIconY = 44;
+    constexpr float kIconY = 50;
 
     engine::UiRect::Of(root).Place(kit::Center(kSize));
     auto& trough = root.Add<engine::Image>();

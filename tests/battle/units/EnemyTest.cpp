@@ -4,6 +4,7 @@
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,28 @@ TEST_P(EnemyTest, EveryKindEntersInEveryStyleAndBecomesReady)
         const bool isHeavy = kind == 4 || kind == 7 || kind == 20 || kind == 21;
         EXPECT_EQ(Wounds().back() > 0, isHeavy) << "kind " << kind;
     }
+}
+
+TEST_P(EnemyTest, AHeavyLandingShakesTheFieldWhileTheCameraThatShowsTheBoardHoldsStill)
+{
+    constexpr float kShakeAmount = 0.7f;
+
+    const engine::SceneObject& camera = engine::Camera::Main()->Object();
+    const engine::Vec3 view = camera.Position();
+    const engine::SceneObject& field = *Battle().actionArea->Parent();
+    const engine::Vec3 rest = field.LocalPosition();
+    const Zombie_actions& tank = S::Enter(zombieTank, 2, 1, EnteringType::jump);
+    float furthest = 0;
+    player.Until(
+        [&] {
+            furthest = std::max(furthest, glm::distance(field.LocalPosition(), rest));
+            EXPECT_EQ(camera.Position(), view);
+            return tank.isReady && !Battle().currentStomper;
+        },
+        "the landing's shake");
+    EXPECT_GT(furthest, kShakeAmount / 4);
+    EXPECT_LE(furthest, kShakeAmount + 1e-4f);
+    EXPECT_EQ(field.LocalPosition(), rest);
 }
 
 TEST_P(EnemyTest, WalksToItsCellAndStrikesAtTheEndOfAChargeIfItIsThatKind)

@@ -1,0 +1,156 @@
+#include "battle/flow/CrowdedOverlays.h"
+
+#include "battle/flow/Floater.h"
+#include "battle/flow/HealthBar.h"
+#include "battle/units/Zombie_actions.h"
+#include "board/PuzzleManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using engine::Rect;
+using engine::SceneObject;
+using engine::UiRect;
+using engine::Vec2;
+
+/// Between two overlays that had to be moved apart, in canvas units.
+constexpr float kGap = 6;
+/// How wide a digit of a hit number is, for its size.
+constexpr float kDigitWidth = 0.6f;
+/// How tall the digits stand, for their size.
+constexpr float kDigitHeight = 0.8f;
+
+struct Overlay {
+    SceneObject* object;
+    float depth;
+    /// A number goes after its own enemy's bar.
+    bool isNumber;
+    Rect box;
+};
+
+Rect Moved(const Rect& box, Vec2 by)
+{
+    return {box.min + by, box.max + by};
+}
+
+Rect Joined(const Rect& one, const Rect& other)
+{
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+bool Overlap(const Rect& one, const Rect& other)
+{
+    return !one.Intersection(other).IsEmpty();
+}
+
+/// The bar with the icons that it shows.
+Rect BarBox(SceneObject& bar)
+{
+    Rect box = UiRect::Of(bar).LocalBounds();
+    for (SceneObject* part : bar.Children()) {
+        if (part->IsActive()) {
+            const UiRect& rect = UiRect::Of(*part);
+            box = Joined(box, Moved(rect.LocalBounds(), rect.AnchoredPosition()));
+        }
+    }
+    return Moved(box, UiRect::Of(bar).AnchoredPosition());
+}
+
+Rect NumberBox(SceneObject& text, const engine::Label& label)
+{
+    const float size = label.FontSize();
+    const Vec2 extent{kDigitWidth * size * static_cast<float>(label.Text().size()), kDigitHeight * size};
+    return Rect::Around(UiRect::Of(text).AnchoredPosition(), extent);
+}
+
+float DepthOf(const SceneObject& over)
+{
+    return glm::distance(engine::Camera::Main()->Object().Position(), over.Position());
+}
+
+std::vector<Overlay> Gather(const PuzzleManager& board)
+{
+    std::vector<Overlay> overlays;
+    for (SceneObject* bar : board.healthBar_UICanvas->Children()) {
+        const auto* script = bar->Find<HealthBar>();
+        if (bar->IsActive() && script && script->Followed()) {
+            overlays.push_back({bar, DepthOf(*script->Followed()), false, BarBox(*bar)});
+        }
+    }
+    for (SceneObject* text : board.hitText_UICanvas->Children()) {
+        const auto* floater = text->Find<Floater>();
+        const auto* label = text->Find<engine::Label>();
+        if (text->IsActive() && floater && label && !label->Text().empty() && floater->objectToFollow &&
+            floater->objectToFollow->Find<Zombie_actions>()) {
+            overlays.push_back({text, DepthOf(*floater->objectToFollow), true, NumberBox(*text, *label)});
+        }
+    }
+    return overlays;
+}
+
+/// Raises the box until it is clear of all that is placed, and says by how much.
+float Rise(const Rect& box, const std::vector<Rect>& placed)
+{
+    float rise = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : placed) {
+            if (Overlap(Moved(box, {0, rise}), other)) {
+                rise = other.max.y + kGap - box.min.y;
+                moved = true;
+            }
+        }
+    }
+    return rise;
+}
+
+/// Farthest first, so that the nearest is drawn last, on top. The order is left alone while it holds.
+void DrawInDepthOrder(std::vector<Overlay*>& group)
+{
+    std::ranges::sort(group, [](const Overlay* one, const Overlay* other) { return one->depth > other->depth; });
+    const bool isInOrder =
+        std::ranges::is_sorted(group, {}, [](const Overlay* overlay) { return overlay->object->SiblingIndex(); });
+    if (!isInOrder) {
+        for (Overlay* overlay : group) {
+            overlay->object->SetSiblingIndex(overlay->object->Parent()->ChildCount() - 1);
+        }
+    }
+}
+
+} // namespace
+
+void CrowdedOverlays::OnAfterFrame()
+{
+    const auto& board = PuzzleManager::Instance;
+    if (!board || !board->healthBar_UICanvas || !board->hitText_UICanvas || !engine::Camera::Main()) {
+        return;
+    }
+    std::vector<Overlay> overlays = Gather(*board);
+    if (overlays.size() < 2) {
+        return;
+    }
+    std::ranges::sort(overlays, [](const Overlay& one, const Overlay& other) {
+        return one.depth != other.depth ? one.depth < other.depth : one.isNumber < other.isNumber;
+    });
+    std::vector<Rect> placed;
+    std::vector<Overlay*> bars;
+    std::vector<Overlay*> numbers;
+    for (Overlay& overlay : overlays) {
+        if (const float rise = Rise(overlay.box, placed); rise > 0) {
+            UiRect& rect = UiRect::Of(*overlay.object);
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, rise));
+            overlay.box = Moved(overlay.box, {0, rise});
+        }
+        placed.push_back(overlay.box);
+        (overlay.isNumber ? numbers : bars).push_back(&overlay);
+    }
+    DrawInDepthOrder(bars);
+    DrawInDepthOrder(numbers);
+}
+
+} // namespace game

@@ -1,0 +1,74 @@
+#include "battle/flow/HealthBar.h"
+#include "battle/units/HitText.h"
+#include "battle/units/Skirmish.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using engine::Rect;
+using engine::SceneObject;
+using engine::UiRect;
+using S = Skirmish;
+
+Rect Moved(const Rect& box, engine::Vec2 by)
+{
+    return {box.min + by, box.max + by};
+}
+
+/// Where a shown part of the bar lies on the canvas.
+Rect OnCanvas(SceneObject& part, engine::Vec2 barPosition)
+{
+    const UiRect& rect = UiRect::Of(part);
+    return Moved(rect.LocalBounds(), barPosition + rect.AnchoredPosition());
+}
+
+bool Overlap(const Rect& one, const Rect& other)
+{
+    return !one.Intersection(other).IsEmpty();
+}
+
+// Three enemies close together in the front rows, all stunned and all hit at once, as a crowded street gives them.
+TEST(CrowdedOverlaysTest, BarsIconsAndNumbersOfNeighboursNeverCoverEachOtherAndTheNearestIsOnTop)
+{
+    Skirmish skirmish;
+    std::vector<Zombie_actions*> crowd{&S::Place(EnemyClassName::zombie, 2, 4), &S::Place(EnemyClassName::zombie, 3, 4),
+                                       &S::Place(EnemyClassName::zombiePolice, 3, 3)};
+    skirmish.player.Step();
+    for (Zombie_actions* enemy : crowd) {
+        enemy->healthScript->Object().FindChild("FirstStun")->SetActive(true);
+        units::GiveHitText(*enemy, enemy->Object());
+        units::WriteHitNumber(*enemy->hitTextGUI, "1234", units::HitColor::Damage);
+    }
+    skirmish.player.Step();
+    skirmish.player.Step();
+
+    std::vector<Rect> values;
+    for (Zombie_actions* enemy : crowd) {
+        SceneObject& bar = enemy->healthScript->Object();
+        const engine::Vec2 at = UiRect::Of(bar).AnchoredPosition();
+        values.push_back(Moved(UiRect::Of(bar).LocalBounds(), at));
+        values.push_back(OnCanvas(*bar.FindChild("FirstStun"), at));
+        const auto& label = *enemy->hitTextGUI;
+        const float size = label.FontSize();
+        values.push_back(Rect::Around(UiRect::Of(*enemy->hitText).AnchoredPosition(), {2.4f * size, 0.8f * size}));
+    }
+    for (std::size_t one = 0; one < values.size(); ++one) {
+        for (std::size_t other = one + 1; other < values.size(); ++other) {
+            // An enemy's own number may stand over its own bar; a neighbour's may not.
+            if (one / 3 != other / 3) {
+                EXPECT_FALSE(Overlap(values[one], values[other])) << one << " and " << other;
+            }
+        }
+    }
+    // The enemy in the third row is the farthest from the camera, so its bar is drawn first.
+    const auto order = [](const Zombie_actions* enemy) { return enemy->healthScript->Object().SiblingIndex(); };
+    EXPECT_LT(order(crowd[2]), order(crowd[0]));
+    EXPECT_LT(order(crowd[2]), order(crowd[1]));
+}
+
+} // namespace
+} // namespace game
