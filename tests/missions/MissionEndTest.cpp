@@ -57,6 +57,9 @@ TEST_F(MissionEndTest, AReviveIsPaidOnceAndTheBattleGoesOn)
     EXPECT_EQ(MissionEnd::RevivePrice(), 3 + 2);
     Values().gold = 20;
     auto& end = ActionManager::Instance->missionEnd->Get<MissionEnd>();
+    for (const auto& caption : {end.retryText, end.mapText}) {
+        EXPECT_EQ(caption->GetFont().role, engine::FontRole::Body) << caption->Text();
+    }
     player.Tap("RetryButton");
     end.Retry();
     end.Quit();
