@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -78,11 +79,19 @@ void PrintTo(const Tally& tally, std::ostream* out)
          << PrintToString(tally.fixedRotations) << " and " << tally.drawnRotations << " drawn";
 }
 
-Tally TallyOf(const std::vector<int>& missions, std::string_view kind)
+/// A prop as the layouts of some missions place it. Over many builds, a value that never changes is taken as fixed.
+struct Placed {
+    std::string_view kind;
+    PropStats prop;
+    bool drawnY = false;
+    bool drawnRotation = false;
+};
+
+std::vector<Placed> PropsOf(const std::vector<int>& missions)
 {
     constexpr int kBuilds = 40;
 
-    Tally tally;
+    std::vector<Placed> props;
     for (const int mission : missions) {
         std::vector<LocationStats> builds;
         for (int build = 0; build < kBuilds; ++build) {
@@ -92,28 +101,38 @@ Tally TallyOf(const std::vector<int>& missions, std::string_view kind)
             const auto& rows = builds.front().locationScene.at(panel).sceneProps;
             for (std::size_t row = 0; row < rows.size(); ++row) {
                 const PropStats& prop = rows.at(row);
-                if (kScenePropNames.at(static_cast<std::size_t>(prop.propName)) != kind) {
-                    continue;
-                }
-                const auto isFixed = [&](int PropStats::* field) {
-                    return std::ranges::all_of(builds, [&](const LocationStats& build) {
-                        return build.locationScene.at(panel).sceneProps.at(row).*field == prop.*field;
+                const auto isDrawn = [&](int PropStats::* field) {
+                    return std::ranges::any_of(builds, [&](const LocationStats& build) {
+                        return build.locationScene.at(panel).sceneProps.at(row).*field != prop.*field;
                     });
                 };
-                ++tally.props;
-                ++(prop.propXPos < 0 ? tally.left : prop.propXPos > 0 ? tally.right : tally.middle);
-                if (isFixed(&PropStats::propYPos)) {
-                    tally.fixedY = {std::min(tally.fixedY.first, prop.propYPos),
-                                    std::max(tally.fixedY.second, prop.propYPos)};
-                } else {
-                    ++tally.drawnY;
-                }
-                if (isFixed(&PropStats::propRot)) {
-                    ++tally.fixedRotations[prop.propRot];
-                } else {
-                    ++tally.drawnRotations;
-                }
+                props.push_back({kScenePropNames.at(static_cast<std::size_t>(prop.propName)), prop,
+                                 isDrawn(&PropStats::propYPos), isDrawn(&PropStats::propRot)});
             }
+        }
+    }
+    return props;
+}
+
+Tally TallyOf(const std::vector<int>& missions, std::string_view kind)
+{
+    Tally tally;
+    for (const Placed& placed : PropsOf(missions)) {
+        if (placed.kind != kind) {
+            continue;
+        }
+        const PropStats& prop = placed.prop;
+        ++tally.props;
+        ++(prop.propXPos < 0 ? tally.left : prop.propXPos > 0 ? tally.right : tally.middle);
+        if (placed.drawnY) {
+            ++tally.drawnY;
+        } else {
+            tally.fixedY = {std::min(tally.fixedY.first, prop.propYPos), std::max(tally.fixedY.second, prop.propYPos)};
+        }
+        if (placed.drawnRotation) {
+            ++tally.drawnRotations;
+        } else {
+            ++tally.fixedRotations[prop.propRot];
         }
     }
     return tally;
@@ -169,6 +188,54 @@ TEST(VietnamLayouts, TheIslandsPlaceEachKindAsTheirTableSays)
         props += expected.props;
     }
     EXPECT_EQ(props, 345) << "a kind that the table lacks";
+}
+
+TEST(VietnamLayouts, TheProvincesPlaceTheirKindsAsTheirDescriptionsSay)
+{
+    using Kinds = std::vector<std::string_view>;
+    const Kinds stones{"stone_a", "stone_b", "stone_dual", "stone_triple"};
+    const Kinds palms{"tree_4_dual_bent", "tree_4_dual_straight", "tree_4_single_bent", "tree_4_single_straight"};
+    const auto drawsY = [](const Placed& placed) { return placed.drawnY; };
+    const auto drawsRotation = [](const Placed& placed) { return placed.drawnRotation; };
+    const auto turned = [](int rotation) {
+        return [rotation](const Placed& placed) { return !placed.drawnRotation && placed.prop.propRot == rotation; };
+    };
+    const auto onTheLeft = [](const Placed& placed) { return placed.prop.propXPos < 0; };
+    const auto standsAt = [](int y) {
+        return [y](const Placed& placed) { return !placed.drawnY && placed.prop.propYPos == y; };
+    };
+
+    struct Count {
+        std::vector<int> missions;
+        Kinds kinds;
+        std::function<bool(const Placed&)> counts;
+        int expected;
+    };
+    const std::vector<Count> counts{
+        {{177, 180}, stones, drawsY, 53},
+        {{185}, {"crate_wood_combo"}, drawsRotation, 6},
+        {{197, 200}, {"grass"}, drawsY, 19},
+        {{197, 200}, stones, drawsY, 39},
+        {{197, 200}, {"tree_3"}, turned(-5), 3},
+        {{198}, {"plant_1", "plant_2", "plant_3"}, turned(0), 2},
+        {{198, 201}, palms, turned(0), 15},
+        {{206, 207}, palms, turned(0), 6},
+        {{206, 207}, palms, turned(66), 4},
+        {{206, 207}, palms, turned(-130), 1},
+        {{211, 212}, palms, turned(0), 9},
+        {{211, 212}, palms, turned(-175), 3},
+        {{218, 225}, {"highway_overhead_full"}, standsAt(14), 2},
+        {{219, 221}, {"waves"}, onTheLeft, 8},
+        {{231, 233}, {"stone_triple"}, turned(150), 2},
+        {{231, 233}, {"stone_triple"}, drawsRotation, 1},
+    };
+    for (const auto& [missions, kinds, condition, expected] : counts) {
+        const auto props = PropsOf(missions);
+        const auto found = std::ranges::count_if(props, [&](const Placed& placed) {
+            return std::ranges::find(kinds, placed.kind) != kinds.end() && condition(placed);
+        });
+        EXPECT_EQ(found, expected) << PrintToString(missions) << " " << PrintToString(kinds);
+    }
 }
 
 class Generation : public Test {
