@@ -50,7 +50,7 @@ void PulseIfRisen(const engine::Label& counter, int before, int now)
 
 } // namespace
 
-int Supplies::ViewFor(std::string_view popUpName)
+int Supplies::ViewFor(std::string_view popUpName, bool emptyEnergyToo)
 {
     if (popUpName == "GoldPopUp") {
         return kGoldView;
@@ -58,7 +58,10 @@ int Supplies::ViewFor(std::string_view popUpName)
     if (popUpName == "ResourcesPopUp") {
         return kResourcesView;
     }
-    return popUpName.starts_with("Energy") ? kEnergyView : kDefaultView;
+    if (popUpName == "EnergyPopUp" || (emptyEnergyToo && popUpName == "EnergyEmptyPopUp")) {
+        return kEnergyView;
+    }
+    return kDefaultView;
 }
 
 void Supplies::OnActivate()

@@ -30,8 +30,9 @@ public:
     static constexpr int kEnergyView = 5;
     static constexpr int kViewCount = 6;
 
-    /// The view that sells what the pop-up of that name says is lacking.
-    static int ViewFor(std::string_view popUpName);
+    /// The view that sells what the pop-up of that name says is lacking. Only the squad set-up sends the pop-up of an
+    /// empty energy tank to the energy view as well.
+    static int ViewFor(std::string_view popUpName, bool emptyEnergyToo = false);
 
     void TapButton(int offerClassNum);
     void SetUpOffers(int offerClassNum);

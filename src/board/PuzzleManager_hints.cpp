@@ -4,6 +4,7 @@
 #include "board/ShapesArray.h"
 #include "board/TileUtilities.h"
 #include "core/Constants.h"
+#include "core/DefaultGameValues.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Tween.h"
@@ -58,7 +59,8 @@ void PuzzleManager::ResetOpacityOnPotentialMatches() const
 
 TileGroup PuzzleManager::FindHint() const
 {
-    return TileUtilities::GetPotentialMatches(*shapes, IsTutorialOn() ? tutorialHand : nullptr);
+    // The tutorial's pointer belongs to the battle; the daily-bonus board has none.
+    return TileUtilities::GetPotentialMatches(*shapes, Values().InTutorial(), IsTutorialOn() ? tutorialHand : nullptr);
 }
 
 engine::Routine PuzzleManager::CheckPotentialMatches()
@@ -68,7 +70,7 @@ engine::Routine PuzzleManager::CheckPotentialMatches()
         RestartPuzzle();
         co_return;
     }
-    if (!IsTutorialOn()) {
+    if (!Values().InTutorial()) {
         co_await engine::Seconds(HintWaitTime);
     }
     while (true) {

@@ -48,14 +48,31 @@ bool Mentions(std::string_view text, std::string_view word)
     return text.find(word) != std::string_view::npos;
 }
 
-engine::Template FirstOfType(const Templates& templates, std::string_view type, const char* complaint)
+/// The first template whose text, as the projection reads it, contains the word.
+template <typename TextOf>
+engine::Template FirstMentioning(const Templates& templates, std::string_view word, TextOf textOf,
+                                 const char* complaint)
 {
     for (const engine::Template& candy : templates) {
-        if (Mentions(candy.Get<Shape>().Type, type)) {
+        if (Mentions(textOf(candy), word)) {
             return candy;
         }
     }
     throw std::runtime_error(complaint);
+}
+
+engine::Template FirstOfType(const Templates& templates, std::string_view type, const char* complaint)
+{
+    return FirstMentioning(
+        templates, type, [](const engine::Template& candy) -> std::string_view { return candy.Get<Shape>().Type; },
+        complaint);
+}
+
+/// A premade board names its grenade, mortar and special tiles by their templates' names.
+engine::Template FirstNamed(const Templates& templates, std::string_view word, const char* complaint)
+{
+    return FirstMentioning(
+        templates, word, [](const engine::Template& candy) -> std::string_view { return candy.Name(); }, complaint);
 }
 
 void TakeKindFromName(const engine::Template& candy)
@@ -174,13 +191,13 @@ engine::Template PuzzleManager::GetSpecificCandyOrBonusForPremadeLevel(std::stri
     }
     const std::string_view suffix = pieces.size() == 2 ? engine::Trimmed(pieces.back()) : "";
     if (suffix == "B") {
-        return FirstOfType(BonusTemplates, type, kComplaint);
+        return FirstNamed(BonusTemplates, type, kComplaint);
     }
     if (suffix == "B2") {
-        return FirstOfType(Bonus2Templates, type, kComplaint);
+        return FirstNamed(Bonus2Templates, type, kComplaint);
     }
     if (suffix == "S" || suffix == "S2" || suffix == "S3") {
-        return FirstOfType(SpecialTemplates, type, kComplaint);
+        return FirstNamed(SpecialTemplates, type, kComplaint);
     }
     throw std::runtime_error(kComplaint);
 }

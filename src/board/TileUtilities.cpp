@@ -79,7 +79,8 @@ TileGroup CheckVertical3(int row, int column, const ShapesArray& shapes)
     return FindPair(row, column, shapes, {{1, 0}, {{{3, 0}, {-2, 0}}}});
 }
 
-TileGroup GetPotentialMatches(const ShapesArray& shapes, const engine::Ref<engine::SceneObject>& tutorialHand)
+TileGroup GetPotentialMatches(const ShapesArray& shapes, bool tutorial,
+                              const engine::Ref<engine::SceneObject>& tutorialHand)
 {
     constexpr int kEnoughHints = 3;
     constexpr std::array kChecks{CheckHorizontal1, CheckHorizontal2, CheckHorizontal3,
@@ -93,8 +94,10 @@ TileGroup GetPotentialMatches(const ShapesArray& shapes, const engine::Ref<engin
                     hints.push_back(std::move(hint));
                 }
             }
-            if (tutorialHand && !CheckVertical1(row, column, shapes).empty()) {
-                tutorialHand->SetActive(true);
+            if (tutorial && !CheckVertical1(row, column, shapes).empty()) {
+                if (tutorialHand) {
+                    tutorialHand->SetActive(true);
+                }
                 return hints.front();
             }
             // In the upper half of the board any hint will do. Of several, the last one found is never drawn.

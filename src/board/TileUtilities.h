@@ -11,9 +11,10 @@ class ShapesArray;
 /// The search for a possible move. A hint is three tiles of one type, which one swap would bring into a run.
 namespace TileUtilities {
 
-/// Empty when the board has no move. Given the tutorial's hand, it shows the hand as soon as it meets an upright pair
-/// that is completed from below, and answers with the first hint.
-TileGroup GetPotentialMatches(const ShapesArray& shapes, const engine::Ref<engine::SceneObject>& tutorialHand = {});
+/// Empty when the board has no move. In the tutorial it answers with the first hint as soon as it meets an upright pair
+/// that is completed from below, and shows the tutorial's hand when the board has one.
+TileGroup GetPotentialMatches(const ShapesArray& shapes, bool tutorial = false,
+                              const engine::Ref<engine::SceneObject>& tutorialHand = {});
 
 /// A pair that starts at the cell, completed at its near end (1), at its far end or in its gap (2), or by a tile that
 /// slides along its own line (3).

@@ -143,7 +143,6 @@ void WeaponRoster::ChangeWeaponList(WeaponType category)
     selectedWeaponType_ = category;
     UpdateButtons();
     ShowText(*weaponName, engine::UpperCase(Constants::weaponCategory.Text(category)), TextStyle::Outlined);
-    weaponInfoTxt->SetText("");
     CreateWeaponList();
     if (category == CarriedType()) {
         UpdateWeapon();

@@ -91,8 +91,8 @@ void MissionEnd::LabelButtons() const
     const bool won = Values().missionSuccess;
     retryButton->Get<engine::Image>().SetSprite(Values().backButtonSprites.at(won ? kReplayFace : kReviveFace));
     mapButton->Get<engine::Image>().SetSprite(won ? continueFace : giveUpFace);
-    retryText->SetText(LineText(won ? Line::Replay : Line::Revive));
-    mapText->SetText(LineText(won ? Line::Continue : Line::GiveUp));
+    ShowText(*retryText, won ? Line::Replay : Line::Revive);
+    ShowText(*mapText, won ? Line::Continue : Line::GiveUp);
 }
 
 int MissionEnd::RevivePrice()

@@ -359,7 +359,7 @@ void SquadSetup::CloseActivePopUp()
 void SquadSetup::ShowSupplies(engine::SceneObject& popup)
 {
     ClosePopUp(popup);
-    suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
+    suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name(), true);
     suppliesMenu->SetActive(true);
 }
 

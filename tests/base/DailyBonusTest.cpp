@@ -1,6 +1,8 @@
 #include "base/AttractorScript.h"
 #include "base/DailyBonusActionManager.h"
 #include "board/PuzzleManager.h"
+#include "board/Shape.h"
+#include "board/ShapesArray.h"
 #include "core/DefaultGameValues.h"
 #include "core/TimeStamp.h"
 #include "engine/render/Light.h"
@@ -8,6 +10,10 @@
 #include "playtest/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ranges>
 
 namespace game {
 namespace {
@@ -159,6 +165,45 @@ TEST(DailyBonus, TheRunningBonusesOpenTheirTimeLeftInTheSquadSetUp)
     EXPECT_EQ(Player::Text("RemainingTime/Value").substr(0, 4), "00:2");
     player.Tap("DailyBonusPopUp/Window/CloseButton");
     EXPECT_FALSE(IsShown("DailyBonusPopUp"));
+}
+
+/// Drawn top row first: "e" energy, "a" ammo, "m" medbay, "u" and "v" the two upgrades.
+void Lay(const std::vector<std::string>& rows)
+{
+    const std::map<char, std::string> kTypes{
+        {'e', "energy"}, {'a', "ammo"}, {'m', "medbay"}, {'u', "upx1"}, {'v', "upx2"}};
+    DebugUtilities::TokenGrid grid;
+    for (const std::string& row : rows | std::views::reverse) {
+        auto& tokens = grid.emplace_back();
+        for (const char letter : row) {
+            tokens.push_back(kTypes.at(letter));
+        }
+    }
+    PuzzleManager::Instance->LayOutBoard(grid);
+}
+
+TEST(DailyBonus, WithTheTutorialOnTheFirstHintPulsesAtOnce)
+{
+    constexpr float kSoonSeconds = 0.2f;
+    // Its upright pair of ammo completed from below comes first; more moves stand above it.
+    const std::vector<std::string> kRows{"eamuve", "uveamu", "amuvea", "veamav", "muveam", "eamave"};
+    for (const int tutorial : {1, 0}) {
+        Player player;
+        player.StartIn("DailyBonusScene", 3, [tutorial] { Values().gameTutorials = tutorial; });
+        player.Tap("GotItButton");
+        Lay(kRows);
+        player.Wait(kSoonSeconds);
+        const PuzzleManager& board = *PuzzleManager::Instance;
+        const Tile moved = board.shapes->At(0, 3);
+        if (tutorial == 1) {
+            EXPECT_EQ(board.PotentialMatches(), (TileGroup{board.shapes->At(1, 4), board.shapes->At(2, 4), moved}));
+            EXPECT_GT(moved->Object().LocalScale().x, Shape::kScale) << "the pulse waits for nothing";
+        } else {
+            EXPECT_TRUE(std::ranges::all_of(board.shapes->Tiles(), [](const Tile& tile) {
+                return tile->Object().LocalScale().x == Shape::kScale;
+            })) << "out of the tutorial the hint waits";
+        }
+    }
 }
 
 } // namespace

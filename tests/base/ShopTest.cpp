@@ -39,6 +39,24 @@ protected:
     }
 };
 
+TEST(ShopViews, APopUpOpensTheShopOnWhatItSaysIsLacking)
+{
+    struct Case {
+        const char* popUp;
+        bool emptyEnergyToo;
+        int view;
+    };
+    for (const auto& [popUp, emptyEnergyToo, view] :
+         std::vector<Case>{{"GoldPopUp", false, Supplies::kGoldView},
+                           {"ResourcesPopUp", false, Supplies::kResourcesView},
+                           {"EnergyPopUp", false, Supplies::kEnergyView},
+                           {"EnergyEmptyPopUp", false, Supplies::kDefaultView},
+                           {"EnergyEmptyPopUp", true, Supplies::kEnergyView},
+                           {"EnergyButton", true, Supplies::kDefaultView}}) {
+        EXPECT_EQ(Supplies::ViewFor(popUp, emptyEnergyToo), view) << popUp << emptyEnergyToo;
+    }
+}
+
 TEST_F(Shop, ItemsAndBundlesArePaidOnceAndKept)
 {
     Enter(16);

@@ -353,6 +353,14 @@ TEST_F(Board, TheTutorialPointsAtItsOneMoveUntilTheFirstPress)
     EXPECT_TRUE(Puzzle().tutorialHand->IsActive());
     EXPECT_EQ(Puzzle().PotentialMatches(), (TileGroup{At(4, 2), At(5, 2), At(3, 1)}));
     EXPECT_THROW(Puzzle().GetSpecificCandyOrBonusForPremadeLevel("gunner_X"), std::runtime_error);
+    // Plain tiles are found by their type, the rarer ones by their templates' names.
+    for (const auto& [token, name] : std::vector<std::pair<const char*, const char*>>{{"eco", "tile_recon"},
+                                                                                      {"al_S", "special_gunner"},
+                                                                                      {"2_B2", "bonus2_gunner"},
+                                                                                      {"medic_B", "bonus_medic"}}) {
+        EXPECT_EQ(Puzzle().GetSpecificCandyOrBonusForPremadeLevel(token).Name(), name) << token;
+    }
+    EXPECT_THROW(Puzzle().GetSpecificCandyOrBonusForPremadeLevel("al"), std::runtime_error);
     hand->Swap({3, 1}, {3, 2});
     EXPECT_FALSE(Puzzle().tutorialHand->IsActive());
     EXPECT_EQ(Values().gameTutorials, 0);

@@ -192,6 +192,10 @@ TEST_F(HeroEditor, TheCarriedWeaponSetsItsSightAgainstItsWeight)
         EXPECT_THAT(Text("Details/Effects"), HasSubstr(effects));
         player.Tap("StatsTab");
     }
+    // Browsing another category leaves the carried weapon's effects in view.
+    player.Tap("WeaponsTab");
+    player.Tap("HmgTab");
+    EXPECT_THAT(Text("Details/Effects"), HasSubstr("+5 accuracy"));
 }
 
 TEST_F(HeroEditor, AWeaponThatIsNotOwnedCannotBeTakenHoweverHeavy)

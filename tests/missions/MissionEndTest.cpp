@@ -2,6 +2,9 @@
 
 #include "base/GameGoals.h"
 #include "battle/flow/ActionManager.h"
+#include "core/Constants.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "missions/CampaignTest.h"
 #include "missions/MissionExperience.h"
 
@@ -9,6 +12,7 @@ namespace game {
 namespace {
 
 using playtest::IsShown;
+using playtest::Player;
 
 class MissionEndTest : public CampaignTest {
 protected:
@@ -53,6 +57,9 @@ TEST_F(MissionEndTest, AReviveIsPaidOnceAndTheBattleGoesOn)
     EXPECT_EQ(MissionEnd::RevivePrice(), 3 + 2);
     Values().gold = 20;
     auto& end = ActionManager::Instance->missionEnd->Get<MissionEnd>();
+    for (const auto& caption : {end.retryText, end.mapText}) {
+        EXPECT_EQ(caption->GetFont().role, engine::FontRole::Body) << caption->Text();
+    }
     player.Tap("RetryButton");
     end.Retry();
     end.Quit();
@@ -133,6 +140,14 @@ TEST_F(MissionEndTest, TheHelicopterComesAfterACountrysLastMission)
     EXPECT_FALSE(Values().selectedMission);
     player.Until("EndMenu");
     EXPECT_FALSE(IsShown("Fireworks"));
+    // The result banner only prepares its text here; none of it comes into view.
+    constexpr int kCountryCompleted = 2;
+    EXPECT_EQ(Player::Shown("ResultBanner/Victory/ResultText").Get<engine::Label>().Text(),
+              Constants::winStateTexts.Text(kCountryCompleted));
+    for (const engine::SceneObject* part : Player::Shown("ResultBanner/Victory").Children()) {
+        EXPECT_EQ(part->Get<engine::Graphic>().GetColor().a, 0) << part->Name();
+        EXPECT_EQ(part->LocalScale().x, 1.5f) << part->Name();
+    }
     player.Tap("MapButton");
     player.Until("Mission100/Picture/Number");
 }

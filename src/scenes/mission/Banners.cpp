@@ -28,6 +28,17 @@ SceneObject& AddResultGroup(SceneObject& banner, std::string name, std::string_v
     return group;
 }
 
+/// The sounds and the victory group; the battle adds the defeat group.
+EndMissionText& AddBannerScript(SceneObject& banner)
+{
+    auto& victory = banner.Add<engine::AudioSource>(AudioClip("battle/victory"));
+    auto& defeat = banner.Add<engine::AudioSource>(AudioClip("battle/defeat"));
+    auto& script = banner.Add<EndMissionText>();
+    script.sfxSource = {victory, nullptr, nullptr, defeat};
+    script.missionStates = {AddResultGroup(banner, "Victory", "battle/victory_burst", "battle/victory_plate")};
+    return script;
+}
+
 } // namespace
 
 engine::Label& AddComboText(SceneObject& parent)
@@ -55,15 +66,18 @@ engine::Label& AddSkillText(SceneObject& parent)
 SceneObject& AddResultBanner(SceneObject& parent)
 {
     SceneObject& banner = AddBox(parent, "ResultBanner");
-    auto& victory = banner.Add<engine::AudioSource>(AudioClip("battle/victory"));
-    auto& defeat = banner.Add<engine::AudioSource>(AudioClip("battle/defeat"));
-    auto& script = banner.Add<EndMissionText>();
-    script.sfxSource = {victory, nullptr, nullptr, defeat};
-    script.missionStates = {AddResultGroup(banner, "Victory", "battle/victory_burst", "battle/victory_plate"),
-                            AddResultGroup(banner, "Defeat", "battle/defeat_burst", "battle/defeat_plate")};
+    EndMissionText& script = AddBannerScript(banner);
+    script.missionStates.push_back(AddResultGroup(banner, "Defeat", "battle/defeat_burst", "battle/defeat_plate"));
     // It takes the board's place, and stays under the result panel.
     AddImage(banner, "Shade", BottomBand(1700), "roster/shade");
     banner.SetActive(false);
+    return banner;
+}
+
+SceneObject& AddVictoryBanner(SceneObject& parent)
+{
+    SceneObject& banner = AddBox(parent, "ResultBanner");
+    AddBannerScript(banner);
     return banner;
 }
 

@@ -13,6 +13,8 @@ engine::Label& AddComboText(engine::SceneObject& parent);
 engine::Label& AddSkillText(engine::SceneObject& parent);
 /// Victory or defeat.
 engine::SceneObject& AddResultBanner(engine::SceneObject& parent);
+/// The victory scene's banner: switched on, it prepares its text and its pictures stay unseen.
+engine::SceneObject& AddVictoryBanner(engine::SceneObject& parent);
 /// The pooled number over whoever was hit.
 engine::Template HitTextTemplate();
 

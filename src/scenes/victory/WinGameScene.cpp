@@ -11,6 +11,7 @@
 #include "missions/FireworksParticleSoundSystem.h"
 #include "missions/WinSceneScript.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/mission/Banners.h"
 #include "scenes/panels/Captions.h"
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/templates/FigureParts.h"
@@ -168,6 +169,7 @@ void BuildWinGameScene(SceneObject& root)
     script.fireworks = AddFireworks(root);
 
     SceneObject& screen = AddScreen(root, "Victory");
+    AddVictoryBanner(screen);
     AddTexts(screen, script);
     script.winEndMenu = AddEndMenu(screen, AddSceneFader(root));
     for (const auto& later : {script.sunRays, script.winTextGroup, script.endTextInfo, script.winEndMenu}) {
