@@ -37,10 +37,14 @@ void DataFolder::Open(const std::filesystem::path& folder)
     lock_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) {
         const std::string reason = error ? error.message() : std::generic_category().message(errno);
-        throw FatalError(fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason));
+        throw FatalError(fmt::format("The data folder {} cannot be used: {}.\n\nLet this user write to it, or name "
+                                     "another folder with --data-dir.",
+                                     folder.string(), reason));
     }
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw FatalError(fmt::format("The game is already running with the data folder {}.", folder.string()));
+        throw FatalError(fmt::format("The game is already running with the data folder {}.\n\nClose the other copy "
+                                     "first, or name another folder with --data-dir.",
+                                     folder.string()));
     }
     path_ = folder;
     Service<Preferences>().Open(folder / "preferences.json");

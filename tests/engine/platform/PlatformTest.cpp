@@ -100,6 +100,16 @@ TEST(Strings, FloatsPrintWithSevenDigitsAndBase64RefusesOtherText)
     }
 }
 
+TEST(Strings, TextIsWrappedBetweenWordsAndALongPathIsCut)
+{
+    EXPECT_EQ(WrappedText("The saved game cannot be read.\nMove it away.", 12),
+              "The saved\ngame cannot\nbe read.\nMove it\naway.");
+    EXPECT_EQ(WrappedText("in /home/ivan/.local/share", 10), "in\n/home/ivan\n/.local/sh\nare");
+    // Characters are counted, not bytes.
+    EXPECT_EQ(WrappedText("Сохранение не читается", 11), "Сохранение\nне читается");
+    EXPECT_EQ(WrappedText("", 5), "");
+}
+
 TEST(Yaml, AMistakeIsReportedWithFileAndLine)
 {
     const Yaml crate = Yaml::Parse("name: crate\nsize: big\ncolour: red\n", "crate.yaml");
