@@ -74,6 +74,9 @@ void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
             return;
         }
         game.Step(seconds);
+        for (const std::string& notice : engine::TakeNotices()) {
+            engine::Window::ShowNotice(kTitle, notice);
+        }
         renderer.Draw();
         window.Present();
     }

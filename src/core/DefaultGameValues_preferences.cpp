@@ -57,6 +57,10 @@ void DefaultGameValues::LoadPreferences()
     if (Store().GetInt("saved") == 1) {
         GetPlayerPreferences();
     } else {
+        // Only a whole save of the settings is played; another is reset, and the player is told.
+        if (Store().WasRead()) {
+            Store().SetAside("the file is not a whole save of them");
+        }
         SetPlayerPreferences();
         Store().SetInt("saved", 1);
     }

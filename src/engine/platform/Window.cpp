@@ -77,6 +77,29 @@ void PostKey(Input& input, SDL_Keycode code)
     }
 }
 
+void ShowMessageBox(Uint32 kind, const std::string& title, const std::string& message)
+{
+    // The box grows to its longest line and does not wrap by itself, so that a long line would run off the screen.
+    constexpr int kPixelsPerColumn = 8;
+    constexpr int kRoomForMargins = 60;
+    constexpr int kFewestColumns = 20;
+    constexpr int kMostColumns = 64;
+    int columns = kMostColumns;
+    SDL_Rect desktop;
+    // Counted, so that the game's own window keeps the video system while a notice is shown.
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (hasVideo && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        columns = std::clamp((desktop.w - kRoomForMargins) / kPixelsPerColumn, kFewestColumns, kMostColumns);
+    }
+    if (SDL_ShowSimpleMessageBox(kind, title.c_str(), WrappedText(RepairedUtf8(message), columns).c_str(), nullptr) !=
+        0) {
+        LogWarning("the message box cannot be shown ({})", SDL_GetError());
+    }
+    if (hasVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
 } // namespace
 
 struct Window::State {
@@ -153,21 +176,12 @@ void Window::SetIcon(const unsigned char* pixels, glm::ivec2 size)
 
 void Window::ShowError(const std::string& title, const std::string& message)
 {
-    // The box grows to its longest line and does not wrap by itself, so that a long line would run off the screen.
-    constexpr int kPixelsPerColumn = 8;
-    constexpr int kRoomForMargins = 60;
-    constexpr int kFewestColumns = 20;
-    constexpr int kMostColumns = 64;
-    int columns = kMostColumns;
-    SDL_Rect desktop;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-        columns = std::clamp((desktop.w - kRoomForMargins) / kPixelsPerColumn, kFewestColumns, kMostColumns);
-    }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
-                                 WrappedText(RepairedUtf8(message), columns).c_str(), nullptr) != 0) {
-        LogWarning("the message box cannot be shown ({})", SDL_GetError());
-    }
-    SDL_Quit();
+    ShowMessageBox(SDL_MESSAGEBOX_ERROR, title, message);
+}
+
+void Window::ShowNotice(const std::string& title, const std::string& message)
+{
+    ShowMessageBox(SDL_MESSAGEBOX_INFORMATION, title, message);
 }
 
 void Window::State::Measure()
