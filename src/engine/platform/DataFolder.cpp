@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace engine {
 
@@ -22,6 +24,18 @@ DataFolder::~DataFolder()
 
 std::filesystem::path DataFolder::Default(const char* program)
 {
+    // Without a home in the environment the desktop's rule would give a folder under the root; the user's home in the
+    // account database is the platform's own answer.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if ((!dataHome || *dataHome != '/') && (!home || *home == '\0')) {
+        const passwd* account = getpwuid(getuid());
+        if (!account || !account->pw_dir || *account->pw_dir != '/') {
+            throw FatalError("There is no folder for saved games: this user has no home folder.\n\nSet HOME, or name a "
+                             "folder with --data-dir.");
+        }
+        return std::filesystem::path(account->pw_dir) / ".local" / "share" / program / "";
+    }
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", program), &SDL_free);
     if (!path) {
         throw FatalError(

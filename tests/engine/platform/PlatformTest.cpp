@@ -10,8 +10,10 @@
 #include "engine/platform/Yaml.h"
 #include "playtest/TemporaryFolder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -121,6 +123,24 @@ TEST_F(Platform, ADataFolderBelongsToOneCopyOfTheGameAtATime)
         EXPECT_THROW(DataFolder().Open(folder_.Path()), FatalError);
     }
     EXPECT_NO_THROW(DataFolder().Open(folder_.Path()));
+}
+
+TEST_F(Platform, WithoutAHomeInTheEnvironmentTheSavesGoToTheAccountsHome)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string keptDataHome = dataHome ? dataHome : "";
+    unsetenv("XDG_DATA_HOME");
+    const std::filesystem::path expected =
+        std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/Brindlemark/";
+    for (const char* unset : std::initializer_list<const char*>{"", nullptr}) {
+        unset ? setenv("HOME", unset, 1) : unsetenv("HOME");
+        EXPECT_EQ(DataFolder::Default("Brindlemark"), expected) << (unset ? "empty" : "unset");
+    }
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome) {
+        setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+    }
 }
 
 TEST_F(Platform, AQuickClickIsSpreadOverTwoFrames)
