@@ -61,8 +61,9 @@ void DefaultGameValues::LoadPreferences()
         if (Store().WasRead()) {
             Store().SetAside("the file is not a whole save of them");
         }
-        SetPlayerPreferences();
+        // Marked before it is written, so that the first file is already whole.
         Store().SetInt("saved", 1);
+        SetPlayerPreferences();
     }
 }
 
