@@ -29,14 +29,6 @@ saved() {
     find "$data" -type f -exec md5sum {} + | sort
 }
 
-# The game's own window has the same name, so the box is known by its type.
-message_box() {
-    for box in $(xwininfo -root -children | awk '/"Brindlemark"/ { print $1 }'); do
-        xprop -id "$box" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && return
-    done
-    return 1
-}
-
 # refused FILE HOW: the game must refuse to start, and name the file in its message.
 refused() {
     damage "$1" "$2"

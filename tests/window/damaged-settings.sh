@@ -2,19 +2,12 @@
 # Settings that cannot be read are reset, and a box says so once before the game goes on; the damaged file is kept.
 source "$(dirname "$0")/common.sh"
 
-notice_box() {
-    for box in $(xwininfo -root -children | awk '/"Brindlemark"/ { print $1 }'); do
-        xprop -id "$box" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && return
-    done
-    return 1
-}
-
 play 12 "$data" restart >/dev/null
 printf '{"saved": 1, "gameMusic": 0.25, "gam' >"$data/preferences.json"
 : >"$scratch/log"
 (cd / && exec "$program" --data-dir "$data" --size="$screen" 2>>"$scratch/log") &
 game=$!
-await "the notice of the reset" notice_box
+await "the notice of the reset" message_box
 logged "settings could not be read" || fail "the notice is not about the settings"
 xdotool windowfocus "$box" key Return
 await_scene BaseScene
