@@ -60,9 +60,14 @@ void WrapParagraph(std::string_view paragraph, std::size_t columns, std::string&
             wrapped += ' ';
             ++lineLength;
         }
-        // A word longer than a line, such as a path, is cut where the line ends.
+        // A word longer than a line, such as a path, is cut after its last slash that fits, or else where the line
+        // ends.
         while (lineLength + CharacterCount(word) > columns) {
-            const std::size_t bytes = BytesOf(word, columns - lineLength);
+            std::size_t bytes = BytesOf(word, columns - lineLength);
+            if (const std::size_t slash = word.substr(0, bytes).rfind('/');
+                slash != std::string_view::npos && slash > 0) {
+                bytes = slash + 1;
+            }
             wrapped.append(word.substr(0, bytes)) += '\n';
             word.remove_prefix(bytes);
             lineLength = 0;

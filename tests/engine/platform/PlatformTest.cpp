@@ -181,11 +181,12 @@ TEST(Strings, FloatsPrintWithSevenDigitsAndBase64RefusesOtherText)
     }
 }
 
-TEST(Strings, TextIsWrappedBetweenWordsAndALongPathIsCut)
+TEST(Strings, TextIsWrappedBetweenWordsAndALongPathAfterASlash)
 {
     EXPECT_EQ(WrappedText("The saved game cannot be read.\nMove it away.", 12),
               "The saved\ngame cannot\nbe read.\nMove it\naway.");
-    EXPECT_EQ(WrappedText("in /home/ivan/.local/share", 10), "in\n/home/ivan\n/.local/sh\nare");
+    EXPECT_EQ(WrappedText("in /home/ivan/.local/share", 10), "in\n/home/\nivan/\n.local/\nshare");
+    EXPECT_EQ(WrappedText("Brindlemark_db", 6), "Brindl\nemark_\ndb");
     // Characters are counted, not bytes.
     EXPECT_EQ(WrappedText("Сохранение не читается", 11), "Сохранение\nне читается");
     EXPECT_EQ(WrappedText("", 5), "");
