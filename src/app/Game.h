@@ -10,7 +10,7 @@ namespace game {
 /// One run of the game, from the splash to the last save. It needs no window: the program and playtest both drive it.
 class Game {
 public:
-    /// Throws a FatalError when the data folder cannot be used.
+    /// Throws a FatalError when the data folder cannot be used or a catalogue is damaged; neither touches the save.
     explicit Game(const std::filesystem::path& dataFolder, const GameSettings& settings = {});
 
     /// Throws a FatalError when start-up finds the save damaged.

@@ -74,6 +74,9 @@ void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
             return;
         }
         game.Step(seconds);
+        for (const std::string& notice : engine::TakeNotices()) {
+            engine::Window::ShowNotice(kTitle, notice);
+        }
         renderer.Draw();
         window.Present();
     }
@@ -89,7 +92,8 @@ try {
 
     CLI::App options("Brindlemark: five soldiers, a match-3 board and a great many zombies.");
     options.set_version_flag("--version", fmt::format("{} {}", kTitle, BRINDLEMARK_VERSION));
-    options.add_option("--data-dir", dataFolder, "Where the saves live (default: your data folder)");
+    options.add_option("--data-dir", dataFolder, "Where the saves live (default: your data folder)")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : ""; });
     options.add_option_function<std::string>(
         "--size", [&](const std::string& size) { window.size = game::ParsePictureSize(size); },
         "The window's size, such as 540x960");

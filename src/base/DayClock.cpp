@@ -14,14 +14,26 @@ namespace game {
 
 namespace chrono = std::chrono;
 
+namespace {
+
+void NoLaterThanNow(std::string& stamp)
+{
+    if (FromStamp(stamp) > Now()) {
+        stamp = NowStamp();
+    }
+}
+
+} // namespace
+
 std::string CountdownText(Span span)
 {
     const chrono::hh_mm_ss time(std::max(span, Span(0)) % chrono::days(1));
     return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
-bool NewDaySince(std::string_view stamp)
+bool NewDaySince(std::string& stamp)
 {
+    NoLaterThanNow(stamp);
     return CalendarDaysSince(stamp) >= 1;
 }
 
@@ -38,6 +50,7 @@ int BonusLength()
 
 Span BonusTimeLeft(int minutes)
 {
+    NoLaterThanNow(Values().dailyBonusLastUpdate);
     return FromStamp(Values().dailyBonusLastUpdate) + chrono::minutes(minutes) - Now();
 }
 

@@ -47,7 +47,7 @@ void Updater_GamePlay::OnActivate()
 
 void Updater_GamePlay::OnFrame()
 {
-    const DefaultGameValues& values = Values();
+    DefaultGameValues& values = Values();
     if (NewDaySince(values.playedLastFromDB)) {
         ResetGameDay();
     }

@@ -57,8 +57,13 @@ void DefaultGameValues::LoadPreferences()
     if (Store().GetInt("saved") == 1) {
         GetPlayerPreferences();
     } else {
-        SetPlayerPreferences();
+        // Only a whole save of the settings is played; another is reset, and the player is told.
+        if (Store().WasRead()) {
+            Store().SetAside("the file is not a whole save of them");
+        }
+        // Marked before it is written, so that the first file is already whole.
         Store().SetInt("saved", 1);
+        SetPlayerPreferences();
     }
 }
 

@@ -55,6 +55,11 @@ int CountOf(TextTable::Rows rows)
 
 } // namespace
 
+void TextTable::ReadEnglish()
+{
+    TablesOf(LanguageType::en);
+}
+
 const TextTable::Row& TextTable::at(int row) const
 {
     if (row < 0 || row >= CountOf(rows_)) {

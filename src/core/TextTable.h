@@ -17,6 +17,9 @@ public:
 
     constexpr explicit TextTable(std::string_view name, Rows rows = Rows::ByLanguage) : name_(name), rows_(rows) {}
 
+    /// Reads the English rows, which every language falls back on. Throws an AssetError if their file is damaged.
+    static void ReadEnglish();
+
     const Row& at(int row) const;
     /// The row that the current language reads.
     const Row& Current() const;

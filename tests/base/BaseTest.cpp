@@ -1,6 +1,7 @@
 #include "base/Base.h"
 
 #include "base/BuildingGroup.h"
+#include "base/DayClock.h"
 #include "base/GoalPopUpScript.h"
 #include "base/Player_Stencil.h"
 #include "base/ScavengeLoot.h"
@@ -167,6 +168,33 @@ TEST_F(BaseTest, AClockSetBackYearsTakesNothingAwayAndTheGameGoesOn)
     player.MoveClock(30min);
     player.Wait(0.1f);
     EXPECT_NEAR(Values().energy, spent + 3, 0.1);
+}
+
+TEST_F(BaseTest, AfterAClockThatWasAheadIsPutRightTheDayComesAtMidnightAndASetBackPaysNothing)
+{
+    constexpr auto kYearsAhead = std::chrono::days(8 * 365);
+    StartInBase(3, [&] {
+        const std::string ahead = ToStamp(Now() + kYearsAhead);
+        Values().recruitLastUpdate = Values().dailyBonusLastUpdate = Values().playedLastFromDB = ahead;
+    });
+    const int days = Values().consecutiveDays;
+    EXPECT_NE(Text("RecruitTime"), LineText(Line::RecruitsReady));
+    player.MoveClock(std::chrono::ceil<std::chrono::minutes>(TimeToMidnight()) + 1min);
+    player.Wait(0.1f);
+    EXPECT_EQ(Values().consecutiveDays, days + 1);
+    EXPECT_EQ(Text("RecruitTime"), LineText(Line::RecruitsReady));
+    EXPECT_TRUE(player.CanTap("DailyBonusButton"));
+
+    // Back to the day before, while it runs and between two starts: that day is not paid again.
+    player.MoveClock(-24h);
+    player.Wait(0.1f);
+    RestartAfter(-1h);
+    player.MoveClock(30min);
+    player.Wait(0.1f);
+    EXPECT_EQ(Values().consecutiveDays, days + 1);
+    player.MoveClock(std::chrono::ceil<std::chrono::minutes>(TimeToMidnight()) + 1min);
+    player.Wait(0.1f);
+    EXPECT_EQ(Values().consecutiveDays, days + 2);
 }
 
 TEST_F(BaseTest, RunningBonusesWaiveEnergySquadLimitAndRecovery)

@@ -50,6 +50,15 @@ logged() {
     (($(grep -c -- "$1" "$scratch/log") >= ${2:-1}))
 }
 
+# Finds a message box of the game and names it `box`. The game's own window has the same name, so the box is known by
+# its type.
+message_box() {
+    for box in $(xwininfo -root -children | awk '/"Brindlemark"/ { print $1 }'); do
+        xprop -id "$box" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && return
+    done
+    return 1
+}
+
 # await_scene NAME [VISIT]
 await_scene() {
     await "$1" logged "scene $1" "${2:-1}"

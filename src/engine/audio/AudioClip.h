@@ -15,7 +15,7 @@ public:
     explicit operator bool() const { return !name_.empty(); }
     bool operator==(const AudioClip&) const = default;
     const std::string& Name() const { return name_; }
-    /// In seconds; 0 for no clip.
+    /// In seconds; 0 for no clip, and for one whose file is missing or damaged, which is reported once.
     float Length() const;
 
 private:

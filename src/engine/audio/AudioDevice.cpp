@@ -1,6 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -43,16 +45,28 @@ AudioDevice::~AudioDevice()
 void AudioDevice::Start(const AudioSource& source, const AudioClip& clip, float fromSeconds, float gain)
 {
     Stop(source);
-    if (std::optional<WaveFile> wave = WaveFile::Open(WaveFile::PathOfClip(clip.Name()))) {
-        voices_.try_emplace(&source, std::move(*wave), fromSeconds);
-        Update(source, gain);
+    // The clip's length has already reported a damaged file; here it only stays silent.
+    try {
+        if (std::optional<WaveFile> wave = WaveFile::Open(WaveFile::PathOfClip(clip.Name()))) {
+            voices_.try_emplace(&source, std::move(*wave), fromSeconds);
+            Update(source, gain);
+        }
+    } catch (const AssetError&) {
+        Stop(source);
     }
 }
 
 void AudioDevice::Update(const AudioSource& source, float gain)
 {
-    if (const auto voice = voices_.find(&source); voice != voices_.end()) {
+    const auto voice = voices_.find(&source);
+    if (voice == voices_.end()) {
+        return;
+    }
+    try {
         voice->second.Feed(gain, source.loop);
+    } catch (const AssetError& error) {
+        LogError("{}; it falls silent", error.what());
+        voices_.erase(voice);
     }
 }
 

@@ -40,10 +40,11 @@ std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& file)
 {
     constexpr int kPreamble = 12;
     constexpr int kBitsPerSample = 16;
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) {
         return std::nullopt;
     }
+    const std::streamoff fileSize = stream.tellg();
     Format format{};
     stream.seekg(kPreamble);
     for (Chunk chunk{}; Read(stream, &chunk);) {
@@ -52,6 +53,9 @@ std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& file)
             Read(stream, &format);
         } else if (chunk.Is("data") && format.bitsPerSample == kBitsPerSample && format.channels > 0 &&
                    format.sampleRate > 0) {
+            if (body + static_cast<std::streamoff>(chunk.size) > fileSize) {
+                throw AssetError(file.string(), 1, "the file ends before its last sample");
+            }
             WaveFile wave;
             wave.file_ = file;
             wave.channels_ = format.channels;

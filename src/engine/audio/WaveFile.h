@@ -11,7 +11,7 @@ namespace engine {
 /// A WAVE file of 16-bit samples.
 class WaveFile {
 public:
-    /// Reads the header only. Nothing if the file is missing; an AssetError if it is of another kind.
+    /// Reads the header only. Nothing if the file is missing; an AssetError if it is of another kind or cut short.
     static std::optional<WaveFile> Open(const std::filesystem::path& file);
     /// The file that the build renders for that clip.
     static std::filesystem::path PathOfClip(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Strings.h"
 
 #include <algorithm>
 #include <set>
@@ -53,6 +54,14 @@ std::vector<std::string> ListAssets(std::string_view folder, std::string_view ex
 std::optional<std::string> LoadTextResource(std::string_view name)
 {
     return ReadAsset(fmt::format("text/{}.txt", name));
+}
+
+std::string DamagedAssetMessage(std::string_view placeAndReason)
+{
+    return fmt::format(
+        "A file of the game is damaged or missing:\n{}\n\nReinstall the game to mend it. Your saved game "
+        "has not been touched.",
+        Trimmed(placeAndReason));
 }
 
 void ReportMissingAsset(std::string_view kind, std::string_view name)

@@ -26,6 +26,10 @@ std::vector<std::string> ListAssets(std::string_view folder, std::string_view ex
 /// The text resource "text/NAME.txt".
 std::optional<std::string> LoadTextResource(std::string_view name);
 
+/// The words for the player when the program's own file is damaged or missing: the place and reason, what to do, and
+/// that the save is safe.
+std::string DamagedAssetMessage(std::string_view placeAndReason);
+
 /// Logs, once for each, that a model, an image or a sound does not exist.
 void ReportMissingAsset(std::string_view kind, std::string_view name);
 

@@ -13,6 +13,7 @@ struct Logbook {
     spdlog::sink_ptr console = std::make_shared<spdlog::sinks::stderr_sink_st>();
     spdlog::logger logger{"", console};
     std::function<void(LogLevel, std::string_view)> watcher;
+    std::vector<std::string> notices;
     int errors = 0;
 };
 
@@ -65,6 +66,17 @@ int ErrorCount()
 int TakeErrorCount()
 {
     return std::exchange(Book().errors, 0);
+}
+
+void PostNotice(std::string notice)
+{
+    WriteLog(LogLevel::Warning, notice);
+    Book().notices.push_back(std::move(notice));
+}
+
+std::vector<std::string> TakeNotices()
+{
+    return std::exchange(Book().notices, {});
 }
 
 void WatchLog(std::function<void(LogLevel, std::string_view)> watcher)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +45,12 @@ int ErrorCount();
 int TakeErrorCount();
 /// Fires for every line; an empty function ends that.
 void WatchLog(std::function<void(LogLevel, std::string_view)> watcher);
+
+/// Words that the player must read once, such as why the settings were reset. They are logged as a warning, and the
+/// program shows them as it can.
+void PostNotice(std::string notice);
+/// The notices posted since the last call.
+std::vector<std::string> TakeNotices();
 
 /// Ends the program with a message to the player. Unlike other errors it passes through the engine's callbacks.
 class FatalError : public std::runtime_error {

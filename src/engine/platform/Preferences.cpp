@@ -4,8 +4,10 @@
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace engine {
@@ -18,25 +20,47 @@ bool Fits(const nlohmann::json& number)
     return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
 }
 
+/// The first of "preferences.json.unreadable", "preferences.json.unreadable-2"... that is not taken.
+std::filesystem::path FreeNameBeside(const std::filesystem::path& file)
+{
+    const std::string stem = file.string() + ".unreadable";
+    std::filesystem::path name = stem;
+    std::error_code ignored;
+    for (int copy = 2; std::filesystem::symlink_status(name, ignored).type() != std::filesystem::file_type::not_found;
+         ++copy) {
+        name = fmt::format("{}-{}", stem, copy);
+    }
+    return name;
+}
+
 } // namespace
 
 void Preferences::Open(const std::filesystem::path& file)
 {
     file_ = file;
     values_.clear();
-    std::error_code ignored;
     wasUnreadable_ = false;
+    wasRead_ = false;
+    mayNotRead_ = false;
+    std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) {
+        return;
+    }
+    if (access(file.c_str(), R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        mayNotRead_ = true;
+        wasUnreadable_ = true;
+        PostNotice(fmt::format("Your settings could not be read: this user may not open {}.\n\nThe game starts with "
+                               "the usual settings, and leaves the file as it is. Changes to the settings are not kept "
+                               "until the file can be read.",
+                               file.string()));
         return;
     }
     const auto stored = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
     if (!stored.is_object()) {
-        const std::string aside = file.string() + ".unreadable";
-        LogWarning("{} cannot be read; it is kept as {}", file.string(), aside);
-        std::filesystem::rename(file, aside, ignored);
-        wasUnreadable_ = true;
+        SetAside("the file is damaged");
         return;
     }
+    wasRead_ = true;
     for (const auto& [key, value] : stored.items()) {
         if (value.is_string()) {
             SetString(key, value.get<std::string>());
@@ -46,6 +70,20 @@ void Preferences::Open(const std::filesystem::path& file)
             SetFloat(key, value.get<float>());
         }
     }
+}
+
+void Preferences::SetAside(std::string_view reason)
+{
+    const std::filesystem::path aside = FreeNameBeside(file_);
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    values_.clear();
+    wasUnreadable_ = true;
+    wasRead_ = false;
+    PostNotice(error ? fmt::format("Your settings could not be read ({}), so they were reset.", reason)
+                     : fmt::format("Your settings could not be read ({}), so they were reset.\n\nThe old file is kept "
+                                   "as {}.",
+                                   reason, aside.string()));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const
@@ -73,7 +111,8 @@ bool Preferences::Save() const
 {
     // A document of floats writes 1.4 as "1.4".
     using Document = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
-    if (file_.empty()) {
+    // A file that this user may not read is the player's to mend, and is not replaced by the usual settings.
+    if (file_.empty() || mayNotRead_) {
         return true;
     }
     auto document = Document::object();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -30,7 +31,66 @@ auto CollationKey(std::string_view name)
     return std::tuple(bare, accented, whole);
 }
 
+std::size_t CharacterCount(std::string_view text)
+{
+    constexpr auto kContinuation = 0xc0U;
+    constexpr auto kContinuationTag = 0x80U;
+    return static_cast<std::size_t>(std::ranges::count_if(
+        text, [](char byte) { return (static_cast<unsigned char>(byte) & kContinuation) != kContinuationTag; }));
+}
+
+/// The bytes of the first `count` characters.
+std::size_t BytesOf(std::string_view text, std::size_t count)
+{
+    const char* end = text.data();
+    for (; count > 0 && end < text.data() + text.size(); --count) {
+        end = g_utf8_next_char(end);
+    }
+    return std::min(static_cast<std::size_t>(end - text.data()), text.size());
+}
+
+void WrapParagraph(std::string_view paragraph, std::size_t columns, std::string& wrapped)
+{
+    std::size_t lineLength = 0;
+    for (std::string_view word : Split(paragraph, ' ')) {
+        if (lineLength > 0 && lineLength + 1 + CharacterCount(word) > columns) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        // A word longer than a line, such as a path, is cut after its last slash that fits, or else where the line
+        // ends.
+        while (lineLength + CharacterCount(word) > columns) {
+            std::size_t bytes = BytesOf(word, columns - lineLength);
+            if (const std::size_t slash = word.substr(0, bytes).rfind('/');
+                slash != std::string_view::npos && slash > 0) {
+                bytes = slash + 1;
+            }
+            wrapped.append(word.substr(0, bytes)) += '\n';
+            word.remove_prefix(bytes);
+            lineLength = 0;
+        }
+        wrapped += word;
+        lineLength += CharacterCount(word);
+    }
+}
+
 } // namespace
+
+std::string WrappedText(std::string_view text, int columns)
+{
+    std::string wrapped;
+    const std::vector<std::string> paragraphs = Split(text, '\n');
+    for (std::size_t paragraph = 0; paragraph < paragraphs.size(); ++paragraph) {
+        if (paragraph > 0) {
+            wrapped += '\n';
+        }
+        WrapParagraph(paragraphs[paragraph], static_cast<std::size_t>(std::max(columns, 1)), wrapped);
+    }
+    return wrapped;
+}
 
 std::string FloatText(float value)
 {

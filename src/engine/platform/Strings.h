@@ -14,6 +14,8 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
 /// Keeps empty pieces, so n separators give n + 1 of them.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trimmed(std::string_view text);
+/// Breaks UTF-8 text into lines of at most so many characters, between words where it can. Its own line breaks stay.
+std::string WrappedText(std::string_view text, int columns);
 
 /// Upper-cases UTF-8 text, whatever the locale.
 std::string UpperCase(std::string_view text);

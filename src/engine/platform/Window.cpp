@@ -3,9 +3,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Strings.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -14,9 +16,9 @@ namespace {
 constexpr glm::ivec2 kUsualSize = Screen::kUsualSize;
 constexpr glm::ivec2 kSmallestSize{180, 320};
 
-[[noreturn]] void FailToOpen(std::string_view what)
+[[noreturn]] void FailToOpen(std::string_view what, std::string_view advice)
 {
-    throw FatalError(fmt::format("{} ({}).", what, SDL_GetError()));
+    throw FatalError(fmt::format("{} ({}).\n\n{}", what, SDL_GetError(), advice));
 }
 
 /// The video system, for as long as a window needs it.
@@ -31,12 +33,12 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            FailToOpen("There is no display");
+            FailToOpen("There is no display to open the window on", "Start the game from a desktop.");
         }
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
             SDL_Quit();
-            throw FatalError("There is no display to open the window on.");
+            throw FatalError("There is no display to open the window on. Start the game from a desktop.");
         }
     }
     Video(const Video&) = delete;
@@ -75,6 +77,29 @@ void PostKey(Input& input, SDL_Keycode code)
     }
 }
 
+void ShowMessageBox(Uint32 kind, const std::string& title, const std::string& message)
+{
+    // The box grows to its longest line and does not wrap by itself, so that a long line would run off the screen.
+    constexpr int kPixelsPerColumn = 8;
+    constexpr int kRoomForMargins = 60;
+    constexpr int kFewestColumns = 20;
+    constexpr int kMostColumns = 64;
+    int columns = kMostColumns;
+    SDL_Rect desktop;
+    // Counted, so that the game's own window keeps the video system while a notice is shown.
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (hasVideo && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        columns = std::clamp((desktop.w - kRoomForMargins) / kPixelsPerColumn, kFewestColumns, kMostColumns);
+    }
+    if (SDL_ShowSimpleMessageBox(kind, title.c_str(), WrappedText(RepairedUtf8(message), columns).c_str(), nullptr) !=
+        0) {
+        LogWarning("the message box cannot be shown ({})", SDL_GetError());
+    }
+    if (hasVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
 } // namespace
 
 struct Window::State {
@@ -110,7 +135,8 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
         state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
     }
     if (!state_->context) {
-        FailToOpen("The game needs OpenGL ES 3, which this display does not offer");
+        FailToOpen("The game needs OpenGL ES 3, which this display does not offer",
+                   "Install the latest graphics driver for this machine.");
     }
     SDL_SetWindowMinimumSize(state_->window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(0);
@@ -150,7 +176,12 @@ void Window::SetIcon(const unsigned char* pixels, glm::ivec2 size)
 
 void Window::ShowError(const std::string& title, const std::string& message)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ShowMessageBox(SDL_MESSAGEBOX_ERROR, title, message);
+}
+
+void Window::ShowNotice(const std::string& title, const std::string& message)
+{
+    ShowMessageBox(SDL_MESSAGEBOX_INFORMATION, title, message);
 }
 
 void Window::State::Measure()

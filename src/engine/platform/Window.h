@@ -35,8 +35,10 @@ public:
     /// Takes rows of RGBA bytes with straight alpha.
     void SetIcon(const unsigned char* pixels, glm::ivec2 size);
 
-    /// Shows a message box, if there is a display to show it on.
+    /// Shows a message box, if there is a display to show it on, with the text wrapped to fit the screen.
     static void ShowError(const std::string& title, const std::string& message);
+    /// The same for something that the player must know, but that does not stop the program.
+    static void ShowNotice(const std::string& title, const std::string& message);
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "engine/text/Paragraph.h"
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Strings.h"
 
 #include <algorithm>
@@ -36,10 +37,29 @@ float FromPango(int units)
     return static_cast<float>(units) / PANGO_SCALE;
 }
 
+/// Without a single font every letter would be drawn as an empty box, and the player would not know why.
+void ReportMissingFonts(PangoFontMap* fonts, PangoContext* context)
+{
+    PangoFontDescription* wanted = pango_font_description_from_string("Roboto,Noto Sans");
+    PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
+    pango_font_description_free(wanted);
+    const bool hasLetters = font && pango_font_has_char(font, 'A');
+    if (font) {
+        g_object_unref(font);
+    }
+    if (!hasLetters) {
+        LogError("no font is installed, so every text shows as empty boxes");
+        PostNotice("No font is installed on this machine, so every text of the game shows as empty boxes.\n\nInstall "
+                   "the Roboto and Noto Sans fonts, then start the game again.");
+    }
+}
+
 PangoContext* SharedContext()
 {
     static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        PangoFontMap* fonts = pango_cairo_font_map_get_default();
+        PangoContext* made = pango_font_map_create_context(fonts);
+        ReportMissingFonts(fonts, made);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -106,6 +106,10 @@ struct NewGameRecord {
     int belt = 0;
 };
 
+/// Reads every catalogue and the English text tables before anything else is loaded or saved. A damaged or missing
+/// file throws a FatalError that names its file, line and reason.
+void ReadAllCatalogues();
+
 const NewGameRecord& NewGame();
 const std::vector<WeaponRecord>& WeaponCatalogue();
 const std::vector<ArmourRecord>& ArmourCatalogue(ArmourType slot);

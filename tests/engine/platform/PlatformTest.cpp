@@ -1,6 +1,7 @@
 #include "engine/WorldTest.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -9,7 +10,12 @@
 #include "engine/platform/Yaml.h"
 #include "playtest/TemporaryFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 namespace engine {
 namespace {
@@ -52,6 +58,63 @@ TEST_F(Platform, UnreadablePreferencesAreSetAsideNotOverwritten)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 2);
 }
 
+TEST_F(Platform, EachDamagedPreferencesFileIsKeptUnderANameOfItsOwnAndThePlayerTold)
+{
+    const std::vector<std::string> damaged{R"({"gameMusic": 0.25, "sa)", "", std::string("\x89PNG\0\xff\xfe", 7),
+                                           "[1, 2]"};
+    for (const std::string& content : damaged) {
+        std::ofstream(file_, std::ios::binary) << content;
+        Preferences store;
+        store.Open(file_);
+        EXPECT_TRUE(store.WasUnreadable() && !store.Has("gameMusic"));
+        EXPECT_THAT(TakeNotices(), testing::ElementsAre(testing::HasSubstr("were reset")));
+        ASSERT_TRUE(store.Save());
+    }
+    std::ofstream(file_) << R"({"saved": 0, "gameMusic": 0.25})";
+    Preferences readable;
+    readable.Open(file_);
+    ASSERT_TRUE(readable.WasRead());
+    readable.SetAside("they are not a whole save");
+    EXPECT_FALSE(readable.Has("gameMusic"));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre(testing::HasSubstr("not a whole save")));
+
+    std::multiset<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        if (entry.path() != file_) {
+            kept.insert(ReadFile(entry.path()).value());
+        }
+    }
+    std::multiset<std::string> expected(damaged.begin(), damaged.end());
+    expected.insert(R"({"saved": 0, "gameMusic": 0.25})");
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(Platform, PreferencesThatThisUserMayNotReadAreReportedAndLeftInPlace)
+{
+    constexpr uid_t kNobody = 65534;
+    constexpr std::string_view kStored = R"({"saved": 1, "gameMusic": 0.25})";
+    std::ofstream(file_) << kStored;
+    std::filesystem::permissions(file_, std::filesystem::perms::none);
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all);
+    EXPECT_EXIT(
+        {
+            // The superuser may read any file, so the store is opened as somebody who may not.
+            if (geteuid() == 0 && setuid(kNobody) != 0) {
+                std::_Exit(2);
+            }
+            Preferences store;
+            store.Open(file_);
+            store.SetFloat("gameMusic", 1);
+            const std::vector<std::string> notices = TakeNotices();
+            const bool told = notices.size() == 1 && notices[0].find("may not open") != std::string::npos;
+            std::_Exit(store.WasUnreadable() && told && store.Save() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
+    EXPECT_EQ(std::filesystem::status(file_).permissions(), std::filesystem::perms::none);
+    EXPECT_EQ(ReadFile(file_), kStored);
+}
+
 TEST_F(Platform, ADataFolderBelongsToOneCopyOfTheGameAtATime)
 {
     {
@@ -60,6 +123,24 @@ TEST_F(Platform, ADataFolderBelongsToOneCopyOfTheGameAtATime)
         EXPECT_THROW(DataFolder().Open(folder_.Path()), FatalError);
     }
     EXPECT_NO_THROW(DataFolder().Open(folder_.Path()));
+}
+
+TEST_F(Platform, WithoutAHomeInTheEnvironmentTheSavesGoToTheAccountsHome)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string keptDataHome = dataHome ? dataHome : "";
+    unsetenv("XDG_DATA_HOME");
+    const std::filesystem::path expected =
+        std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/Brindlemark/";
+    for (const char* unset : std::initializer_list<const char*>{"", nullptr}) {
+        unset ? setenv("HOME", unset, 1) : unsetenv("HOME");
+        EXPECT_EQ(DataFolder::Default("Brindlemark"), expected) << (unset ? "empty" : "unset");
+    }
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome) {
+        setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1);
+    }
 }
 
 TEST_F(Platform, AQuickClickIsSpreadOverTwoFrames)
@@ -98,6 +179,17 @@ TEST(Strings, FloatsPrintWithSevenDigitsAndBase64RefusesOtherText)
     for (const char* text : {"em9tYmk", "em9*Ymk=", "e===", "=m9t"}) {
         EXPECT_FALSE(DecodeBase64(text)) << text;
     }
+}
+
+TEST(Strings, TextIsWrappedBetweenWordsAndALongPathAfterASlash)
+{
+    EXPECT_EQ(WrappedText("The saved game cannot be read.\nMove it away.", 12),
+              "The saved\ngame cannot\nbe read.\nMove it\naway.");
+    EXPECT_EQ(WrappedText("in /home/ivan/.local/share", 10), "in\n/home/\nivan/\n.local/\nshare");
+    EXPECT_EQ(WrappedText("Brindlemark_db", 6), "Brindl\nemark_\ndb");
+    // Characters are counted, not bytes.
+    EXPECT_EQ(WrappedText("Сохранение не читается", 11), "Сохранение\nне читается");
+    EXPECT_EQ(WrappedText("", 5), "");
 }
 
 TEST(Yaml, AMistakeIsReportedWithFileAndLine)

@@ -15,7 +15,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& path, const st
 {
     const std::optional<std::string> body = ReadAsset(path);
     if (!body) {
-        throw FatalError(path + " is missing");
+        throw FatalError(DamagedAssetMessage(path + ": the file is missing"));
     }
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}#line 1\n{}", defines, *body);
     const char* text = source.c_str();
@@ -30,7 +30,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& path, const st
     if (!compiled) {
         std::array<char, 1024> log{};
         glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        throw FatalError(fmt::format("{}: {}", path, log.data()));
+        throw FatalError(DamagedAssetMessage(fmt::format("{}: {}", path, log.data())));
     }
 }
 
@@ -123,7 +123,7 @@ Program::Program(std::string_view name, const std::string& defines) : id_(glCrea
     if (!linked) {
         std::array<char, 1024> log{};
         glGetProgramInfoLog(id_, log.size(), nullptr, log.data());
-        throw FatalError(fmt::format("shaders/{}: {}", name, log.data()));
+        throw FatalError(DamagedAssetMessage(fmt::format("shaders/{}: {}", name, log.data())));
     }
 }
 
