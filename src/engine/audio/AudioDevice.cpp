@@ -44,7 +44,7 @@ void AudioDevice::Start(const AudioSource& source, const AudioClip& clip, float 
 {
     Stop(source);
     if (std::optional<WaveFile> wave = WaveFile::Open(WaveFile::PathOfClip(clip.Name()))) {
-        voices_.try_emplace(&source, std::move(*wave), fromSeconds);
+        voices_.try_emplace(&source, std::move(*wave), fromSeconds, source.pan);
         Update(source, gain);
     }
 }
