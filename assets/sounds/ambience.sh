@@ -16,7 +16,7 @@ breeze() {
     pan=10 bed "$1" $loop 120 900 tremolo 0.05 40 tremolo 0.1333333 30
     pan=90 bed "$1" $loop 120 1100 tremolo 0.0666667 40 tremolo 0.1166667 30
 }
-foliage() { wide bed "$1" $loop 2000 6000 tremolo 0.0833333 35 tremolo 0.2333333 25; }
+foliage() { wide bed "$1" $loop 2000 6000 tremolo 0.0333333 30 tremolo 0.1166667 10; }
 cicadas() {
     pan=20 bed "$1" $loop 4000 7000 bandpass 5200 9q tremolo 46 90 tremolo 0.0833333 50 tremolo 0.2 15
     pan=80 bed $(($1 - 2)) $loop 4000 8000 bandpass 6400 12q tremolo 61 90 tremolo 0.1166667 50 tremolo 0.15 15
