@@ -28,8 +28,6 @@ surf() {
     pan=85 bed "$1" $loop 110 800 tremolo 0.0833333 45 tremolo 0.2 25
 }
 
-open_air="reverb 45 60 100 80 20 -8" indoors="reverb 75 35 90 90 15 -2"
-
 breeze -19
 surf -16
 save_loop beach -38 $loop $open_air

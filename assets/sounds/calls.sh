@@ -103,8 +103,6 @@ chimes() {
     run bell "$1" "$2" 1400 $((180 + rolled * 30)) "${notes[@]:$rolled:4}"
 }
 
-open_air="reverb 45 60 100 80 20 -8" indoors="reverb 75 35 90 90 15 -2"
-
 # takes LOCATION CALL COUNT LOUDNESS PLACE: COUNT takes of the call, saved as LOCATION_CALL_1 and on.
 takes() {
     local take
