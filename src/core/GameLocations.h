@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -11,7 +12,10 @@ namespace game {
 struct GameLocations {
     std::string locationName;
     engine::Material locationMaterial;
+    /// The bed: a loop without events.
     engine::AudioClip locationSound;
+    /// Scattered over the bed as it plays.
+    std::vector<engine::AudioClip> calls;
     /// The board's checkerboard.
     engine::Color checkerDarkColor;
     engine::Color checkerLightColor;

@@ -1,5 +1,7 @@
+#include "core/GameLocations.h"
 #include "engine/audio/WaveFile.h"
 #include "engine/platform/Assets.h"
+#include "scenes/catalogues/Catalogues.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,11 @@ std::set<std::string> NamedClips()
     std::set<std::string> names;
     Collect(assets.parent_path() / "src", "AudioClip", std::regex(R"re(AudioClip\("([\w/]+)"\))re"), names);
     Collect(assets / "catalogues", "/", std::regex(R"(\b(?:shot|tail|ambience): ([\w/]+))"), names);
+    for (const game::GameLocations& location : game::scenes::LocationCatalogue()) {
+        for (const engine::AudioClip& call : location.calls) {
+            names.insert(call.Name());
+        }
+    }
     return names;
 }
 

@@ -143,3 +143,5 @@ blast() {
 # Places to end a clip in: save NAME LOUDNESS $room
 readonly room="reverb 30 60 35 0 5 -7" hall="reverb 62 45 85 0 15 -5"
 readonly outdoors="echo 1 0.9 95 0.13 190 0.06 reverb 35 80 100 0 20 -10"
+# and for the beds and calls of an ambience, which sound far off.
+readonly open_air="reverb 45 60 100 80 20 -8" indoors="reverb 75 35 90 90 15 -2"

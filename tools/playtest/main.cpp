@@ -1,5 +1,6 @@
 #include "app/PictureSize.h"
 #include "engine/platform/Log.h"
+#include "playtest/AmbienceRecording.h"
 #include "playtest/Bench.h"
 #include "playtest/Gallery.h"
 #include "playtest/Layouts.h"
@@ -128,6 +129,24 @@ void AddBench(Tool& tool)
     command->callback([&tool, bench] { Bench(tool.options, *bench, tool.report); });
 }
 
+void AddAmbience(Tool& tool)
+{
+    struct Arguments {
+        AmbienceOptions ambience;
+        std::filesystem::path file;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    AmbienceOptions& ambience = arguments->ambience;
+    CLI::App* command = tool.commandLine.add_subcommand("ambience", "Record a battle's ambience as the game plays it");
+    command->add_option("file", arguments->file, "The WAVE file to write")->required();
+    command->add_option("--mission", ambience.mission, "From a prepared save")->capture_default_str();
+    command->add_option("--location", ambience.location, "Play this location's instead, such as jungle");
+    command->add_option("--seconds", ambience.seconds, "How long")->check(CLI::PositiveNumber)->capture_default_str();
+    command->callback([&tool, arguments] {
+        WriteAmbience(RecordAmbience(tool.options, arguments->ambience), arguments->file, tool.report);
+    });
+}
+
 void AddSheetOptions(CLI::App& command, ModelSheetOptions& sheets)
 {
     command.add_flag("--large", sheets.large, "Large pictures from four sides");
@@ -183,6 +202,7 @@ int Run(int argc, char** argv)
     AddMonkey(tool);
     AddGallery(tool);
     AddBench(tool);
+    AddAmbience(tool);
     try {
         tool.commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

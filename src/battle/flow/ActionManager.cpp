@@ -8,6 +8,7 @@
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
+#include "core/Ambience.h"
 #include "core/DefaultGameValues.h"
 #include "core/GameLocations.h"
 #include "core/PlayerSquad.h"
@@ -66,7 +67,7 @@ void ActionManager::OnFirstFrame()
     missionWaves = Values().gameMissions->missionWaves;
     ShowSceneBoard();
 
-    locationSoundSource->Play(Location().locationSound);
+    ambience->Play(Location());
     HeroSetup::Instance->SetEnabled(true);
     EnemySetup::Instance->SetEnabled(true);
     MakePanelCurrent(0);

@@ -22,6 +22,7 @@ namespace game {
 
 enum class GameState;
 struct GameLocations;
+class Ambience;
 class Hero_actions;
 class MissionProps;
 class SceneFader;
@@ -59,7 +60,9 @@ public:
     /// Flashed by explosions.
     engine::Ref<engine::Light> mainLight;
     engine::Ref<engine::AudioSource> propSoundSource;
+    /// The bed of `ambience`.
     engine::Ref<engine::AudioSource> locationSoundSource;
+    engine::Ref<Ambience> ambience;
     engine::AnimatorController crawlAnimeController;
     engine::Material disguiseMaterial;
 

@@ -48,7 +48,7 @@ void AudioDevice::Start(const AudioSource& source, const AudioClip& clip, float 
     // The clip's length has already reported a damaged file; here it only stays silent.
     try {
         if (std::optional<WaveFile> wave = WaveFile::Open(WaveFile::PathOfClip(clip.Name()))) {
-            voices_.try_emplace(&source, std::move(*wave), fromSeconds);
+            voices_.try_emplace(&source, std::move(*wave), fromSeconds, source.pan);
             Update(source, gain);
         }
     } catch (const AssetError&) {

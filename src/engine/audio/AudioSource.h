@@ -20,6 +20,8 @@ public:
     bool loop = false;
     bool playOnActivate = false;
     float volume = 1;
+    /// Where it is heard, from -1 (left) to 1 (right). A stereo clip is heard as it was made, wherever this is.
+    float pan = 0;
     /// The mixer level that it goes through, if any.
     std::string level;
 

@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -17,9 +21,20 @@ int Ask(ALuint voice, ALenum question)
 
 } // namespace
 
-Voice::Voice(WaveFile wave, float fromSeconds) : wave_(std::move(wave)), nextSample_(wave_.SampleAt(fromSeconds))
+EarGains GainsAt(float pan)
+{
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+Voice::Voice(WaveFile wave, float fromSeconds, float pan)
+    : wave_(std::move(wave)), nextSample_(wave_.SampleAt(fromSeconds))
 {
     alGenSources(1, &id_);
+    // The device would place a mono clip by a law of its own; this one is known, so a recording can match it.
+    if (pan != 0 && wave_.Channels() == 1) {
+        ears_ = GainsAt(pan);
+    }
 }
 
 Voice::~Voice()
@@ -69,9 +84,17 @@ void Voice::QueueBlock(bool loop)
         nextSample_ += more.size();
     } while (loop && samples.size() < length);
 
+    if (ears_) {
+        std::vector<std::int16_t> placed(samples.size() * 2);
+        for (std::size_t sample = 0; sample < samples.size(); ++sample) {
+            placed[sample * 2] = static_cast<std::int16_t>(std::lround(samples[sample] * ears_->left));
+            placed[sample * 2 + 1] = static_cast<std::int16_t>(std::lround(samples[sample] * ears_->right));
+        }
+        samples = std::move(placed);
+    }
     ALuint block = 0;
     alGenBuffers(1, &block);
-    alBufferData(block, wave_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+    alBufferData(block, wave_.Channels() == 1 && !ears_ ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(samples[0])), wave_.SampleRate());
     alSourceQueueBuffers(id_, 1, &block);
 }

@@ -65,16 +65,31 @@ std::vector<GoalClass> ReadGoals()
     return lists;
 }
 
+/// `calls` maps a call to its number of takes: the beach's {gull: 2} names calls/beach_gull_1 and calls/beach_gull_2.
+std::vector<engine::AudioClip> ReadCalls(const std::string& location, const Yaml& calls)
+{
+    constexpr int kMostTakes = 20;
+    std::vector<engine::AudioClip> clips;
+    for (const Yaml& call : calls.Items()) {
+        for (int take = 1, takes = Between(1, kMostTakes, call); take <= takes; ++take) {
+            clips.emplace_back("calls/" + location + "_" + call.Key() + "_" + std::to_string(take));
+        }
+    }
+    return clips;
+}
+
 std::vector<GameLocations> ReadLocations()
 {
     const Yaml file = Yaml::Load("catalogues/locations.yaml");
     std::vector<GameLocations> locations;
     for (const Yaml& entry : Exactly(Constants::locationTypeName.at(0).size(), file)) {
-        entry.AllowOnly({"name", "ground", "ambience", "checker", "spores"});
+        entry.AllowOnly({"name", "ground", "ambience", "calls", "checker", "spores"});
         const std::vector<Yaml>& checker = Exactly(2, entry["checker"]);
-        locations.push_back({entry.Get<std::string>("name"), engine::Material(entry.Get<std::string>("ground")),
-                             engine::AudioClip(entry.Get<std::string>("ambience")), checker.front().As<engine::Color>(),
-                             checker.back().As<engine::Color>(), entry.Get("spores", false)});
+        const auto name = entry.Get<std::string>("name");
+        locations.push_back({name, engine::Material(entry.Get<std::string>("ground")),
+                             engine::AudioClip(entry.Get<std::string>("ambience")), ReadCalls(name, entry["calls"]),
+                             checker.front().As<engine::Color>(), checker.back().As<engine::Color>(),
+                             entry.Get("spores", false)});
     }
     return locations;
 }

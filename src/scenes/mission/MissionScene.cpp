@@ -4,6 +4,7 @@
 #include "battle/flow/CrowdedOverlays.h"
 #include "battle/flow/ZoomInCamera.h"
 #include "board/PuzzleManager.h"
+#include "core/Ambience.h"
 #include "core/GameLocations.h"
 #include "core/SceneFader.h"
 #include "core/Volume.h"
@@ -46,9 +47,15 @@ void AddSounds(SceneObject& root, ActionManager& battle)
 {
     battle.propSoundSource =
         root.AddChild("PropSound").Add<engine::AudioSource>(engine::AudioClip("battle/mortar_volley"));
-    battle.locationSoundSource = root.AddChild("Ambience").Add<engine::AudioSource>();
+    SceneObject& ambience = root.AddChild("Ambience");
+    battle.ambience = ambience.Add<Ambience>();
+    battle.locationSoundSource = battle.ambience->bed = ambience.Add<engine::AudioSource>();
     battle.locationSoundSource->loop = true;
     battle.locationSoundSource->level = kAmbienceLevel;
+    for (auto& call : battle.ambience->callSources) {
+        call = ambience.AddChild("Call").Add<engine::AudioSource>();
+        call->level = kAmbienceLevel;
+    }
 }
 
 void AddFieldLayers(SceneObject& screen, PuzzleManager& board)

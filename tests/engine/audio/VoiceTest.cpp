@@ -98,5 +98,28 @@ TEST(Voice, MusicAndAmbienceStartOverWithoutAGapOrAClick)
     }
 }
 
+// A mono clip is placed by its pan alone, with the balance that GainsAt gives and a recording of the game relies on.
+TEST(Voice, AMonoClipIsHeardWhereItsPanPlacesIt)
+{
+    const WaveFile wave = WaveFile::Open(WaveFile::PathOfClip("calls/beach_breaker_1")).value();
+    ASSERT_EQ(wave.Channels(), 1);
+    for (const float pan : {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.4f, 0.85f, 1.0f}) {
+        SCOPED_TRACE(pan);
+        const Recorder recorder;
+        Voice voice(wave, 0, pan);
+        const std::vector<float> heard = recorder.Record([&voice] { voice.Feed(1, false); });
+        double left = 0;
+        double right = 0;
+        for (std::size_t frame = 0; frame + 1 < heard.size(); frame += 2) {
+            left += heard[frame] * heard[frame];
+            right += heard[frame + 1] * heard[frame + 1];
+        }
+        const EarGains mixed = GainsAt(pan);
+        const double both = std::sqrt(left + right);
+        EXPECT_NEAR(std::sqrt(left) / both, mixed.left, 0.05);
+        EXPECT_NEAR(std::sqrt(right) / both, mixed.right, 0.05);
+    }
+}
+
 } // namespace
 } // namespace engine
