@@ -134,6 +134,7 @@ void BuildProfileScene(SceneObject& root)
     const Button leave = AddButton(
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
+    leave.button.answersBack = true;
     profile.tutorialGroup =
         AddTutorialPointer(root, {{.tutID = base_tutorial::kTypeName, .startPos = kNameAt - Vec2(200, 0)},
                                   {base_tutorial::kPickSkin, skin.button, {180, 0}},
