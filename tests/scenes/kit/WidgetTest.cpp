@@ -120,6 +120,32 @@ TEST_F(Widgets, AButtonClicksOnlyWhenNothingLocksOrCoversIt)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, TheBackKeyPressesTheFrontmostReachableCrossAndNothingElse)
+{
+    std::vector<std::string> closed;
+    const auto addWindow = [&](const std::string& name) -> SceneObject& {
+        SceneObject& popUp =
+            AddPopUp(screen, name, {.hasButtons = false, .onClose = [&, name] { closed.push_back(name); }}).object;
+        popUp.SetActive(true);
+        return popUp;
+    };
+    SceneObject& lower = addWindow("Lower");
+    SceneObject& upper = addWindow("Upper");
+    engine::TextField& field = AddTextField(upper, "Name", Center({800, kTouchSize}), 6);
+    Step();
+
+    Tap(field.Object());
+    Type({Key::Escape});
+    EXPECT_THAT(closed, testing::IsEmpty()) << "the field being edited takes the key";
+
+    Type({Key::Escape});
+    upper.SetActive(false);
+    Type({Key::Escape});
+    lower.SetActive(false);
+    Type({Key::Escape});
+    EXPECT_THAT(closed, testing::ElementsAre("Upper", "Lower"));
+}
+
 TEST_F(Widgets, ADragScrollsCoastsAndDoesNotClick)
 {
     const ListView list = AddTenRows(engine::Axis::Vertical);
