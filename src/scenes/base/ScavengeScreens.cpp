@@ -49,7 +49,16 @@ void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
     region.regionStarNum = Constants::regionStarRarity.at(province - 1);
     region.regionStarType = StarTypeOf(province);
     region.regionMask = mask;
-    MakeButton(button, [&group, &region] { group.SelectProvince(region); });
+    engine::Button& star = MakeButton(button, [&group, &region] { group.SelectProvince(region); });
+
+    // The whole province answers as its star does, and a locked one as little.
+    mask.tapsByShape = true;
+    engine::Button& shape = MakeButton(mask.Object(), [&star] {
+        if (star.AcceptsInput()) {
+            star.onClick();
+        }
+    });
+    shape.sinks = shape.greys = false;
 }
 
 void AddChart(SceneObject& screen, ScavengeGroup& group)
