@@ -50,7 +50,7 @@ void BayScript::ShowLocked() const
     buttonGroup->SetActive(true);
     fullTick->SetActive(false);
     buttonGroup->Get<engine::Button>().SetInteractable(false);
-    buttonGroup->Get<engine::Image>().SetSprite(baseScript->grayButton);
+    buttonGroup->Get<engine::Image>().SetSprite(baseScript->greenButton);
     locked->SetActive(true);
     resourceCost->SetActive(false);
     ShowText(*lockLevel, fmt::format("LVL {}", plan.playerLevelsPerLevel * firstLevel), TextStyle::Title);
@@ -69,7 +69,9 @@ void BayScript::ShowOffer() const
     const bool unlocked = plan.IsUnlocked();
     const bool payable = unlocked && Values().resources >= plan.Price();
     buttonGroup->Get<engine::Button>().SetInteractable(unlocked);
-    buttonGroup->Get<engine::Image>().SetSprite(payable ? baseScript->greenButton : baseScript->grayButton);
+    // A locked offer greys as every disabled button does; an open one that the player cannot afford is grey but works.
+    buttonGroup->Get<engine::Image>().SetSprite(payable || !unlocked ? baseScript->greenButton
+                                                                     : baseScript->grayButton);
     locked->SetActive(!unlocked);
     resourceCost->SetActive(unlocked);
     ShowText(*lockLevel, fmt::format("LVL {}", plan.PlayerLevelNeeded()), TextStyle::Title);

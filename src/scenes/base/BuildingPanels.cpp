@@ -37,7 +37,6 @@ void AddPayButton(SceneObject& row, BayScript& bay)
     const Button pay =
         AddPriceButton(row, "PayButton", place, Tone::Grey, {}, "icons/resources", [&bay] { bay.Pay(); });
     pay.button.SetInteractable(false);
-    pay.button.greys = false;
     bay.buttonGroup = pay.object;
     bay.buttonText = pay.caption;
     bay.buttonCost = pay.price;

@@ -3,7 +3,6 @@
 #include "core/Campaign.h"
 #include "core/Constants.h"
 #include "engine/platform/Yaml.h"
-#include "engine/ui/UiGroup.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
 #include "scenes/base/Captions.h"
@@ -142,7 +141,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
                                       caption::kSendScouts, "icons/gold", [&group] { group.BuyScavenge(); });
     group.scavengeButton = buy.object;
     group.scavengeCostTxt = buy.price;
-    group.costButtonCanvas = buy.object.Add<engine::UiGroup>();
+    group.costButton = buy.button;
 }
 
 void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)

@@ -143,7 +143,7 @@ void AddTrainingView(SceneObject& body, EditHero& editor)
     const Button confirm =
         AddFoot(view, "Training", [&script] { script.CloseTrainXP(false); }, [&script] { script.ConfirmTrainXP(); });
     script.confirmCost = confirm.price;
-    script.confirmButtonCanvas = confirm.object.Add<engine::UiGroup>();
+    script.confirmButton = confirm.button;
 }
 
 } // namespace game::scenes::hero_editor
