@@ -29,8 +29,8 @@ void BayScript::UpdateBay() const
     const int level = std::min(BayLevel(), plan.levelsPerBay);
     const int missing = plan.levelsPerBay - level;
     bayLevel->SetText((plan.bays > 1 ? "L" : "") + std::to_string(level));
-    const std::string count = markup::Colored("white", fmt::format("{} ", missing)) + LineText(Line::LevelsUnit);
-    ShowText(*bayLevelUpText, missing > 0 ? LineText(Line::LevelsNeeded, count) : "", TextStyle::Outlined);
+    bayLock->SetActive(false);
+    ShowLevelsToGo(missing);
     ShowGauge(*bayBar, *percentTxt, static_cast<float>(level) / static_cast<float>(plan.levelsPerBay));
     buttonGroup->SetActive(missing > 0);
     fullTick->SetActive(missing == 0);
@@ -39,13 +39,39 @@ void BayScript::UpdateBay() const
     }
 }
 
+void BayScript::ShowLocked() const
+{
+    const BuildingPlan& plan = groupScript->plan;
+    const int firstLevel = plan.levelsPerBay * (bayID - 1);
+    bayLevel->SetText({});
+    bayLock->SetActive(true);
+    ShowLevelsToGo(-BayLevel());
+    ShowGauge(*bayBar, *percentTxt, 0);
+    buttonGroup->SetActive(true);
+    fullTick->SetActive(false);
+    buttonGroup->Get<engine::Button>().SetInteractable(false);
+    buttonGroup->Get<engine::Image>().SetSprite(baseScript->greenButton);
+    locked->SetActive(true);
+    resourceCost->SetActive(false);
+    ShowText(*lockLevel, fmt::format("LVL {}", plan.playerLevelsPerLevel * firstLevel), TextStyle::Title);
+    ShowText(*buttonText, Line::Build, TextStyle::Title);
+}
+
+void BayScript::ShowLevelsToGo(int levels) const
+{
+    const std::string count = markup::Colored("white", fmt::format("{} ", levels)) + LineText(Line::LevelsUnit);
+    ShowText(*bayLevelUpText, levels > 0 ? LineText(Line::LevelsNeeded, count) : "", TextStyle::Outlined);
+}
+
 void BayScript::ShowOffer() const
 {
     const BuildingPlan& plan = groupScript->plan;
     const bool unlocked = plan.IsUnlocked();
     const bool payable = unlocked && Values().resources >= plan.Price();
     buttonGroup->Get<engine::Button>().SetInteractable(unlocked);
-    buttonGroup->Get<engine::Image>().SetSprite(payable ? baseScript->greenButton : baseScript->grayButton);
+    // A locked offer greys as every disabled button does; an open one that the player cannot afford is grey but works.
+    buttonGroup->Get<engine::Image>().SetSprite(payable || !unlocked ? baseScript->greenButton
+                                                                     : baseScript->grayButton);
     locked->SetActive(!unlocked);
     resourceCost->SetActive(unlocked);
     ShowText(*lockLevel, fmt::format("LVL {}", plan.PlayerLevelNeeded()), TextStyle::Title);

@@ -20,6 +20,8 @@ public:
     /// The building's levels beyond the earlier bays: negative until those are full, and not capped.
     int BayLevel() const;
     void UpdateBay() const;
+    /// For a bay that opens later: how many levels lie before it, and the player level its first one asks for.
+    void ShowLocked() const;
     void Pay() const;
 
     /// From 1.
@@ -34,6 +36,8 @@ public:
     ObjectRef buttonGroup;
     ObjectRef fullTick;
     ObjectRef locked;
+    /// Stands in for the level of a bay that has not opened.
+    ObjectRef bayLock;
     ObjectRef resourceCost;
     engine::Ref<Base> baseScript;
     engine::Ref<BuildingGroup> groupScript;
@@ -41,6 +45,7 @@ public:
 private:
     void OnActivate() override { UpdateBay(); }
     void ShowOffer() const;
+    void ShowLevelsToGo(int levels) const;
 };
 
 } // namespace game

@@ -25,6 +25,8 @@ void BuildingGroup::UpdateGroup() const
         if (bay->BayLevel() >= 0) {
             bay->Object().Get<engine::UiGroup>().SetAlpha(1);
             bay->SetEnabled(true);
+        } else {
+            bay->ShowLocked();
         }
     }
     if (plan.IsComplete()) {

@@ -9,6 +9,7 @@
 #include "core/TimeStamp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
+#include "heroes/Markup.h"
 #include "missions/OpenOne.h"
 
 #include <algorithm>
@@ -33,11 +34,9 @@ void MissionDailyBonusEnd::OnActivate()
 
 void MissionDailyBonusEnd::ShowGold() const
 {
-    constexpr engine::Color kTooDear{1, 0, 0, 1};
-
     goldText->SetText(std::to_string(Values().gold));
     goldCostText->SetText(std::to_string(retryCost));
-    goldCostText->SetColor(Values().gold < retryCost ? kTooDear : engine::kWhite);
+    goldCostText->SetColor(Values().gold < retryCost ? markup::kRed : engine::kWhite);
 }
 
 void MissionDailyBonusEnd::Retry()

@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiGroup.h"
 #include "heroes/Markup.h"
 
 #include <algorithm>
@@ -113,8 +112,6 @@ ScavengeGroup::Selection ScavengeGroup::Selected() const
 
 void ScavengeGroup::ShowSummary() const
 {
-    constexpr float kIdleAlpha = 0.5f;
-
     const Selection selection = Selected();
     const bool any = selection.count > 0;
     resourceQtyTxt->SetText(any ? fmt::format("x{}-{}", selection.LeastResources(), selection.MostResources()) : "x0");
@@ -122,8 +119,7 @@ void ScavengeGroup::ShowSummary() const
     ShowStarRange(selection);
     scavengeCostTxt->SetText(std::to_string(selection.cost));
     scavengeCostTxt->SetColor(Values().gold < selection.cost ? markup::kRed : engine::kWhite);
-    costButtonCanvas->SetAlpha(any ? 1 : kIdleAlpha);
-    costButtonCanvas->SetInteractable(any);
+    costButton->SetInteractable(any);
 }
 
 void ScavengeGroup::ShowStarRange(const Selection& selection) const

@@ -8,9 +8,9 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Image;
 class Label;
-class UiGroup;
 } // namespace engine
 
 namespace game {
@@ -72,7 +72,7 @@ public:
     std::array<ObjectRef, 2> starBrackets;
     ObjectRef scavengeButton;
     LabelRef scavengeCostTxt;
-    engine::Ref<engine::UiGroup> costButtonCanvas;
+    engine::Ref<engine::Button> costButton;
 
     // The two screens.
     ObjectRef scavengeBg;

@@ -9,8 +9,9 @@
 
 namespace game::markup {
 
-inline constexpr engine::Color kGreen{0, 1, 0, 1};
-inline constexpr engine::Color kRed{1, 0, 0, 1};
+/// The same as the rich text's "green" and "red": lighter than the pure hues, so that they read on dark cards.
+inline constexpr engine::Color kGreen = engine::Color::FromHex(0x8fe04f);
+inline constexpr engine::Color kRed = engine::Color::FromHex(0xff6552);
 
 template <class T>
 std::string Colored(std::string_view color, const T& value)

@@ -8,9 +8,9 @@
 #include "core/Text.h"
 #include "core/storage/RosterDbHeroScript.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiGroup.h"
 #include "heroes/EditHero.h"
 #include "heroes/Markup.h"
 #include "heroes/Prices.h"
@@ -124,7 +124,6 @@ void TrainUpScript::ShowExperience(int barIndex) const
 
 void TrainUpScript::ShowPreview() const
 {
-    constexpr float kLockedAlpha = 0.25f;
 
     const SquadHero& hero = Trainee();
     const int total = hero.xp + xpChange_;
@@ -136,8 +135,7 @@ void TrainUpScript::ShowPreview() const
     newRankStat->SetColor(ranksGained > 0 ? markup::kGreen : engine::kWhite);
 
     ShowResourcePrice(*confirmCost, trainUpCost_);
-    confirmButtonCanvas->SetAlpha(selectedCount_ > 0 ? 1 : kLockedAlpha);
-    confirmButtonCanvas->SetInteractable(selectedCount_ > 0);
+    confirmButton->SetInteractable(selectedCount_ > 0);
 }
 
 void TrainUpScript::ConfirmTrainXP() const

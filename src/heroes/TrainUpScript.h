@@ -6,8 +6,8 @@
 #include <memory>
 
 namespace engine {
+class Button;
 class Label;
-class UiGroup;
 } // namespace engine
 
 namespace game {
@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::SceneObject> partnerList;
     engine::Ref<engine::SceneObject> noPartnersTxt;
     engine::Ref<engine::Label> confirmCost;
-    engine::Ref<engine::UiGroup> confirmButtonCanvas;
+    engine::Ref<engine::Button> confirmButton;
     engine::Ref<engine::Label> xpStat;
     engine::Ref<engine::Label> rankStat;
     engine::Ref<engine::Label> newRankStat;

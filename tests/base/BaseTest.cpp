@@ -365,6 +365,28 @@ TEST_F(BaseTest, ABuildingWaitsForThePlayersLevel)
     EXPECT_FALSE(player.CanTap("PayButton"));
 }
 
+TEST_F(BaseTest, ABayThatOpensLaterSaysWhenAndOpensOnceTheOneBeforeIsFull)
+{
+    StartInBase(3, [] {
+        Values().playerXP = 100'000'000;
+        Values().buildingUpgraded.at(kMedBay) = 9;
+        Values().resources = 100'000;
+    });
+    player.Tap("MedBayButton");
+    EXPECT_EQ(Text("Bay2/PayButton/Locked/Level"), "LVL 20");
+    EXPECT_EQ(Text("Bay3/PayButton/Locked/Level"), "LVL 40");
+    EXPECT_EQ(Text("Bay3/Missing"), LineText(Line::LevelsNeeded, "11 " + LineText(Line::LevelsUnit)));
+    EXPECT_TRUE(playtest::IsShown("Bay2/Lock"));
+    EXPECT_FALSE(player.CanTap("Bay2/PayButton"));
+
+    player.Tap("Bay1/PayButton");
+    DismissGoal();
+    EXPECT_FALSE(playtest::IsShown("Bay2/Lock"));
+    EXPECT_FALSE(playtest::IsShown("Bay2/PayButton/Locked"));
+    EXPECT_EQ(Text("Bay2/Level"), "L0");
+    EXPECT_TRUE(player.CanTap("Bay2/PayButton"));
+}
+
 TEST_F(BaseTest, AScavengeIsPricedPaidAndHandedOut)
 {
     StartInBase(30, [] {

@@ -68,10 +68,11 @@ glm::ivec2 StartingSize(const WindowOptions& options)
 
 void PostKey(Input& input, SDL_Keycode code)
 {
-    static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return}, {SDLK_ESCAPE, Key::Escape},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},   {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},       {SDLK_END, Key::End}};
+    static const std::map<SDL_Keycode, Key> keys{{SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+                                                 {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},   {SDLK_HOME, Key::Home},
+                                                 {SDLK_END, Key::End},       {SDLK_AC_BACK, Key::Escape}};
     if (const auto key = keys.find(code); key != keys.end() && input.Composition().empty()) {
         input.PostKeystroke(key->second);
     }

@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace engine {
@@ -93,6 +94,63 @@ void ClearWindow(const gl::PixelBox& box, Color color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+gl::PixelBox WindowBox()
+{
+    return {{}, Service<Screen>().WindowSize()};
+}
+
+/// Copies with smooth filtering from the framebuffer bound for reading to the one bound for drawing.
+void Stretch(const gl::PixelBox& from, const gl::PixelBox& to)
+{
+    const glm::ivec2 fromEnd = from.origin + from.size;
+    const glm::ivec2 toEnd = to.origin + to.size;
+    to.SetAsScissor();
+    glBlitFramebuffer(from.origin.x, from.origin.y, fromEnd.x, fromEnd.y, to.origin.x, to.origin.y, toEnd.x, toEnd.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+/// The picture halved again and again into two small textures, each step averaging two by two pixels, so that what
+/// is left is a soft wash of its colours that does not flicker as things move.
+class Wash {
+public:
+    /// Halvings of the picture's height; a 960-pixel picture ends 30 pixels tall.
+    static constexpr int kHalvings = 5;
+
+    /// From the window; leaves the wash bound for reading. Returns where it lies.
+    gl::PixelBox Make(const gl::PixelBox& picture)
+    {
+        const glm::ivec2 room = glm::max(picture.size / 2, 1);
+        if (room != room_) {
+            room_ = room;
+            for (Layer& layer : layers_) {
+                layer.texture = gl::MakeTexture(room);
+                glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.Id());
+                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.Id(), 0);
+            }
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl::PixelBox from = picture;
+        for (int step = 0; step < kHalvings; ++step) {
+            const gl::PixelBox to{{}, glm::max(from.size / 2, 1)};
+            const Layer& layer = layers_.at(step % 2);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.framebuffer.Id());
+            Stretch(from, to);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.framebuffer.Id());
+            from = to;
+        }
+        return from;
+    }
+
+private:
+    struct Layer {
+        gl::Texture texture;
+        gl::Framebuffer framebuffer;
+    };
+
+    std::array<Layer, 2> layers_;
+    glm::ivec2 room_{0};
+};
+
 /// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down.
 void ReturnLargeBlocksWhenFreed()
 {
@@ -144,6 +202,9 @@ public:
             DrawFlat(behind, cast, camera);
         }
         DrawFlat(inFront, cast, camera);
+        if (PictureBox().origin.x > 0) {
+            FillBars();
+        }
     }
 
     void DrawEmptyFrame()
@@ -156,6 +217,30 @@ public:
     }
 
     gl::Studio& Studio() { return studio_; }
+
+    /// The bars beside a picture that is narrower than the window carry on its edges, blurred and dimmed, so that the
+    /// scene seems to reach on behind them.
+    void FillBars()
+    {
+        constexpr float kEdgeShare = 0.1f;
+        constexpr Color kShade{0, 0, 0, 0.4f};
+
+        const gl::PixelBox picture = PictureBox();
+        const glm::ivec2 window = WindowBox().size;
+        const int right = picture.origin.x + picture.size.x;
+        const gl::PixelBox wash = wash_.Make(picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const int edge = std::max(RoundToInt(static_cast<float>(wash.size.x) * kEdgeShare), 1);
+        Stretch({{}, {edge, wash.size.y}}, {{}, {picture.origin.x, window.y}});
+        Stretch({{wash.size.x - edge, 0}, {edge, wash.size.y}}, {{right, 0}, {window.x - right, window.y}});
+
+        const auto toClip = [&window](int x) { return 2 * static_cast<float>(x) / static_cast<float>(window.x) - 1; };
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        shade.Add(Sprite::White(), {{-1, -1}, {toClip(picture.origin.x), 1}}, kShade);
+        shade.Add(Sprite::White(), {{toClip(right), -1}, {1, 1}}, kShade);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+    }
 
     RenderStats stats;
 
@@ -266,6 +351,7 @@ private:
     gl::Studio studio_{meshes_, painter_};
     gl::SpriteAtlas atlas_{[this](const Sprite& icon, glm::ivec2 pixels) { return PaintIcon(icon, pixels); }};
     std::optional<gl::Target> target_;
+    Wash wash_;
     bool hasDrawn_ = false;
 };
 
@@ -292,11 +378,11 @@ Bitmap Renderer::Capture()
 {
     device_->Draw(NewIcons::All);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Bitmap picture = gl::ReadPixels(PictureBox());
-    for (Bitmap::Pixel& pixel : picture.pixels) {
+    Bitmap window = gl::ReadPixels(WindowBox());
+    for (Bitmap::Pixel& pixel : window.pixels) {
         pixel.a = 255;
     }
-    return picture;
+    return window;
 }
 
 void Renderer::Screenshot(const std::filesystem::path& pngFile)

@@ -39,7 +39,7 @@ public:
     void Finish();
     const RenderStats& Stats() const;
 
-    /// Both draw the frame afresh and take the picture without its bars.
+    /// Both draw the frame afresh and take the whole window, bars and all.
     Bitmap Capture();
     void Screenshot(const std::filesystem::path& pngFile);
 

@@ -20,6 +20,8 @@ public:
     bool sinks = true;
     /// Whether it is drawn grey while its own flag says it is not interactable.
     bool greys = true;
+    /// Whether the back key clicks it: it closes its window or leaves its screen.
+    bool answersBack = false;
 
 protected:
     /// Also reaches the control that would take a drag from there.

@@ -18,6 +18,8 @@ public:
 
     /// `color` is its own, faded and shaded by what lies above it in the tree.
     virtual void Paint(QuadBatch& batch, Color color) = 0;
+    /// Whether a press at that share of its rectangle, from the bottom left, lands on it rather than beside it.
+    virtual bool IsSolidAt(Vec2 /*share*/) const { return true; }
 
     /// Whether a press on it stops here, even when it is transparent, and goes to the nearest control above it.
     bool takesTaps;

@@ -28,4 +28,21 @@ void Image::Paint(QuadBatch& batch, Color color)
     }
 }
 
+bool Image::IsSolidAt(Vec2 share) const
+{
+    constexpr float kMaskPixels = 96;
+    constexpr int kOpaque = 128;
+
+    if (!tapsByShape || !sprite_) {
+        return true;
+    }
+    if (tapMask_.pixels.empty()) {
+        const Vec2 size = sprite_.Size();
+        tapMask_ = sprite_.Rasterize(glm::max(glm::ivec2(size * kMaskPixels / std::max(size.x, size.y)), 1));
+    }
+    const glm::ivec2 last = tapMask_.size - 1;
+    const glm::ivec2 pixel = glm::clamp(glm::ivec2(Vec2(share.x, 1 - share.y) * Vec2(tapMask_.size)), {0, 0}, last);
+    return tapMask_.At(pixel.x, pixel.y).a >= kOpaque;
+}
+
 } // namespace engine

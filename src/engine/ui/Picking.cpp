@@ -7,6 +7,7 @@
 #include "engine/ui/UiGroup.h"
 
 #include <array>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -22,6 +23,16 @@ bool Covers(const SceneObject& object, const Projection& projection, Vec2 point,
     const std::optional<Vec2> local = projection.ToLocal(point);
     const Rect bounds = BoundsOf(object);
     return local && Rect{bounds.min - margin, bounds.max + margin}.Contains(*local);
+}
+
+bool Hits(const Graphic& graphic, const Projection& projection, Vec2 point)
+{
+    if (!Covers(graphic.Object(), projection, point, graphic.tapMargin)) {
+        return false;
+    }
+    const Rect bounds = BoundsOf(graphic.Object());
+    return graphic.IsSolidAt((*projection.ToLocal(point) - bounds.min) /
+                             glm::max(bounds.Size(), Vec2(std::numeric_limits<float>::min())));
 }
 
 Graphic* PickIn(const SceneObject& object, const Projection& projection, Vec2 point)
@@ -41,7 +52,7 @@ Graphic* PickIn(const SceneObject& object, const Projection& projection, Vec2 po
     }
     auto* graphic = object.Find<Graphic>();
     const bool tappable = graphic && graphic->IsEnabled() && graphic->takesTaps;
-    return tappable && Covers(object, projection, point, graphic->tapMargin) ? graphic : nullptr;
+    return tappable && Hits(*graphic, projection, point) ? graphic : nullptr;
 }
 
 /// Whether a press there lands inside the object and, if that is a control, not on another one inside it.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picking.h"
 #include "engine/ui/TextField.h"
@@ -35,6 +36,8 @@ void PointerRouter::Step()
     const Input& input = Service<Input>();
     if (edited_ && edited_->IsEditing()) {
         Guarded(edited_->Object(), [&] { edited_->ReadKeyboard(input); });
+    } else if (std::ranges::count(input.Keystrokes(), Keystroke(Key::Escape)) > 0) {
+        PressBack();
     }
 
     if (input.Pressed()) {
@@ -115,6 +118,25 @@ void PointerRouter::CancelClick()
         pressed_->held_ = false;
     }
     pressed_ = nullptr;
+}
+
+void PointerRouter::PressBack()
+{
+    const std::vector<Canvas*> canvases = Service<Canvases>().FrontToBack();
+    const auto depth = [&canvases](const Control* control) {
+        return std::ranges::find(canvases, control->Object().FindInParents<Canvas>()) - canvases.begin();
+    };
+    Control* frontmost = nullptr;
+    for (Control* control : World::Current().FindAllActive<Control>()) {
+        // Of two on one canvas, the later is drawn over the earlier.
+        if (control->answersBack && control->AcceptsInput() && (!frontmost || depth(control) <= depth(frontmost)) &&
+            ReachablePointOf(control->Object())) {
+            frontmost = control;
+        }
+    }
+    if (frontmost) {
+        Guarded(frontmost->Object(), [frontmost] { frontmost->OnClick(); });
+    }
 }
 
 void PointerRouter::TurnWheel(Vec2 point, float notches)

@@ -9,6 +9,8 @@ class TextField;
 
 /// Turns the pointer into presses, clicks and drags of controls, and hands the keyboard to the field being edited.
 /// A press becomes a drag once it has moved a little inside something that scrolls or pans; then it no longer clicks.
+/// The back key clicks the frontmost control that answers it and that a tap could reach, so a covered window's cross
+/// is never pressed; the field being edited takes the key first.
 class PointerRouter final : public System {
 public:
     PointerRouter() : System(Phase::Interface) {}
@@ -27,6 +29,7 @@ private:
     void Move(Vec2 point);
     void Release(Vec2 point);
     void CancelClick();
+    static void PressBack();
     static void TurnWheel(Vec2 point, float notches);
 
     Ref<Control> pressed_;

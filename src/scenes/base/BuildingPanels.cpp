@@ -37,7 +37,6 @@ void AddPayButton(SceneObject& row, BayScript& bay)
     const Button pay =
         AddPriceButton(row, "PayButton", place, Tone::Grey, {}, "icons/resources", [&bay] { bay.Pay(); });
     pay.button.SetInteractable(false);
-    pay.button.greys = false;
     bay.buttonGroup = pay.object;
     bay.buttonText = pay.caption;
     bay.buttonCost = pay.price;
@@ -53,14 +52,16 @@ void AddPayButton(SceneObject& row, BayScript& bay)
 
 BayScript& AddBay(SceneObject& list, int bayID)
 {
-    constexpr float kUnopenedAlpha = 0.35f;
+    constexpr float kUnopenedAlpha = 0.7f;
 
     SceneObject& row = AddPanel(list, "Bay" + std::to_string(bayID), Sized(1070, kBayHeight), PanelLook::Raised);
     row.Add<engine::UiGroup>().SetAlpha(kUnopenedAlpha);
     auto& bay = row.AddDisabled<BayScript>();
     bay.bayID = bayID;
-    bay.bayLevel = AddLabel(row, "Level", TopLeft({130, 96}, {kMargin, 28}), "L0",
+    bay.bayLevel = AddLabel(row, "Level", TopLeft({130, 96}, {kMargin, 28}), {},
                             text::kNumber.Size(72).Left().Tinted(color::kGold));
+    bay.bayLock = AddIcon(row, "Lock", TopLeft(Vec2(84), {kMargin, 34}), "icons/lock").Object();
+    bay.bayLock->SetActive(false);
     bay.bayLevelUpText = AddLabel(row, "Missing", TopLeft({480, 96}, {184, 28}), {}, text::kQuiet.Left().OneLine());
     const StatBar bar = AddStatBar(row, "Progress", BottomLeft({kGaugeWidth, 64}, {80, 48}));
     bay.bayBar = bar.fill.Object();

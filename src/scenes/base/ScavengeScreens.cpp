@@ -3,7 +3,6 @@
 #include "core/Campaign.h"
 #include "core/Constants.h"
 #include "engine/platform/Yaml.h"
-#include "engine/ui/UiGroup.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
 #include "scenes/base/Captions.h"
@@ -49,7 +48,16 @@ void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
     region.regionStarNum = Constants::regionStarRarity.at(province - 1);
     region.regionStarType = StarTypeOf(province);
     region.regionMask = mask;
-    MakeButton(button, [&group, &region] { group.SelectProvince(region); });
+    engine::Button& star = MakeButton(button, [&group, &region] { group.SelectProvince(region); });
+
+    // The whole province answers as its star does, and a locked one as little.
+    mask.tapsByShape = true;
+    engine::Button& shape = MakeButton(mask.Object(), [&star] {
+        if (star.AcceptsInput()) {
+            star.onClick();
+        }
+    });
+    shape.sinks = shape.greys = false;
 }
 
 void AddChart(SceneObject& screen, ScavengeGroup& group)
@@ -133,7 +141,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
                                       caption::kSendScouts, "icons/gold", [&group] { group.BuyScavenge(); });
     group.scavengeButton = buy.object;
     group.scavengeCostTxt = buy.price;
-    group.costButtonCanvas = buy.object.Add<engine::UiGroup>();
+    group.costButton = buy.button;
 }
 
 void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)

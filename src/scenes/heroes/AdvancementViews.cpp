@@ -23,7 +23,8 @@ constexpr float kFootRoom = kFootHeight + kGap;
 Button AddFoot(SceneObject& view, const std::string& name, Action cancel, Action confirm)
 {
     SceneObject& foot = AddRow(view, "Foot", BottomBand(kFootHeight), kMargin);
-    AddButton(foot, "Cancel" + name, Sized(400, kFootHeight), Tone::Neutral, kCancel, std::move(cancel));
+    AddButton(foot, "Cancel" + name, Sized(400, kFootHeight), Tone::Neutral, kCancel, std::move(cancel))
+        .button.answersBack = true;
     return AddPayButton(foot, "Confirm" + name, kConfirm, "icons/resources", std::move(confirm));
 }
 
@@ -142,7 +143,7 @@ void AddTrainingView(SceneObject& body, EditHero& editor)
     const Button confirm =
         AddFoot(view, "Training", [&script] { script.CloseTrainXP(false); }, [&script] { script.ConfirmTrainXP(); });
     script.confirmCost = confirm.price;
-    script.confirmButtonCanvas = confirm.object.Add<engine::UiGroup>();
+    script.confirmButton = confirm.button;
 }
 
 } // namespace game::scenes::hero_editor

@@ -14,7 +14,7 @@ namespace {
 constexpr float kColumnShare = 0.31f;
 constexpr float kActionHeight = 130;
 constexpr float kExperienceHeight = 104;
-constexpr float kExperienceFoot = kTabRoom + kActionHeight + 20;
+constexpr float kExperienceFoot = kTabRoom + kActionHeight + 8;
 /// The share of the descriptions' width that the class takes; the skill has the rest.
 constexpr float kClassShare = 0.6f;
 
@@ -41,9 +41,10 @@ void AddDescriptions(SceneObject& view, EditHero& editor)
 {
     constexpr float kGutter = 0.03f;
     constexpr TextLook kLook = text::kQuiet.Left().Top();
-    const float bottom = kExperienceFoot + kExperienceHeight + kGap / 2;
+    constexpr float kInset = 6;
+    const float bottom = kExperienceFoot + kExperienceHeight + kInset;
     SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kBelowFigure, bottom), PanelLook::Well);
-    SceneObject& inside = AddBox(well, "Text", Fill({kGap, kGap / 2, kGap, kGap / 2}));
+    SceneObject& inside = AddBox(well, "Text", Fill({kGap, kInset, kGap, kInset}));
     editor.classDescription = AddLabel(inside, "Class", Pillar(0, kClassShare, 0, 0), {}, kLook);
     editor.skillDescription = AddLabel(inside, "Skill", Pillar(kClassShare + kGutter, 1, 0, 0), {}, kLook);
 }

@@ -144,7 +144,9 @@ Button AddIconButton(SceneObject& parent, std::string name, const Placement& pla
 
 Button AddCloseButton(SceneObject& parent, Action onClick, const Placement& place)
 {
-    return AddFace(parent, "CloseButton", place, engine::Sprite("kit/close"), std::move(onClick));
+    Button cross = AddFace(parent, "CloseButton", place, engine::Sprite("kit/close"), std::move(onClick));
+    cross.button.answersBack = true;
+    return cross;
 }
 
 engine::Button& MakeButton(SceneObject& object, Action onClick)

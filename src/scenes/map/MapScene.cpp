@@ -180,7 +180,8 @@ void AddControls(SceneObject& root, Map& map)
     AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
 
     AddIconButton(screen, "BaseButton", BottomLeft(kSize, Vec2(kMargin)), "icons/base",
-                  GoTo(*map.sceneFaderScript, SceneName::BaseScene), Tone::Neutral, caption::kToBase);
+                  GoTo(*map.sceneFaderScript, SceneName::BaseScene), Tone::Neutral, caption::kToBase)
+        .button.answersBack = true;
     const Button goals =
         AddIconButton(screen, "GoalsButton", BottomRight(kSize, Vec2(kMargin)), "icons/goals",
                       GoTo(*map.sceneFaderScript, SceneName::ProfileScene), Tone::Neutral, caption::kToGoals);

@@ -188,8 +188,9 @@ SceneObject& AddOptions(SceneObject& root)
     AddPlay(list, menu);
     AddLanguages(list, menu);
 
-    AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue,
-              [&menu] { menu.Continue(); });
+    const Button resume = AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue,
+                                    [&menu] { menu.Continue(); });
+    resume.button.answersBack = true;
     menu.screenRes = AddLabel(screen, "ScreenSize", BottomBand(60, 30, kMargin), {}, text::kQuiet);
     return screen;
 }

@@ -135,6 +135,7 @@ void BuildProfileScene(SceneObject& root)
     const Button leave = AddButton(
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
+    leave.button.answersBack = true;
     // Inside the field's left end, from the portrait, so that the name being typed stays clear.
     constexpr Vec2 kAtNameStart = kNameAt - Vec2(kNameFieldSize.x / 2 - 40, 0);
     profile.tutorialGroup =

@@ -48,6 +48,7 @@ void AddMenu(SceneObject& screen, SceneObject& options, SquadSetup& setup)
     };
     setup.baseButton = add("BaseButton", "icons/base", GoTo(*setup.sceneFaderScript, SceneName::BaseScene));
     setup.mapButton = add("MapButton", "icons/map", GoTo(*setup.sceneFaderScript, SceneName::MapScene));
+    setup.mapButton->Get<engine::Button>().answersBack = true;
     add("InventoryButton", "icons/inventory", [&setup] { setup.ShowInventoryDetails(); });
     setup.optionsButton = add("OptionsButton", "icons/options", [&setup, &options] { setup.ButtonSelected(options); });
     AddStartButton(menu, setup);

@@ -123,7 +123,8 @@ void BuildConfirmTile(SceneObject& root)
 
     const Placement mainPlace = BottomRight(kChoiceSize, {70, kSides});
     AddButton(window, "CancelButton", BottomLeft(kChoiceSize, {70, kSides}), Tone::Neutral, caption::kCancelOffer,
-              cancel);
+              cancel)
+        .button.answersBack = true;
     AddPayButton(window, "ConfirmButton", mainPlace, panel);
     AddWatchButton(window, mainPlace, panel);
     AddInfoButton(window, panel);

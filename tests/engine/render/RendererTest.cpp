@@ -142,6 +142,27 @@ TEST_F(Picture, ACrowdOfIconsArrivesOverSomeFramesButAllAtOnceInACapture)
     EXPECT_TRUE(renderer_.Capture().pixels == captured.pixels);
 }
 
+TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
+{
+    constexpr glm::ivec2 kWide{480, 320};
+    const Window window{{.title = "test", .size = kWide, .offscreen = true}};
+    Renderer renderer;
+    World world;
+    Service<Screen>().Resize(kWide);
+    world.Top().AddChild("camera", {0, 0, -10}).Add<Camera>().background = kRed;
+
+    const Bitmap picture = renderer.Capture();
+    ASSERT_EQ(picture.size, kWide);
+    const int middle = kWide.y / 2;
+    EXPECT_EQ(picture.At(kWide.x / 2, middle), Premultiplied(kRed));
+    for (const int x : {2, kWide.x - 3}) {
+        const Bitmap::Pixel bar = picture.At(x, middle);
+        EXPECT_GT(bar.r, 100) << x;
+        EXPECT_LT(bar.r, 200) << x;
+        EXPECT_EQ(bar.b, 0) << x;
+    }
+}
+
 TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)
 {
     World world;

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/PanZoomCamera.h"
 #include "engine/ui/Picking.h"
+#include "engine/ui/Projection.h"
 #include "scenes/kit/Kit.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,56 @@ TEST_F(Widgets, AButtonClicksOnlyWhenNothingLocksOrCoversIt)
     engine::SetTimeScale(0);
     Tap(object);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, TheBackKeyPressesTheFrontmostReachableCrossAndNothingElse)
+{
+    std::vector<std::string> closed;
+    const auto addWindow = [&](const std::string& name) -> SceneObject& {
+        SceneObject& popUp =
+            AddPopUp(screen, name, {.hasButtons = false, .onClose = [&, name] { closed.push_back(name); }}).object;
+        popUp.SetActive(true);
+        return popUp;
+    };
+    SceneObject& lower = addWindow("Lower");
+    SceneObject& upper = addWindow("Upper");
+    engine::TextField& field = AddTextField(upper, "Name", Center({800, kTouchSize}), 6);
+    Step();
+
+    Tap(field.Object());
+    Type({Key::Escape});
+    EXPECT_THAT(closed, testing::IsEmpty()) << "the field being edited takes the key";
+
+    Type({Key::Escape});
+    upper.SetActive(false);
+    Type({Key::Escape});
+    lower.SetActive(false);
+    Type({Key::Escape});
+    EXPECT_THAT(closed, testing::ElementsAre("Upper", "Lower"));
+}
+
+TEST_F(Widgets, AShapedImageTakesOnlyPressesOnItsOpaquePart)
+{
+    SceneObject& below = AddCounter(screen, Center(Vec2(400)));
+    engine::Bitmap lowerLeft({2, 2});
+    lowerLeft.At(0, 1) = engine::Premultiplied(engine::kWhite);
+    engine::Image& shape = AddImage(screen, "Shape", Center(Vec2(400)), {});
+    shape.SetSprite(engine::Sprite::FromPixels(lowerLeft));
+    shape.tapsByShape = true;
+    int shapeClicks = 0;
+    MakeButton(shape.Object(), [&] { ++shapeClicks; });
+    Step();
+
+    const auto tapAt = [&](Vec2 share) {
+        const Vec2 point = engine::Projection::Of(shape.Object()).ToViewport(shape.GetRect().LocalBounds().At(share));
+        Drag(point, point);
+    };
+    tapAt({0.25f, 0.25f});
+    EXPECT_EQ(shapeClicks, 1);
+    tapAt({0.25f, 0.75f});
+    tapAt({0.75f, 0.25f});
+    EXPECT_EQ(shapeClicks, 1);
+    EXPECT_EQ(clicks, 2) << "a press beside the shape reaches " << below.Name();
 }
 
 TEST_F(Widgets, ADragScrollsCoastsAndDoesNotClick)
