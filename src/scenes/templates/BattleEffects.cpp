@@ -104,6 +104,12 @@ void BuildBulletHit(SceneObject& root)
     Last(root, 0.5f);
 }
 
+void BuildBite(SceneObject& root)
+{
+    AddLook(root, "bite");
+    Last(root, 0.5f);
+}
+
 void BuildGrowl(SceneObject& root)
 {
     AddLook(root, "growl", kAlongZ);
@@ -235,6 +241,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("tracer_antiviral", 4, BuildDart),
             Pooled("muzzle_flash", 4, BuildMuzzleFlash),
             Pooled("bulletHit", 8, BuildBulletHit),
+            Pooled("bite", 2, BuildBite),
             Pooled("growl", 1, BuildGrowl),
             Pooled("thrownGrenade", 2, BuildThrownGrenade),
             Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
