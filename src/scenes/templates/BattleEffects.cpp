@@ -207,6 +207,12 @@ void BuildHealSparkles(SceneObject& root)
     Last(root, 1.5f);
 }
 
+void BuildSkillCall(SceneObject& root)
+{
+    AddLook(root, "skillCall");
+    Last(root, 1.4f);
+}
+
 void BuildLuckyShield(SceneObject& root)
 {
     AddSound(root, AudioClip("battle/lucky_shield"));
@@ -256,6 +262,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("reviveWind", 1, [](SceneObject& root) { BuildReviveWind(root, kUpward); }),
             Pooled(hero_effect::kHeal, 5, BuildHealSparkles),
             Pooled(hero_effect::kLuckyShield, 1, BuildLuckyShield),
+            Pooled("skillCall", 1, BuildSkillCall),
             Pooled("trap", 2, BuildTrap),
             Pooled(SquadButtonIcon::kTrapTag, 4, BuildTrapButton)};
 }
