@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kLift = 0.05f;
+/// An enemy's number starts just over the bar above its head.
+constexpr float kLiftOverHead = 0.04f;
 constexpr float kJitter = 0.015f;
 constexpr float kFadePerSecond = 0.5f;
 constexpr float kRisePerFrame = 1.5f;
@@ -37,9 +39,15 @@ void Floater::TextReset()
 
 void Floater::RepositionHealthBar() const
 {
-    if (objectToFollow) {
-        const float x = engine::RandomFloat(-kJitter, kJitter);
-        const float y = engine::RandomFloat(-kJitter, kJitter);
+    if (!objectToFollow) {
+        return;
+    }
+    const float x = engine::RandomFloat(-kJitter, kJitter);
+    const float y = engine::RandomFloat(-kJitter, kJitter);
+    const auto* enemy = objectToFollow->Find<Zombie_actions>();
+    if (enemy && enemy->head) {
+        PlaceOver(Object(), enemy->head->Position(), {x, kLiftOverHead + y});
+    } else {
         PlaceOver(Object(), objectToFollow->Position(), {x, kLift + y});
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
 
+#include <utility>
+
 namespace game {
 
 void SkillText::OnActivate()
@@ -14,10 +16,11 @@ void SkillText::OnActivate()
     auto& label = Object().Get<engine::Label>();
     label.SetFontSize(kFontSize);
     label.GetRect().SetAnchoredPosition(kPosition);
-    label.SetColor(engine::kWhite);
+    const engine::Color color = std::exchange(nextColor, engine::kWhite);
+    label.SetColor(color);
 
     fade_.Remove();
-    fade_ = engine::Tween(Object(), kFadeSeconds).Tint(label, engine::kWhite.WithAlpha(0)).OnComplete([this] {
+    fade_ = engine::Tween(Object(), kFadeSeconds).Tint(label, color.WithAlpha(0)).OnComplete([this] {
         Object().SetActive(false);
     });
     sfxSource->Play();

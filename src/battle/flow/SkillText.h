@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Tween.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace game {
 class SkillText : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> sfxSource;
+    /// The colour of the next showing, such as the class colour of the member whose skill it names. Later showings
+    /// are white again.
+    engine::Color nextColor = engine::kWhite;
 
 private:
     void OnActivate() override;

@@ -39,7 +39,8 @@ void Despawn_muzzleFlash::OnActivate()
 
 engine::Routine Despawn_muzzleFlash::SwitchOff(engine::Ref<engine::SceneObject> flash)
 {
-    constexpr float kSeconds = 0.025f;
+    // Longer than a frame at 30 frames a second, so that the flash of every shot is drawn in full at least once.
+    constexpr float kSeconds = 0.05f;
 
     flash->SetActive(true);
     co_await engine::Seconds(kSeconds);

@@ -43,6 +43,14 @@ void ShowGrowl(const engine::SceneObject& familiar, float reach)
     rings.SetActive(true);
 }
 
+/// Jaws snap shut on the bitten enemy, so that it is plain whom the familiar attacks.
+void ShowBite(const Zombie_actions& enemy)
+{
+    engine::SceneObject& jaws = PlaceEffect("bite", {});
+    jaws.SetPosition(enemy.aim->Position());
+    jaws.SetActive(true);
+}
+
 } // namespace
 
 // A familiar bites what stands next to it. With nothing in reach it growls, which stuns every enemy.
@@ -86,6 +94,7 @@ void Hero_actions::GetAllFamiliarEnemies(float damageMultiplier)
         } else if (currentEnemy == &enemy->Object()) {
             damageAdjustment = BiteDamage(damageMultiplier * kSharePerTile * damage, *enemy);
             enemy->TakeDamage(damageAdjustment, DamagedBy::Bite);
+            ShowBite(*enemy);
         }
     }
     if (!audioData->IsPlaying() && !isThrowing) {
@@ -176,6 +185,7 @@ void Hero_actions::BiteAtEndOfCharge(Zombie_actions& enemy)
         useKibbel = false;
     }
     enemy.TakeDamage(hit, DamagedBy::Bite);
+    ShowBite(enemy);
 }
 
 void Hero_actions::EndCharge()

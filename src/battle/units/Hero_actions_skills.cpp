@@ -1,5 +1,6 @@
 #include "battle/units/Hero_actions.h"
 
+#include "battle/flow/SkillText.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/BoardParticles.h"
 #include "battle/units/Despawner.h"
@@ -14,6 +15,7 @@
 #include "core/Text.h"
 #include "engine/platform/Strings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -26,6 +28,17 @@ namespace {
 /// Half the length of a use animation: its effect comes in the middle.
 constexpr float kUseSeconds = 0.5f;
 constexpr engine::Vec4 kNoOffset{0};
+
+/// A ring, a rising light and a star over the head, in the class colour, mark the member whose skill the banner names.
+void ShowSkillCall(const engine::SceneObject& caster, engine::Color color)
+{
+    engine::SceneObject& call = PlaceEffect("skillCall", {});
+    call.SetPosition(caster.Position());
+    for (engine::ParticleSystem* layer : call.FindAllInChildren<engine::ParticleSystem>()) {
+        layer->settings.color = color;
+    }
+    call.SetActive(true);
+}
 
 } // namespace
 
@@ -88,10 +101,14 @@ void Hero_actions::ShowSkillBanner() const
     burst.SetPosition(stat_bar::LivingLook(*Battle().statBars.at(squadNumber)).Position());
     burst.SetActive(true);
 
+    const engine::Color classColor = PuzzleManager::Instance->classColors.at(classType);
+    ShowSkillCall(Object(), classColor);
+
     engine::Label& banner = *PuzzleManager::Instance->SkillText;
     banner.Object().SetActive(false);
     ShowText(banner, Constants::classNames.Text(classType) + " " + Constants::skillTitle.Text(classType),
              TextStyle::Outlined);
+    banner.Object().Get<SkillText>().nextColor = classColor;
     banner.Object().SetActive(true);
 }
 

@@ -30,9 +30,9 @@ namespace {
 
 using namespace kit;
 
-/// These lift a combo clear of the stat bars, and a skill's name clear of the numbers that rise from them.
+/// These lift a combo clear of the stat bars, and a skill's name over the squad's heads, under the corner buttons.
 constexpr float kComboLift = 150;
-constexpr float kSkillLift = 340;
+constexpr float kSkillLift = 1060;
 constexpr Vec2 kCornerButtonSize{150, 150};
 
 SceneObject& AddCamera(SceneObject& root)

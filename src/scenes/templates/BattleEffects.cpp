@@ -104,6 +104,12 @@ void BuildBulletHit(SceneObject& root)
     Last(root, 0.5f);
 }
 
+void BuildBite(SceneObject& root)
+{
+    AddLook(root, "bite");
+    Last(root, 0.5f);
+}
+
 void BuildGrowl(SceneObject& root)
 {
     AddLook(root, "growl", kAlongZ);
@@ -201,6 +207,12 @@ void BuildHealSparkles(SceneObject& root)
     Last(root, 1.5f);
 }
 
+void BuildSkillCall(SceneObject& root)
+{
+    AddLook(root, "skillCall");
+    Last(root, 1.4f);
+}
+
 void BuildLuckyShield(SceneObject& root)
 {
     AddSound(root, AudioClip("battle/lucky_shield"));
@@ -235,6 +247,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("tracer_antiviral", 4, BuildDart),
             Pooled("muzzle_flash", 4, BuildMuzzleFlash),
             Pooled("bulletHit", 8, BuildBulletHit),
+            Pooled("bite", 2, BuildBite),
             Pooled("growl", 1, BuildGrowl),
             Pooled("thrownGrenade", 2, BuildThrownGrenade),
             Pooled("grenadeExplosion", 3, BuildGrenadeExplosion),
@@ -249,6 +262,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled("reviveWind", 1, [](SceneObject& root) { BuildReviveWind(root, kUpward); }),
             Pooled(hero_effect::kHeal, 5, BuildHealSparkles),
             Pooled(hero_effect::kLuckyShield, 1, BuildLuckyShield),
+            Pooled("skillCall", 1, BuildSkillCall),
             Pooled("trap", 2, BuildTrap),
             Pooled(SquadButtonIcon::kTrapTag, 4, BuildTrapButton)};
 }

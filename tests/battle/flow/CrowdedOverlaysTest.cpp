@@ -70,5 +70,19 @@ TEST(CrowdedOverlaysTest, BarsIconsAndNumbersOfNeighboursNeverCoverEachOtherAndT
     EXPECT_LT(order(crowd[2]), order(crowd[1]));
 }
 
+// A number at the enemy's waist would cover the enemy that it is about.
+TEST(CrowdedOverlaysTest, AnEnemysNumberStartsOverItsHeadAndItsBar)
+{
+    Skirmish skirmish;
+    for (const EnemyClassName kind : {EnemyClassName::zombie, EnemyClassName::zombieTank}) {
+        skirmish.ClearField();
+        Zombie_actions& enemy = S::Place(kind, 2, 3);
+        skirmish.player.Step();
+        units::GiveHitText(enemy, enemy.Object());
+        const float bar = UiRect::Of(enemy.healthScript->Object()).AnchoredPosition().y;
+        EXPECT_GT(UiRect::Of(*enemy.hitText).AnchoredPosition().y, bar) << enemy.enemyName;
+    }
+}
+
 } // namespace
 } // namespace game
