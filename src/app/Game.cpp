@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "core/DefaultGameValues.h"
+#include "core/SaveNotice.h"
 #include "core/SceneName.h"
+#include "core/storage/SaveHealth.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/SceneList.h"
@@ -24,6 +26,15 @@ void Game::Save()
     if (DefaultGameValues::Instance) {
         Values().SaveEverything();
     }
+}
+
+std::string Game::UnsavedWarning() const
+{
+    const SaveTrouble trouble = engine::Service<SaveHealth>().Trouble();
+    if (trouble == SaveTrouble::none || !DefaultGameValues::Instance) {
+        return {};
+    }
+    return fmt::format("{}\n\n{}", UnsavedAtClose(), SaveNews(trouble));
 }
 
 } // namespace game

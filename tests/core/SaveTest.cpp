@@ -215,12 +215,12 @@ TEST_F(Save, AFirstStartOnAFullDiskLeavesNothingBehindAndTheNextSaveStoresTheWho
         Values().SaveEverything();
     }
     EXPECT_TRUE(std::filesystem::is_empty(Folder()));
-    EXPECT_EQ(engine::Service<SaveHealth>().TakeNews(), SaveTrouble::diskFull);
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::diskFull);
     EXPECT_GT(engine::TakeErrorCount(), 0);
 
     Values().gold = 808;
     Values().SaveEverything();
-    EXPECT_EQ(engine::Service<SaveHealth>().TakeNews(), SaveTrouble::none);
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::none);
     Start();
     EXPECT_EQ(Values().gold, 808);
     EXPECT_EQ(Values().playerRoster.size(), 5U);
@@ -262,7 +262,7 @@ TEST_F(Save, AFailedWriteIsTriedAgain)
     }
     EXPECT_EQ(engine::TakeErrorCount(), 4);
     EXPECT_TRUE(values.statsChanges && values.goalsChanges && values.FindHero(0)->willpower == 1);
-    EXPECT_EQ(engine::Service<SaveHealth>().TakeNews(), SaveTrouble::inUse);
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::inUse);
 
     SceneFader::UpdateHeroesChanged();
     SceneFader::UpdatePlayerChanged();

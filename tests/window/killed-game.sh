@@ -41,11 +41,6 @@ heroes_at() {
         elif .rosterID < 3 then .inSquad = -1 | .squadMember = -1 else . end' <<<"$first_heroes"
 }
 
-# The game saves whenever its window loses the focus.
-make_it_save() {
-    xdotool windowfocus "$root" sleep 0.05 windowfocus "$window" sleep 0.05
-}
-
 buy_supplies() {
     click "$shop"
     click "$tab" 0.5
@@ -131,7 +126,6 @@ buy=$(place_of SuppliesButton EquipmentOffers BuyButton)
 confirm=$(place_of SuppliesButton EquipmentOffers BuyButton ConfirmButton)
 squad=$(place_of SquadButton)
 for hero in 0 1 2; do add_hero[hero]=$(place_of SquadButton Hero$hero/RemoveButton Hero$hero/AddButton); done
-root=$(xdotool search --maxdepth 0 '' 2>/dev/null)
 
 start_game
 close_game
