@@ -322,6 +322,19 @@ TEST_F(Save, ASavePointStoresTheHeroesOfAWinWithTheWinOrNeither)
     EXPECT_EQ(stored(), std::pair(2, 777));
 }
 
+TEST_F(Save, PreferencesThatAreALinkAreWrittenThroughIt)
+{
+    const std::filesystem::path link = Folder() / "preferences.json";
+    const std::filesystem::path target = Folder() / "kept" / "settings.json";
+    std::filesystem::create_directory(target.parent_path());
+    std::filesystem::rename(link, target);
+    std::filesystem::create_symlink(target, link);
+    Values().gameMusic = 0.25f;
+    Values().SetPlayerPreferences();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(nlohmann::json::parse(engine::ReadFile(target).value())["gameMusic"], 0.25f);
+}
+
 TEST_F(Save, AVeteranWithUnreadablePreferencesSkipsTheTutorial)
 {
     Values().missionReached = 5;
