@@ -9,6 +9,8 @@
 #include "scenes/SceneList.h"
 #include "scenes/shop/LocalVideos.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 Game::Game(const std::filesystem::path& dataFolder, const GameSettings& settings)
