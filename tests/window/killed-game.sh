@@ -129,7 +129,9 @@ win() {
 }
 
 check_win() {
-    local kill_at=$((1 + RANDOM % win_writes))
+    # One past the last write lets the win be stored.
+    local kill_at=$((1 + RANDOM % (win_writes + 1)))
+    ((kill_at > win_writes)) || ((++win_kills))
     win $kill_at
     [[ $(sqlite3 "$won/Brindlemark_db" "PRAGMA integrity_check") == ok ]] ||
         fail "round $round: the save of a win killed at write $kill_at is damaged"
@@ -170,6 +172,7 @@ win_writes=$(win)
 won_state=$(mission_and_experience "$won")
 [[ ${before_state%% *} == 5 && ${won_state%% *} == 6 ]] || fail "the mission was not won: $before_state, $won_state"
 wins_kept=0
+win_kills=0
 
 start_game
 close_game
@@ -198,5 +201,5 @@ check_stats
 check_heroes
 
 printf '{"kills":%d,"writesCutOff":%d,"heroWritesCutOff":%d,"suppliesBought":%d,"heroTurns":%d,"winKills":%d,' \
-    "$rounds" $writes_cut_off $hero_writes_cut_off "$supplies" "$turn" "$rounds"
+    "$rounds" $writes_cut_off $hero_writes_cut_off "$supplies" "$turn" $win_kills
 printf '"winWrites":%d,"winsKept":%d,"errors":0}\n' "$win_writes" $wins_kept
