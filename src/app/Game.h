@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 
 #include <filesystem>
+#include <string>
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     void Step(float realSeconds) { world_.Step(realSeconds); }
     /// Writes everything, as when the window closes or goes to the background.
     void Save();
+    /// Empty while saving works; otherwise what the player is told before the game closes and its progress is lost.
+    std::string UnsavedWarning() const;
 
 private:
     engine::World world_;

@@ -46,8 +46,20 @@ void SetIcon(engine::Window& window)
     window.SetIcon(&icon.pixels.front().r, icon.size);
 }
 
-void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
-          const engine::WindowOptions& windowOptions)
+int WarnOfUnsavedProgress(const game::Game& game)
+{
+    const std::string warning = game.UnsavedWarning();
+    if (warning.empty()) {
+        return EXIT_SUCCESS;
+    }
+    engine::LogError("the game closes with progress that could not be saved");
+    engine::Window::ShowError(kTitle, warning);
+    return EXIT_FAILURE;
+}
+
+/// Gives the exit status: a failure when the game closes with progress that could not be saved.
+int Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
+         const engine::WindowOptions& windowOptions)
 {
     std::random_device entropy;
     engine::RulesRandom().Seed(entropy());
@@ -71,7 +83,7 @@ void Play(std::filesystem::path dataFolder, const game::GameSettings& settings,
             game.Save();
         }
         if (requests.quit) {
-            return;
+            return WarnOfUnsavedProgress(game);
         }
         game.Step(seconds);
         for (const std::string& notice : engine::TakeNotices()) {
@@ -102,8 +114,7 @@ try {
     options.add_option("--video-service-id", settings.videoServiceId, "The game's id with the rewarded-video service");
     CLI11_PARSE(options, argc, argv);
 
-    Play(dataFolder, settings, window);
-    return EXIT_SUCCESS;
+    return Play(dataFolder, settings, window);
 } catch (const engine::FatalError& error) {
     fmt::print(stderr, "{}\n", error.what());
     engine::Window::ShowError(kTitle, error.what());

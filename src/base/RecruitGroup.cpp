@@ -10,6 +10,7 @@
 #include "core/effects/ColorBlinker.h"
 #include "core/effects/SizeBlinker.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/SaveFile.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,11 @@ void RecruitGroup::OnActivate()
 }
 
 void RecruitGroup::NewRecruits()
+{
+    AtOneSavePoint([] { DrawNewRecruits(); });
+}
+
+void RecruitGroup::DrawNewRecruits()
 {
     DefaultGameValues& values = Values();
     values.recruitLastUpdate = NowStamp();

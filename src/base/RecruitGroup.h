@@ -43,7 +43,9 @@ public:
 
 private:
     void OnActivate() override;
+    /// Stores the new candidates, the leaving of the old and the time of the draw together.
     static void NewRecruits();
+    static void DrawNewRecruits();
     void AddRows() const;
     void ShowCount() const;
     int CountWithSelection() const;

@@ -10,6 +10,7 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/effects/SizeBlinker.h"
+#include "core/storage/SaveFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -161,10 +162,12 @@ void Supplies::UpdateStats()
 {
     DefaultGameValues& values = Values();
     ShowCurrencies();
-    values.SetPlayerData();
-    if (InScene(SceneName::RosterScene)) {
-        values.SaveMarkedHeroes();
-    }
+    AtOneSavePoint([&values] {
+        values.SetPlayerData();
+        if (InScene(SceneName::RosterScene)) {
+            values.SaveMarkedHeroes();
+        }
+    });
     PulseIfRisen(*goldTxt, oldGold_, values.gold);
     PulseIfRisen(*resourcesTxt, oldResources_, values.resources);
     PulseIfRisen(*energyTxt, oldEnergy_, WholeEnergy());

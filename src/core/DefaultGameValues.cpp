@@ -6,6 +6,7 @@
 #include "core/SharedInstance.h"
 #include "core/TimeStamp.h"
 #include "core/Volume.h"
+#include "core/storage/SaveFile.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/RewardedVideos.h"
 #include "engine/render/Light.h"
@@ -60,6 +61,7 @@ int SquadCostLimit(int ammoBayLevel, int playerLevel)
 void DefaultGameValues::OnCreate()
 {
     BecomeSharedInstance(*this);
+    engine::Service<FirstRows>().write = [this] { WriteFirstRows(); };
 }
 
 void DefaultGameValues::OnFirstFrame()
@@ -91,6 +93,9 @@ void DefaultGameValues::OnFirstFrame()
     playedLastUpdate = NowStamp();
     statsChanges = true;
     startedUp_ = true;
+    if (!SaveExists()) {
+        AtOneSavePoint([this] { WriteFirstRows(); });
+    }
 }
 
 void DefaultGameValues::FindPlaceInCampaign()

@@ -4,6 +4,7 @@
 #include "core/LanguageType.h"
 #include "core/SquadHero.h"
 #include "core/storage/GGroup.h"
+#include "core/storage/SGroup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
@@ -266,6 +267,10 @@ public:
     void SaveMarkedHeroes();
     /// For when the program ends or goes to the background. It writes nothing before a language is confirmed.
     void SaveEverything();
+    /// Every row, for the save point that creates the file.
+    void WriteFirstRows();
+    /// The Stats row of the game as it stands.
+    SGroup StatsRecord() const;
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "core/PlayerSquad.h"
 #include "core/storage/IntArrayPreference.h"
+#include "core/storage/SaveHealth.h"
 #include "core/storage/StoredNumber.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
@@ -81,9 +82,10 @@ void DefaultGameValues::SetPlayerPreferences()
     Store().SetInt("gameLanguage", languageConfirmed ? gameLanguage : kNoLanguage);
     SetIntArray("eventPopUps", eventPopUps);
     SetIntArray("enemyUnlocked", enemyUnlocked);
-    if (!Store().Save()) {
-        prefsChanges = true;
-    }
+    const bool saved = Store().Save();
+    prefsChanges |= !saved;
+    engine::Service<SaveHealth>().Report(SaveHealth::Store::preferences,
+                                         saved ? SaveTrouble::none : TroubleOf(Store().SaveError()));
 }
 
 void DefaultGameValues::GetPlayerPreferences()

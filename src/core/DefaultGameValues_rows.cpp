@@ -4,8 +4,9 @@
 #include "core/TimeStamp.h"
 #include "core/storage/GoalsDbScript.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/SaveFile.h"
 #include "core/storage/StatsDbScript.h"
-#include "core/storage/StoredNumber.h"
+#include "core/storage/StatsMembers.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,33 @@ T UnlessEmpty(const T& stored, const std::type_identity_t<T>& fallback)
     return stored.empty() ? fallback : stored;
 }
 
+template <class Number>
+Number Within(Number stored, const Bounds& bounds)
+{
+    return std::clamp(stored, static_cast<Number>(bounds.lowest), static_cast<Number>(bounds.highest));
+}
+
+template <class Number>
+void Load(Number stored, const StatsMember<Number>& member, Number& field)
+{
+    field = Within(stored, member.bounds);
+}
+
+void Load(const std::string& stored, const StatsMember<std::string>& /*member*/, std::string& field)
+{
+    field = UnlessEmpty(stored, field);
+}
+
+void Load(const std::vector<int>& stored, const StatsMember<std::vector<int>>& member, std::vector<int>& field)
+{
+    if (member.listing == Listing::whole) {
+        field = UnlessEmpty(stored, field);
+    } else {
+        Merge(field, stored);
+    }
+    std::ranges::transform(field, field.begin(), [&member](int entry) { return Within(entry, member.bounds); });
+}
+
 } // namespace
 
 void DefaultGameValues::LoadGoals()
@@ -39,18 +67,20 @@ void DefaultGameValues::LoadGoals()
     goalsdbScript->FetchGoalsData();
     if (goalsExists) {
         GetGoalData();
-    } else {
-        SetGoalData();
+    } else if (SaveExists()) {
+        goalsChanges = true;
     }
 }
 
 void DefaultGameValues::LoadStats()
 {
-    statsdbScript->FetchStatsData();
+    // A row that lacks a later member keeps its start value; one without the time of the last play takes that of the
+    // recruits.
+    SGroup start = StatsRecord();
+    start.p30.clear();
+    statsdbScript->FetchStatsData(start);
     if (statsExists) {
         GetPlayerData();
-    } else {
-        SetPlayerData();
     }
     // A veteran who has lost only the preferences is not sent back to the tutorial.
     if (engine::Service<engine::Preferences>().WasUnreadable() && missionReached > 1) {
@@ -68,39 +98,17 @@ void DefaultGameValues::GetGoalData()
     }
 }
 
+SGroup DefaultGameValues::StatsRecord() const
+{
+    SGroup record;
+    ForEachStatsMember([this, &record](const auto& member) { record.*member.stored = this->*member.field; });
+    return record;
+}
+
 void DefaultGameValues::GetPlayerData()
 {
     for (const SGroup& row : statsdbScript->statsDatabaseList) {
-        playerLevel = SafeLevel(row.p1);
-        playerXP = row.p2;
-        gold = row.p3;
-        resources = row.p4;
-        energy = row.p5;
-        provinceReached = SafeLevel(row.p6);
-        missionReached = SafeLevel(row.p7);
-        Merge(weaponsQty, row.p8);
-        Merge(headsQty, row.p9);
-        Merge(bodiesQty, row.p10);
-        Merge(legsQty, row.p11);
-        Merge(equipQty, row.p12);
-        Merge(packQty, row.p13);
-        Merge(buildingUpgraded, row.p14);
-        std::ranges::transform(buildingUpgraded, buildingUpgraded.begin(), SafeLevel<int>);
-        energyLastUpdate = UnlessEmpty(row.p15, NowStamp());
-        recruitLastUpdate = UnlessEmpty(row.p16, std::string(kNever));
-        Merge(eiQty, row.p17);
-        Merge(piQty, row.p18);
-        eiSlots = UnlessEmpty(row.p19, eiSlots);
-        piSlots = UnlessEmpty(row.p20, piSlots);
-        missionsCompleted = row.p21;
-        enemyKills = row.p22;
-        highestCombo = row.p23;
-        highestMatch = row.p24;
-        Merge(specialMissions, row.p25);
-        criticalHits = row.p26;
-        dailyBonusLastUpdate = UnlessEmpty(row.p27, std::string(kNever));
-        Merge(bonusActive, row.p28);
-        consecutiveDays = SafeLevel(row.p29);
+        ForEachStatsMember([this, &row](const auto& member) { Load(row.*member.stored, member, this->*member.field); });
         playedLastUpdate = UnlessEmpty(row.p30, recruitLastUpdate);
         playedLastFromDB = playedLastUpdate;
         engine::LogInfo("from DB: playedLastUpdate:{}", playedLastUpdate);
@@ -115,36 +123,7 @@ void DefaultGameValues::SetPlayerData()
         return;
     }
     engine::LogInfo("updating player stats");
-    StatsDbScript::AddStatsData({.p1 = playerLevel,
-                                 .p2 = playerXP,
-                                 .p3 = gold,
-                                 .p4 = resources,
-                                 .p5 = energy,
-                                 .p6 = provinceReached,
-                                 .p7 = missionReached,
-                                 .p8 = weaponsQty,
-                                 .p9 = headsQty,
-                                 .p10 = bodiesQty,
-                                 .p11 = legsQty,
-                                 .p12 = equipQty,
-                                 .p13 = packQty,
-                                 .p14 = buildingUpgraded,
-                                 .p15 = energyLastUpdate,
-                                 .p16 = recruitLastUpdate,
-                                 .p17 = eiQty,
-                                 .p18 = piQty,
-                                 .p19 = eiSlots,
-                                 .p20 = piSlots,
-                                 .p21 = missionsCompleted,
-                                 .p22 = enemyKills,
-                                 .p23 = highestCombo,
-                                 .p24 = highestMatch,
-                                 .p25 = specialMissions,
-                                 .p26 = criticalHits,
-                                 .p27 = dailyBonusLastUpdate,
-                                 .p28 = bonusActive,
-                                 .p29 = consecutiveDays,
-                                 .p30 = playedLastUpdate});
+    StatsDbScript::AddStatsData(StatsRecord());
 }
 
 void DefaultGameValues::SetGoalData()
@@ -176,15 +155,25 @@ void DefaultGameValues::SaveMarkedHeroes()
     }
 }
 
+void DefaultGameValues::WriteFirstRows()
+{
+    heroesDataSaving = true;
+    rosterdbHeroScript->AddRosterData(playerRoster);
+    SetPlayerData();
+    SetGoalData();
+}
+
 void DefaultGameValues::SaveEverything()
 {
     if (!startedUp_ || !languageConfirmed) {
         return;
     }
-    SaveMarkedHeroes();
     SetPlayerPreferences();
-    SetPlayerData();
-    SetGoalData();
+    AtOneSavePoint([this] {
+        SaveMarkedHeroes();
+        SetPlayerData();
+        SetGoalData();
+    });
 }
 
 } // namespace game

@@ -112,6 +112,13 @@ enum class Line {
     GoalTabCombat = 283,
     GoalTabHeroes = 284,
     GoalTabIslands = 285,
+    SaveFailedDiskFull = 685,
+    SaveFailedReadOnly = 686,
+    SaveFailedNoPermission = 687,
+    SaveFailedInUse = 688,
+    SaveFailed = 689,
+    SaveWorksAgain = 690,
+    UnsavedAtClose = 691,
 };
 
 } // namespace game

@@ -102,11 +102,10 @@ void PlayerSquad::OnActivate()
         std::ranges::for_each(table.rosterDatabaseList, [this](const SquadHero& hero) { Restore(hero); });
         return;
     }
+    // The first save point of a new game writes it.
     if (Values().playerRoster.empty()) {
         CreateStartingRoster();
     }
-    Values().heroesDataSaving = true;
-    table.AddRosterData(Values().playerRoster);
 }
 
 void PlayerSquad::Restore(SquadHero stored) const

@@ -7,6 +7,7 @@
 #include "core/Sound.h"
 #include "core/TimeStamp.h"
 #include "core/Volume.h"
+#include "core/storage/SaveFile.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
@@ -104,13 +105,16 @@ void SceneFader::FadeTo(SceneName scene)
 {
     fadeIn_.Stop();
     img->SetActive(true);
-    if (LastLeft(SceneName::RosterScene) || LastLeft(SceneName::MissionScene) || LastLeft(SceneName::BaseScene)) {
-        UpdateHeroesChanged();
-    }
-    const DefaultGameValues& values = Values();
-    if (values.InTutorial() || values.prefsChanges || values.statsChanges || values.goalsChanges) {
-        UpdatePlayerChanged();
-    }
+    // The heroes' experience of a won mission is stored with the win, or neither is.
+    AtOneSavePoint([] {
+        if (LastLeft(SceneName::RosterScene) || LastLeft(SceneName::MissionScene) || LastLeft(SceneName::BaseScene)) {
+            UpdateHeroesChanged();
+        }
+        const DefaultGameValues& values = Values();
+        if (values.InTutorial() || values.prefsChanges || values.statsChanges || values.goalsChanges) {
+            UpdatePlayerChanged();
+        }
+    });
     StartRoutine(FadeOut(scene));
 }
 

@@ -7,6 +7,7 @@
 #include "core/Sound.h"
 #include "core/Text.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/SaveFile.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -147,10 +148,12 @@ void TrainUpScript::ConfirmTrainXP() const
     PayResources(trainUpCost_);
     Trainee().xp += xpChange_;
     editHero->HeroChanged();
-    // The partners leave the save at once, so what they bring is stored first, and the price straight after.
-    Values().SaveMarkedHeroes();
-    DismissPartners();
-    Values().SetPlayerData();
+    // What the partners bring, their leaving and the price are stored together.
+    AtOneSavePoint([this] {
+        Values().SaveMarkedHeroes();
+        DismissPartners();
+        Values().SetPlayerData();
+    });
     CloseTrainXP(true);
     Values().gameGoals->GoalCompletedPopUp(GoalTypes::heroTrain);
 }

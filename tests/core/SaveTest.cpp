@@ -2,6 +2,7 @@
 #include "core/StartedGame.h"
 #include "core/storage/IntArrayPreference.h"
 #include "core/storage/RosterDbHeroScript.h"
+#include "core/storage/SaveHealth.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -9,6 +10,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace game {
 namespace {
@@ -37,6 +41,17 @@ protected:
     static std::string Put(std::string_view table, int key, std::string_view json)
     {
         return fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', '{}', '')", table, key, engine::EncodeBase64(json));
+    }
+
+    /// The stored Stats row as a build wrote it that had only the members up to p24.
+    nlohmann::json OldStats() const
+    {
+        auto row = nlohmann::json::parse(
+            engine::DecodeBase64(Open().execAndGet("SELECT stats FROM Stats").getString()).value());
+        for (const char* later : {"p25", "p26", "p27", "p28", "p29", "p30"}) {
+            row.erase(later);
+        }
+        return row;
     }
 
     void ExpectRefused()
@@ -75,17 +90,23 @@ TEST_F(Save, AFirstStartWritesFiveHeroesAndTwoRowsThatASecondOnlyReads)
 
 TEST_F(Save, RowsWrittenByHandLoad)
 {
-    Open().exec(Put(
-        "Stats", 0,
-        R"({"p7": 40, "new": [1], "p3": 77, "p6": 2, "p14": [3], "p17": [1,2,3,4,5,6], "p19": [2], "p16": "123"})"));
+    nlohmann::json stats = OldStats();
+    stats.update(nlohmann::json::parse(
+        R"({"p7": 40, "p3": 77, "p5": -1e30, "p4": -100, "p6": 2, "p14": [3, 0], "p17": [1,2,3,4,5,6], "p19": [2],
+            "p16": "123"})"));
+    Open().exec(Put("Stats", 0, stats.dump()));
     Open().exec(Put("Goals", 0, R"({"p2": [2, 1]})"));
     Open().exec(Put("Heroes", 1, R"({"weapon": 121, "classType": 2, "medBay": "diedAbove"})"));
     Start();
 
     const DefaultGameValues& values = Values();
     EXPECT_EQ(values.gold, 77);
+    EXPECT_EQ(values.energy, 0) << "brought within bounds";
+    EXPECT_EQ(values.resources, 0);
     EXPECT_EQ(values.missionReached, 24) << "capped to the province";
     EXPECT_THAT(values.buildingUpgraded, ElementsAre(3, 1, 1));
+    EXPECT_THAT(values.specialMissions, testing::Each(0)) << "a member of a later version keeps its start value";
+    EXPECT_THAT(values.bonusActive, testing::Each(0));
     EXPECT_THAT(values.eiQty, ElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_THAT(values.eiSlots, ElementsAre(2));
     EXPECT_EQ(values.weaponsQty.at(kDefaultWeapon), kOwned);
@@ -102,6 +123,19 @@ TEST_F(Save, RowsWrittenByHandLoad)
 TEST_F(Save, DamageStopsTheStartAndLeavesTheFileAlone)
 {
     const std::string sound = Bytes();
+    const auto stored = [this](const char* query) {
+        return nlohmann::ordered_json::parse(engine::DecodeBase64(Open().execAndGet(query).getString()).value());
+    };
+    const nlohmann::ordered_json stats = stored("SELECT stats FROM Stats");
+    const nlohmann::ordered_json hero = stored("SELECT hero FROM Heroes WHERE rosterID = '0'");
+    // One flipped bit renames a member; an empty name drops it.
+    const auto Renamed = [](nlohmann::ordered_json row, const char* member, const char* name) {
+        if (*name != 0) {
+            row[name] = row[member];
+        }
+        row.erase(member);
+        return row.dump();
+    };
     for (const std::string& damage : {
              std::string("UPDATE Goals SET goal = '*not Base64*'"),
              Put("Stats", 0, "{\"p1\": "),
@@ -111,13 +145,22 @@ TEST_F(Save, DamageStopsTheStartAndLeavesTheFileAlone)
              Put("Heroes", 2, R"({"classType": 0, "head": -1})"),
              Put("Heroes", 4, R"({"classType": 4, "prefabNum": 7})"),
              "DROP TABLE Heroes; " + Put("Stats", 0, "[]"),
+             std::string("DROP TABLE Stats"),
+             std::string("DELETE FROM Stats"),
+             std::string("DROP TABLE Heroes"),
+             std::string("DELETE FROM Heroes"),
+             std::string("DROP TABLE Goals"),
+             Put("Stats", 0, Renamed(stats, "p7", "l7")),
+             Put("Stats", 0, Renamed(stats, "p3", "")),
+             Put("Stats", 0, Renamed(stats, "p25", "p2u")),
+             Put("Heroes", 0, Renamed(hero, "xp", "xq")),
          }) {
         SCOPED_TRACE(damage);
         engine::ReplaceFile(File(), sound);
         Open().exec(damage);
         ExpectRefusedUntouched();
     }
-    for (const std::string& bytes : {std::string(4096, 'x'), sound.substr(0, sound.size() / 2)}) {
+    for (const std::string& bytes : {std::string(), std::string(4096, 'x'), sound.substr(0, sound.size() / 2)}) {
         engine::ReplaceFile(File(), bytes);
         ExpectRefusedUntouched();
     }
@@ -129,7 +172,7 @@ TEST_F(Save, AFileThatCannotBeOpenedIsNotTakenForANewGame)
     {
         SQLite::Database lock = Open();
         lock.exec("BEGIN EXCLUSIVE");
-        ExpectRefused();
+        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<engine::FatalError>(HasSubstr("in use by another")));
     }
     EXPECT_TRUE(Bytes() == sound);
 
@@ -137,6 +180,50 @@ TEST_F(Save, AFileThatCannotBeOpenedIsNotTakenForANewGame)
     std::filesystem::create_directory(File());
     ExpectRefused();
     EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+/// Every file that this process writes stops at its first byte, as on a disk without room.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{.rlim_cur = 0, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(Save, AFirstStartOnAFullDiskLeavesNothingBehindAndTheNextSaveStoresTheWholeGame)
+{
+    std::filesystem::remove(File());
+    std::filesystem::remove(Folder() / "preferences.json");
+    {
+        const FullDisk full;
+        Start();
+        Values().languageConfirmed = true;
+        Values().SaveEverything();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder()));
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::diskFull);
+    EXPECT_GT(engine::TakeErrorCount(), 0);
+
+    Values().gold = 808;
+    Values().SaveEverything();
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::none);
+    Start();
+    EXPECT_EQ(Values().gold, 808);
+    EXPECT_EQ(Values().playerRoster.size(), 5U);
 }
 
 TEST_F(Save, ClosingWritesEverythingButOnlyOnceALanguageIsConfirmed)
@@ -175,6 +262,7 @@ TEST_F(Save, AFailedWriteIsTriedAgain)
     }
     EXPECT_EQ(engine::TakeErrorCount(), 4);
     EXPECT_TRUE(values.statsChanges && values.goalsChanges && values.FindHero(0)->willpower == 1);
+    EXPECT_EQ(engine::Service<SaveHealth>().Trouble(), SaveTrouble::inUse);
 
     SceneFader::UpdateHeroesChanged();
     SceneFader::UpdatePlayerChanged();
@@ -208,6 +296,43 @@ TEST_F(Save, ABatchOfHeroesThatIsCutOffStoresNoneOfThem)
     Open().exec("DROP TRIGGER CutOff");
     Values().SaveMarkedHeroes();
     EXPECT_THAT(storedExperience(), ElementsAre(1000, 1000, 1000, 1000, 1000));
+}
+
+TEST_F(Save, ASavePointStoresTheHeroesOfAWinWithTheWinOrNeither)
+{
+    const auto stored = [this] {
+        Start();
+        return std::pair(Values().missionReached, Values().FindHero(0)->xp);
+    };
+    const auto won = [] {
+        Values().missionReached = 2;
+        Values().FindHero(0)->xp = 777;
+        Values().FindHero(0)->MarkChanged();
+        Values().languageConfirmed = true;
+        Values().SaveEverything();
+    };
+    const auto before = stored();
+    Open().exec("CREATE TRIGGER CutOff BEFORE INSERT ON Stats BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+    won();
+    EXPECT_EQ(engine::TakeErrorCount(), 1);
+    EXPECT_EQ(stored(), before);
+
+    Open().exec("DROP TRIGGER CutOff");
+    won();
+    EXPECT_EQ(stored(), std::pair(2, 777));
+}
+
+TEST_F(Save, PreferencesThatAreALinkAreWrittenThroughIt)
+{
+    const std::filesystem::path link = Folder() / "preferences.json";
+    const std::filesystem::path target = Folder() / "kept" / "settings.json";
+    std::filesystem::create_directory(target.parent_path());
+    std::filesystem::rename(link, target);
+    std::filesystem::create_symlink(target, link);
+    Values().gameMusic = 0.25f;
+    Values().SetPlayerPreferences();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(nlohmann::json::parse(engine::ReadFile(target).value())["gameMusic"], 0.25f);
 }
 
 TEST_F(Save, AVeteranWithUnreadablePreferencesSkipsTheTutorial)

@@ -158,6 +158,9 @@ TEST_F(DamagedSave, ABattleIsFoughtWhileNothingCanBeWrittenAndKeptOnceItCan)
     player.Tap("ContinueButton");
     player.Wait(2);
     EXPECT_GT(engine::TakeErrorCount(), 0);
+    EXPECT_THAT(Player::Text("SaveNotice/Banner/Text"), testing::StartsWith("Your progress could not be saved"));
+    player.Tap("SaveNotice/Banner");
+    EXPECT_FALSE(player.CanTap("SaveNotice/Banner"));
     const auto progress = [] {
         return std::tuple(Values().missionReached, Values().enemyKills, Values().FindHero(0)->xp);
     };
@@ -167,6 +170,11 @@ TEST_F(DamagedSave, ABattleIsFoughtWhileNothingCanBeWrittenAndKeptOnceItCan)
     std::filesystem::remove(save);
     std::filesystem::remove(preferences);
     Restore();
+    player.Tap("CloseGoalPopUp");
+    player.Wait(1);
+    player.Tap("BaseButton");
+    player.Until("BaseScene");
+    EXPECT_EQ(Player::Text("SaveNotice/Banner/Text"), "Your progress is saved again.");
     player.Restart();
     player.Until("BaseScene");
     EXPECT_EQ(progress(), earned);

@@ -82,6 +82,12 @@ close_game() {
     ! logged '\[error\]' || fail "the game logged an error"
 }
 
+# The game saves whenever its window loses the focus.
+make_it_save() {
+    : "${root:=$(xdotool search --maxdepth 0 '' 2>/dev/null)}"
+    xdotool windowfocus "$root" sleep 0.05 windowfocus "$window" sleep 0.05
+}
+
 click() {
     xdotool mousemove --window "$window" $1 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep "${2:-1}"
 }

@@ -2,6 +2,8 @@
 # killed-game.sh BUILD ROUNDS: kills the game while it plays and saves, half of the time in the middle of a write. In
 # one round it buys supplies, in the next three heroes take turns in the squad's first slot, which changes two rows at
 # once. It must start again each time, with every table as of a whole save and no older than the last one seen.
+# Each round also wins a mission and is killed at a write call drawn from all those of the win: the heroes' experience
+# must be stored with the win or not at all.
 source "$(dirname "$0")/common.sh"
 rounds=${2:?how many times to kill it}
 save=$data/Brindlemark_db
@@ -39,11 +41,6 @@ preferences() {
 heroes_at() {
     jq -c --argjson seated $(($1 % 3)) 'if .rosterID == $seated then .inSquad = 0 | .squadMember = 0
         elif .rosterID < 3 then .inSquad = -1 | .squadMember = -1 else . end' <<<"$first_heroes"
-}
-
-# The game saves whenever its window loses the focus.
-make_it_save() {
-    xdotool windowfocus "$root" sleep 0.05 windowfocus "$window" sleep 0.05
 }
 
 buy_supplies() {
@@ -116,6 +113,35 @@ check_heroes() {
 }
 
 # A goal only ever moves on, from open to reached to collected.
+# mission_and_experience FOLDER: the mission reached and the experience of every hero, as stored there.
+mission_and_experience() {
+    local save=$1/Brindlemark_db
+    echo "$(sqlite3 "$save" "SELECT stats FROM Stats" | base64 -d | jq .p7)" \
+        "$(sqlite3 "$save" "SELECT hero FROM Heroes ORDER BY rosterID" | jq -Rr '@base64d | fromjson | .xp' | paste -sd,)"
+}
+
+# win [KILL_AT]: plays the mission from a copy of the save before it, killed at that write call of the save if any.
+win() {
+    rm -rf "$won"
+    cp -a "$before_win" "$won"
+    (KILL_AT_WRITE=${1:-0} LD_PRELOAD=$shim "$build/playtest" script "$win_script" --data-dir "$won" 2>&1 >/dev/null |
+        sed -n 's/^writes to the save: //p') 2>/dev/null || true
+}
+
+check_win() {
+    # One past the last write lets the win be stored.
+    local kill_at=$((1 + RANDOM % (win_writes + 1)))
+    ((kill_at > win_writes)) || ((++win_kills))
+    win $kill_at
+    [[ $(sqlite3 "$won/Brindlemark_db" "PRAGMA integrity_check") == ok ]] ||
+        fail "round $round: the save of a win killed at write $kill_at is damaged"
+    case $(mission_and_experience "$won") in
+    "$before_state") ;;
+    "$won_state") ((++wins_kept)) ;;
+    *) fail "round $round: killed at write $kill_at, the save is as of no save point: $(mission_and_experience "$won")" ;;
+    esac
+}
+
 check_goals() {
     jq -en --argjson before "$last_goals" --argjson after "$(goals)" \
         '($before | length) == ($after | length) and ([$before, $after] | transpose | all(.[0] <= .[1]))' >/dev/null ||
@@ -131,7 +157,22 @@ buy=$(place_of SuppliesButton EquipmentOffers BuyButton)
 confirm=$(place_of SuppliesButton EquipmentOffers BuyButton ConfirmButton)
 squad=$(place_of SquadButton)
 for hero in 0 1 2; do add_hero[hero]=$(place_of SquadButton Hero$hero/RemoveButton Hero$hero/AddButton); done
-root=$(xdotool search --maxdepth 0 '' 2>/dev/null)
+
+shim=$scratch/kill-at-write.so
+cc -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/kill-at-write.c" -ldl
+before_win=$scratch/before-win
+won=$scratch/won
+win_script=$scratch/win
+printf '%s\n' "until BaseScene" "tap MapButton" "until MapScene" "wait 1" "tap Mission5" "wait 2" \
+    "tap Briefing/CloseButton" "wait 1" "tap StartButton" "wait 1" "tap GoOnButton" "until MissionScene" autoplay \
+    "until ContinueButton" "tap ContinueButton" "wait 3" >"$win_script"
+play 5 "$before_win" restart >/dev/null
+before_state=$(mission_and_experience "$before_win")
+win_writes=$(win)
+won_state=$(mission_and_experience "$won")
+[[ ${before_state%% *} == 5 && ${won_state%% *} == 6 ]] || fail "the mission was not won: $before_state, $won_state"
+wins_kept=0
+win_kills=0
 
 start_game
 close_game
@@ -152,11 +193,13 @@ for ((round = 1; round <= rounds; ++round)); do
     check_stats
     check_heroes
     check_goals
+    check_win
 done
 start_game
 close_game
 check_stats
 check_heroes
 
-printf '{"kills":%d,"writesCutOff":%d,"heroWritesCutOff":%d,"suppliesBought":%d,"heroTurns":%d,"errors":0}\n' \
-    "$rounds" $writes_cut_off $hero_writes_cut_off "$supplies" "$turn"
+printf '{"kills":%d,"writesCutOff":%d,"heroWritesCutOff":%d,"suppliesBought":%d,"heroTurns":%d,"winKills":%d,' \
+    "$rounds" $writes_cut_off $hero_writes_cut_off "$supplies" "$turn" $win_kills
+printf '"winWrites":%d,"winsKept":%d,"errors":0}\n' "$win_writes" $wins_kept

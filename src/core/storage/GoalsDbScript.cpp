@@ -10,6 +10,9 @@ namespace game {
 void GoalsDbScript::FetchGoalsData()
 {
     goalsDatabaseList.clear();
+    if (!SaveExists()) {
+        return;
+    }
     ReadSave([this] {
         for (const DataBank::Row& row : DataBank::GoalsDb().getAllData()) {
             goalsDatabaseList.push_back(DecodeGoals(row.payload));
@@ -20,9 +23,12 @@ void GoalsDbScript::FetchGoalsData()
 
 void GoalsDbScript::AddGoalsData(const GGroup& goals)
 {
-    if (!WriteSave([&goals] { DataBank::GoalsDb().AddData({DataBank::kOnlyKey, EncodePayload(goals)}); })) {
-        Values().goalsChanges = true;
-    }
+    WriteSave([&goals] { DataBank::GoalsDb().AddData({DataBank::kOnlyKey, EncodePayload(goals)}); },
+              [](bool stored) {
+                  if (!stored) {
+                      Values().goalsChanges = true;
+                  }
+              });
     Values().goalsDataSaving = false;
 }
 

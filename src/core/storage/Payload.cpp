@@ -1,5 +1,6 @@
 #include "core/storage/Payload.h"
 
+#include "core/storage/StatsMembers.h"
 #include "core/storage/StoredNumber.h"
 #include "engine/platform/Strings.h"
 
@@ -54,36 +55,25 @@ void ForEachField(SquadHero& hero, const auto& visit)
 
 void ForEachField(SGroup& stats, const auto& visit)
 {
-    visit("p1", stats.p1);
-    visit("p2", stats.p2);
-    visit("p3", stats.p3);
-    visit("p4", stats.p4);
-    visit("p5", stats.p5);
-    visit("p6", stats.p6);
-    visit("p7", stats.p7);
-    visit("p8", stats.p8);
-    visit("p9", stats.p9);
-    visit("p10", stats.p10);
-    visit("p11", stats.p11);
-    visit("p12", stats.p12);
-    visit("p13", stats.p13);
-    visit("p14", stats.p14);
-    visit("p15", stats.p15);
-    visit("p16", stats.p16);
-    visit("p17", stats.p17);
-    visit("p18", stats.p18);
-    visit("p19", stats.p19);
-    visit("p20", stats.p20);
-    visit("p21", stats.p21);
-    visit("p22", stats.p22);
-    visit("p23", stats.p23);
-    visit("p24", stats.p24);
-    visit("p25", stats.p25);
-    visit("p26", stats.p26);
-    visit("p27", stats.p27);
-    visit("p28", stats.p28);
-    visit("p29", stats.p29);
-    visit("p30", stats.p30);
+    ForEachStatsMember([&stats, &visit](const auto& member) { visit(member.name, stats.*member.stored); });
+}
+
+/// The members that every row of the kind has carried since the first version.
+bool IsRequired(const SquadHero& /*hero*/, const std::string& /*name*/)
+{
+    return false;
+}
+
+bool IsRequired(const GGroup& /*goals*/, const std::string& /*name*/)
+{
+    return false;
+}
+
+bool IsRequired(const SGroup& /*stats*/, const std::string& name)
+{
+    bool required = false;
+    ForEachStatsMember([&](const auto& member) { required |= member.name == name && member.since == Since::first; });
+    return required;
 }
 
 void ForEachField(GGroup& goals, const auto& visit)
@@ -136,7 +126,8 @@ std::string Encode(Record record)
     return engine::EncodeBase64(json.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-/// What the payload does not mention stays as it is in `record`.
+/// What the payload does not mention stays as it is in `record`. A member that the record does not have, or the
+/// lack of one that every version wrote, is damage: most often a name with a bit flipped.
 template <class Record>
 Record Decode(const std::string& payload, Record record)
 {
@@ -148,11 +139,23 @@ Record Decode(const std::string& payload, Record record)
     if (!json.is_object()) {
         throw std::runtime_error("a row is not a JSON object");
     }
-    ForEachField(record, [&json](const std::string& name, auto& value) {
-        if (const auto member = json.find(name); member != json.end() && !member->is_null()) {
+    std::size_t known = 0;
+    ForEachField(record, [&json, &known, &record](const std::string& name, auto& value) {
+        const auto member = json.find(name);
+        if (member == json.end()) {
+            if (IsRequired(record, name)) {
+                throw std::runtime_error(fmt::format("a row lacks the member \"{}\"", name));
+            }
+            return;
+        }
+        ++known;
+        if (!member->is_null()) {
             Read(*member, value);
         }
     });
+    if (known != json.size()) {
+        throw std::runtime_error("a row has a member of unknown name");
+    }
     return record;
 }
 
@@ -189,9 +192,9 @@ SquadHero DecodeHero(const std::string& key, const std::string& payload)
     return hero;
 }
 
-SGroup DecodeStats(const std::string& payload)
+SGroup DecodeStats(const std::string& payload, const SGroup& start)
 {
-    return Decode(payload, SGroup());
+    return Decode(payload, start);
 }
 
 GGroup DecodeGoals(const std::string& payload)

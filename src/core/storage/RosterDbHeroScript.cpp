@@ -13,6 +13,9 @@ namespace game {
 void RosterDbHeroScript::FetchRosterData()
 {
     rosterDatabaseList.clear();
+    if (!SaveExists()) {
+        return;
+    }
     ReadSave([this] {
         for (const DataBank::Row& row : DataBank::RosterHeroDb().getAllData()) {
             rosterDatabaseList.push_back(DecodeHero(row.id, row.payload));
@@ -28,10 +31,8 @@ void RosterDbHeroScript::AddRosterData(const std::vector<HeroPtr>& heroes)
 
 void RosterDbHeroScript::UpdateRosterData(const std::vector<HeroPtr>& heroes)
 {
-    WriteBatch(&DataBank::TableDb::UpdateData, heroes);
-    if (HasUnwrittenRows()) {
-        std::ranges::for_each(heroes, &SquadHero::MarkChanged);
-    }
+    WriteBatch(&DataBank::TableDb::UpdateData, heroes,
+               [heroes] { std::ranges::for_each(heroes, &SquadHero::MarkChanged); });
 }
 
 void RosterDbHeroScript::DeleteRosterData(const std::vector<HeroPtr>& heroes)
@@ -46,25 +47,29 @@ void RosterDbHeroScript::AddRosterData_old()
     Values().heroesDataSaving = wasSaving;
 }
 
-void RosterDbHeroScript::WriteBatch(Write write, const std::vector<HeroPtr>& heroes)
+void RosterDbHeroScript::WriteBatch(Write write, const std::vector<HeroPtr>& heroes,
+                                    const std::function<void()>& failed)
 {
     for (const HeroPtr& hero : heroes) {
         unwritten_.emplace_back(write, hero);
     }
-    if (WriteSave([this] { WriteUnwrittenRows(); })) {
-        unwritten_.clear();
-    }
+    WriteSave([this] { WriteUnwrittenRows(); },
+              [this, failed](bool stored) {
+                  if (stored) {
+                      unwritten_.clear();
+                  } else {
+                      failed();
+                  }
+              });
     Values().heroesDataSaving = false;
 }
 
 void RosterDbHeroScript::WriteUnwrittenRows() const
 {
     DataBank::RosterHeroDb table;
-    table.InOneTransaction([this, &table] {
-        for (const auto& [write, hero] : unwritten_) {
-            (table.*write)({std::to_string(hero->rosterID), EncodePayload(*hero)});
-        }
-    });
+    for (const auto& [write, hero] : unwritten_) {
+        (table.*write)({std::to_string(hero->rosterID), EncodePayload(*hero)});
+    }
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "core/SquadHero.h"
 #include "engine/scene/Behaviour.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct Row;
 } // namespace DataBank
 
 /// Reads and writes the Heroes table, one row for each hero. Every batch clears `heroesDataSaving`.
-/// A batch is stored whole or not at all; one that fails is logged and goes out with the next.
+/// A batch is stored with its save point or not at all; one that fails is logged and goes out with the next.
 class RosterDbHeroScript : public engine::Behaviour {
 public:
     /// The rows as last read.
@@ -33,7 +34,7 @@ public:
 private:
     using Write = void (DataBank::TableDb::*)(const DataBank::Row&);
 
-    void WriteBatch(Write write, const std::vector<HeroPtr>& heroes);
+    void WriteBatch(Write write, const std::vector<HeroPtr>& heroes, const std::function<void()>& failed = [] {});
     void WriteUnwrittenRows() const;
 
     std::vector<std::pair<Write, HeroPtr>> unwritten_;

@@ -1,29 +1,54 @@
 #include "core/storage/SqliteHelper.h"
 
+#include "core/storage/Tables.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/World.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cerrno>
 
 namespace game::DataBank {
+
+namespace {
+
+/// The connection of the open save point, if there is one.
+std::shared_ptr<SQLite::Database>& Shared()
+{
+    static std::shared_ptr<SQLite::Database> shared;
+    return shared;
+}
+
+int& LastOpenError()
+{
+    static int error = 0;
+    return error;
+}
+
+std::shared_ptr<SQLite::Database> Open(int mode)
+{
+    auto connection = std::make_shared<SQLite::Database>(SqliteHelper::File().string(), mode);
+    connection->exec("PRAGMA journal_mode = DELETE");
+    return connection;
+}
+
+} // namespace
 
 std::filesystem::path SqliteHelper::File()
 {
     return engine::Service<engine::DataFolder>().Path() / database_name;
 }
 
-SqliteHelper::SqliteHelper()
-    : connection_(std::make_unique<SQLite::Database>(File().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE))
-{
-    connection_->exec("PRAGMA journal_mode = DELETE");
-}
+SqliteHelper::SqliteHelper() : connection_(Shared() ? Shared() : Open(SQLite::OPEN_READWRITE)) {}
 
 SqliteHelper::~SqliteHelper() = default;
 
 std::vector<Row> SqliteHelper::getAllData(const std::string& table_name) const
 {
     if (!Connection().tableExists(table_name)) {
-        return {};
+        throw std::runtime_error(fmt::format("the table {} is missing", table_name));
     }
     return Run("SELECT * FROM " + table_name + " ORDER BY rowid");
 }
@@ -31,13 +56,6 @@ std::vector<Row> SqliteHelper::getAllData(const std::string& table_name) const
 void SqliteHelper::deleteAllData(const std::string& table_name)
 {
     Run("DROP TABLE IF EXISTS " + table_name);
-}
-
-void SqliteHelper::InOneTransaction(const std::function<void()>& write)
-{
-    SQLite::Transaction transaction(Connection());
-    write();
-    transaction.commit();
 }
 
 void SqliteHelper::CheckIntegrity() const
@@ -74,6 +92,62 @@ SQLite::Database& SqliteHelper::Connection() const
         throw std::logic_error("the database is closed");
     }
     return *connection_;
+}
+
+SavePointConnection::SavePointConnection()
+{
+    if (Shared()) {
+        throw std::logic_error("a save point is already open");
+    }
+    std::error_code ignored;
+    created_ = !std::filesystem::exists(SqliteHelper::File(), ignored);
+    try {
+        connection_ = Open(SQLite::OPEN_READWRITE | (created_ ? SQLite::OPEN_CREATE : 0));
+        transaction_ = std::make_unique<SQLite::Transaction>(*connection_);
+        if (created_) {
+            CreateTables(*connection_);
+        }
+    } catch (...) {
+        LastOpenError() = connection_ ? sqlite3_system_errno(connection_->getHandle()) : errno;
+        Abandon();
+        throw;
+    }
+    Shared() = connection_;
+}
+
+SavePointConnection::~SavePointConnection()
+{
+    Abandon();
+}
+
+void SavePointConnection::Abandon()
+{
+    if (Shared() == connection_) {
+        Shared().reset();
+    }
+    transaction_.reset();
+    connection_.reset();
+    if (created_ && !committed_) {
+        std::error_code ignored;
+        std::filesystem::remove(SqliteHelper::File(), ignored);
+        std::filesystem::remove(SqliteHelper::File().string() + "-journal", ignored);
+    }
+}
+
+void SavePointConnection::Commit()
+{
+    transaction_->commit();
+    committed_ = true;
+}
+
+int SavePointConnection::SystemError() const
+{
+    return sqlite3_system_errno(connection_->getHandle());
+}
+
+int SavePointConnection::OpenError()
+{
+    return LastOpenError();
 }
 
 } // namespace game::DataBank

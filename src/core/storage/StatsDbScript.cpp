@@ -7,12 +7,15 @@
 
 namespace game {
 
-void StatsDbScript::FetchStatsData()
+void StatsDbScript::FetchStatsData(const SGroup& start)
 {
     statsDatabaseList.clear();
-    ReadSave([this] {
+    if (!SaveExists()) {
+        return;
+    }
+    ReadSave([this, &start] {
         for (const DataBank::Row& row : DataBank::StatsDb().getAllData()) {
-            statsDatabaseList.push_back(DecodeStats(row.payload));
+            statsDatabaseList.push_back(DecodeStats(row.payload, start));
             Values().statsExists = true;
         }
     });
@@ -20,9 +23,12 @@ void StatsDbScript::FetchStatsData()
 
 void StatsDbScript::AddStatsData(const SGroup& stats)
 {
-    if (!WriteSave([&stats] { DataBank::StatsDb().AddData({DataBank::kOnlyKey, EncodePayload(stats)}); })) {
-        Values().statsChanges = true;
-    }
+    WriteSave([&stats] { DataBank::StatsDb().AddData({DataBank::kOnlyKey, EncodePayload(stats)}); },
+              [](bool stored) {
+                  if (!stored) {
+                      Values().statsChanges = true;
+                  }
+              });
     Values().statsDataSaving = false;
 }
 

@@ -11,8 +11,8 @@ public:
     /// The rows as last read.
     std::vector<SGroup> statsDatabaseList;
 
-    /// Throws a FatalError if the save is damaged.
-    void FetchStatsData();
+    /// A member that the row lacks keeps its value in `start`. Throws a FatalError if the save is damaged.
+    void FetchStatsData(const SGroup& start = {});
     /// Clears `statsDataSaving`. A failure sets `statsChanges`.
     static void AddStatsData(const SGroup& stats);
 };

@@ -2,14 +2,27 @@
 
 #include "engine/platform/Log.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <array>
+
 namespace game::DataBank {
+
+void CreateTables(SQLite::Database& file)
+{
+    for (const auto& [table, keyColumn, payloadColumn] :
+         {std::array{GoalsDb::TABLE_NAME, GoalsDb::KEY_COLUMN, GoalsDb::PAYLOAD_COLUMN},
+          std::array{RosterHeroDb::TABLE_NAME, RosterHeroDb::KEY_COLUMN, RosterHeroDb::PAYLOAD_COLUMN},
+          std::array{StatsDb::TABLE_NAME, StatsDb::KEY_COLUMN, StatsDb::PAYLOAD_COLUMN}}) {
+        file.exec(fmt::format(
+            "CREATE TABLE IF NOT EXISTS {} ( {} TEXT PRIMARY KEY, {} TEXT, date DATETIME DEFAULT CURRENT_TIMESTAMP )",
+            table, keyColumn, payloadColumn));
+    }
+}
 
 TableDb::TableDb(std::string table, std::string keyColumn, std::string payloadColumn)
     : table_(std::move(table)), keyColumn_(std::move(keyColumn)), payloadColumn_(std::move(payloadColumn))
 {
-    Run(fmt::format(
-        "CREATE TABLE IF NOT EXISTS {} ( {} TEXT PRIMARY KEY, {} TEXT, date DATETIME DEFAULT CURRENT_TIMESTAMP )",
-        table_, keyColumn_, payloadColumn_));
 }
 
 void TableDb::AddData(const Row& row)

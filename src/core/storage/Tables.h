@@ -7,7 +7,10 @@ namespace game::DataBank {
 /// The key of the one row of the Goals table, and of that of the Stats table.
 inline constexpr const char* kOnlyKey = "0";
 
-/// A table of payloads by key, which is created if it is missing.
+/// Only a save point that creates the file calls this: a file without its tables is damage.
+void CreateTables(SQLite::Database& file);
+
+/// A table of payloads by key.
 class TableDb : public SqliteHelper {
 public:
     /// Inserts the row, or replaces the one with its key.
@@ -33,22 +36,28 @@ private:
 class GoalsDb : public TableDb {
 public:
     static constexpr const char* TABLE_NAME = "Goals";
+    static constexpr const char* KEY_COLUMN = "goalsID";
+    static constexpr const char* PAYLOAD_COLUMN = "goal";
 
-    GoalsDb() : TableDb(TABLE_NAME, "goalsID", "goal") {}
+    GoalsDb() : TableDb(TABLE_NAME, KEY_COLUMN, PAYLOAD_COLUMN) {}
 };
 
 class RosterHeroDb : public TableDb {
 public:
     static constexpr const char* TABLE_NAME = "Heroes";
+    static constexpr const char* KEY_COLUMN = "rosterID";
+    static constexpr const char* PAYLOAD_COLUMN = "hero";
 
-    RosterHeroDb() : TableDb(TABLE_NAME, "rosterID", "hero") {}
+    RosterHeroDb() : TableDb(TABLE_NAME, KEY_COLUMN, PAYLOAD_COLUMN) {}
 };
 
 class StatsDb : public TableDb {
 public:
     static constexpr const char* TABLE_NAME = "Stats";
+    static constexpr const char* KEY_COLUMN = "statsID";
+    static constexpr const char* PAYLOAD_COLUMN = "stats";
 
-    StatsDb() : TableDb(TABLE_NAME, "statsID", "stats") {}
+    StatsDb() : TableDb(TABLE_NAME, KEY_COLUMN, PAYLOAD_COLUMN) {}
 };
 
 } // namespace game::DataBank

@@ -121,9 +121,11 @@ bool Preferences::Save() const
     }
     try {
         ReplaceFile(file_, document.dump(2, ' ', false, Document::error_handler_t::replace) + "\n");
+        saveError_.clear();
         return true;
     } catch (const std::system_error& error) {
         LogError("the preferences were not saved: {}", error.what());
+        saveError_ = error.code();
         return false;
     }
 }

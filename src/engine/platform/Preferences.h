@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
@@ -32,8 +33,11 @@ public:
     void SetFloat(const std::string& key, float value) { values_[key] = value; }
     void SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
-    /// Replaces the file in one step. A failure is logged, leaves the old file whole and gives false.
+    /// Replaces the file in one step, through a symbolic link. A failure is logged, leaves the old file whole and
+    /// gives false.
     bool Save() const;
+    /// Why the last Save failed, or nothing since it worked.
+    std::error_code SaveError() const { return saveError_; }
 
 private:
     std::filesystem::path file_;
@@ -41,6 +45,7 @@ private:
     bool wasUnreadable_ = false;
     bool wasRead_ = false;
     bool mayNotRead_ = false;
+    mutable std::error_code saveError_;
 };
 
 } // namespace engine

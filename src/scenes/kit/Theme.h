@@ -59,6 +59,8 @@ constexpr int kFullMenu = 50;
 constexpr int kDropdown = 60;
 constexpr int kTutorial = 80;
 constexpr int kFader = 100;
+/// What the player must know whatever else is showing, such as a save that failed.
+constexpr int kNotice = 110;
 } // namespace order
 
 } // namespace game::kit

@@ -4,6 +4,7 @@
 #include "core/DefaultGameValues.h"
 #include "core/InternetConnectivity.h"
 #include "core/LoadingScreen.h"
+#include "core/SaveNotice.h"
 #include "core/SoundManager.h"
 #include "core/Volume.h"
 #include "core/storage/GoalsDbScript.h"
@@ -147,6 +148,25 @@ void AddLoadingScreen(SceneObject& parent)
         kit::AddLabel(screen, "Percent", kit::Center({400, 100}, {0, -110}), {}, kit::text::kNumber);
 }
 
+void AddSaveNotice(SceneObject& parent)
+{
+    constexpr kit::Vec2 kSize{kit::kSafeWidth, 330};
+    constexpr float kBelowTheTitleBar = kit::kTitleBarHeight + kit::kGap;
+    constexpr float kStripeWidth = 28;
+    SceneObject& screen = kit::AddScreen(parent, "SaveNotice", kit::order::kNotice);
+    auto& notice = screen.Add<SaveNotice>();
+    SceneObject& banner = kit::AddPanel(screen, "Banner", kit::Top(kSize, {0, kBelowTheTitleBar}));
+    kit::MakeButton(banner, [&notice] { notice.Hide(); });
+    notice.banner = banner;
+    notice.stripe = kit::AddImage(banner, "Stripe", kit::Left({kStripeWidth, kSize.y - 2 * kit::kGap}, {kit::kGap, 0}),
+                                  {}, kit::color::kRefuse);
+    notice.failedColor = kit::color::kRefuse;
+    notice.worksAgainColor = kit::color::kGo;
+    notice.text =
+        kit::AddLabel(banner, "Text", kit::Fill({2 * kit::kGap + kStripeWidth, kit::kGap, kit::kMargin, kit::kGap}), {},
+                      kit::text::kBody.Left());
+}
+
 } // namespace
 
 engine::Template SharedObjects()
@@ -156,6 +176,7 @@ engine::Template SharedObjects()
                 AddPlayerSquad(root.AddChild("PlayerSquad"));
                 AddSoundManager(root.AddChild("SoundManager"));
                 AddLoadingScreen(root);
+                AddSaveNotice(root);
             }};
 }
 
