@@ -98,6 +98,8 @@ public:
     ObjectRef inventoryDetails;
     ObjectRef suppliesMenu;
     ObjectRef tutorialGroup;
+    /// Without a mission every lesson in here waits, and the hand points at the map, the way to choosing one.
+    ObjectRef mapTutorialGroup;
     ObjectRef groupOpen;
 
     // Pop-ups.
