@@ -76,7 +76,7 @@ private:
     static void UncoverBoard();
     engine::Routine Waiter();
     void OpenPopUp(int barNum);
-    void HidePopUps();
+    void HidePopUps() const;
     void PlaceBarPopUp(int barNum) const;
 };
 
