@@ -209,11 +209,6 @@ void DailyBonusActionManager::ShowSupplies(engine::SceneObject& popup)
     suppliesMenu->SetActive(true);
 }
 
-bool DailyBonusActionManager::CoversBars() const
-{
-    return introPopUp->IsSwitchedOn() || bonusTowerPopUp->IsSwitchedOn();
-}
-
 void DailyBonusActionManager::ShadowToggle()
 {
     gameShadows = !gameShadows;
