@@ -125,8 +125,6 @@ public:
     ObjectRef optionsButton;
     ObjectRef mapButton;
     ObjectRef baseButton;
-    engine::Sprite greenButton;
-    engine::Sprite grayButton;
 
     /// The game-day clock, which stands still during the tutorial.
     engine::Ref<engine::Component> updaterGamePlayScript;
