@@ -162,6 +162,10 @@ void DailyBonusActionManager::ShowPopUp(int barNum)
         dailyBonusPopUp->IsSwitchedOn() || bonusTowerPopUp->IsSwitchedOn() || introPopUp->IsSwitchedOn();
     if (isAnyShown && (barNum == kClose || barNum == oldBar)) {
         Board().state = oldState;
+        // A closed intro stays the pop-up opened last.
+        if (popupActive != introPopUp) {
+            popupActive = nullptr;
+        }
         HidePopUps();
     } else if (barNum != kClose) {
         OpenPopUp(barNum);
@@ -182,12 +186,11 @@ void DailyBonusActionManager::OpenPopUp(int barNum)
     popupActive->SetActive(true);
 }
 
-void DailyBonusActionManager::HidePopUps()
+void DailyBonusActionManager::HidePopUps() const
 {
     dailyBonusPopUp->SetActive(false);
     bonusTowerPopUp->SetActive(false);
     introPopUp->SetActive(false);
-    popupActive = nullptr;
 }
 
 void DailyBonusActionManager::PlaceBarPopUp(int barNum) const
@@ -204,11 +207,6 @@ void DailyBonusActionManager::ShowSupplies(engine::SceneObject& popup)
     popup.SetActive(false);
     suppliesMenu->Get<Supplies>().viewChoice = Supplies::ViewFor(popup.Name());
     suppliesMenu->SetActive(true);
-}
-
-bool DailyBonusActionManager::CoversBars() const
-{
-    return introPopUp->IsSwitchedOn() || bonusTowerPopUp->IsSwitchedOn();
 }
 
 void DailyBonusActionManager::ShadowToggle()

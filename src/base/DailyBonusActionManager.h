@@ -62,8 +62,6 @@ public:
     void ShowPopUp(int barNum);
     /// Leaves a shortage pop-up for the shop's matching view.
     void ShowSupplies(engine::SceneObject& popup);
-    /// Whether the intro or the day ladder is shown, which a press on the bars beneath them must not reach.
-    bool CoversBars() const;
     /// Between no shadows and hard ones.
     void ShadowToggle();
 
@@ -76,7 +74,7 @@ private:
     static void UncoverBoard();
     engine::Routine Waiter();
     void OpenPopUp(int barNum);
-    void HidePopUps();
+    void HidePopUps() const;
     void PlaceBarPopUp(int barNum) const;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,14 @@ namespace {
 constexpr const char* kStatBarTag = "hero";
 constexpr const char* kBonusBarTag = "dailyBonus";
 
+/// What the pointer touches on the board, unless the interface in front of it has taken the press.
 engine::Ref<engine::SceneObject> ObjectUnderPointer()
 {
-    const engine::Ray ray = engine::Camera::Main()->RayThrough(engine::Service<engine::Input>().Position());
+    const engine::Vec2 point = engine::Service<engine::Input>().Position();
+    if (!engine::PointerRouter::IsOverWorld(point)) {
+        return nullptr;
+    }
+    const engine::Ray ray = engine::Camera::Main()->RayThrough(point);
     const std::optional<engine::RayHit> hit = engine::Service<engine::Physics>().Pick(ray);
     return hit ? hit->object : nullptr;
 }
@@ -92,7 +98,7 @@ void PuzzleManager::WatchForPress()
         if (state == GameState::None && !isMoving_) {
             SelectTile(*tile);
         }
-    } else if (InMission() || !DailyBonusActionManager::Instance->CoversBars()) {
+    } else {
         CheckHitCollider(*pressed);
     }
 }

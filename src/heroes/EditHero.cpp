@@ -184,8 +184,6 @@ void EditHero::ShowPromotion() const
     const bool atTop = rosterHero->stars >= kMostStars;
     const bool open = !atTop && rosterHero->stars < earned;
 
-    const SquadSetup& setup = *SquadSetup::Instance;
-    promoteCostButton->Object().Get<engine::Image>().SetSprite(open ? setup.greenButton : setup.grayButton);
     promoteCostButton->SetInteractable(open);
     promoteUnlock->SetActive(open);
     promoteLock->SetActive(!open);

@@ -125,7 +125,7 @@ void SquadSetup::OpenFirstPanel()
 }
 
 // A lesson broken off in the roster list or the editor opens that screen again, which then locks and points itself.
-// Without a mission the pointer stays hidden and the step waits: only the ways out are open.
+// Without a mission the step waits, and the hand points at the map, one of the ways out that stay open.
 void SquadSetup::ResumeTutorial()
 {
     using namespace squad_tutorial;
@@ -374,7 +374,9 @@ void SquadSetup::DisableAllButtons() const
 
 void SquadSetup::ShowTutorialHint() const
 {
-    tutorialGroup->SetActive(Values().selectedMission);
+    const bool hasMission = Values().selectedMission;
+    tutorialGroup->SetActive(hasMission);
+    mapTutorialGroup->SetActive(!hasMission);
 }
 
 void SquadSetup::GuideAt(int step) const

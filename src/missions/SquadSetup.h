@@ -98,6 +98,8 @@ public:
     ObjectRef inventoryDetails;
     ObjectRef suppliesMenu;
     ObjectRef tutorialGroup;
+    /// Without a mission every lesson in here waits, and the hand points at the map, the way to choosing one.
+    ObjectRef mapTutorialGroup;
     ObjectRef groupOpen;
 
     // Pop-ups.
@@ -123,8 +125,6 @@ public:
     ObjectRef optionsButton;
     ObjectRef mapButton;
     ObjectRef baseButton;
-    engine::Sprite greenButton;
-    engine::Sprite grayButton;
 
     /// The game-day clock, which stands still during the tutorial.
     engine::Ref<engine::Component> updaterGamePlayScript;

@@ -150,6 +150,23 @@ TEST(DailyBonus, TheDayLadderHoldsTheBoardAndTheShadowsSwitch)
     EXPECT_FALSE(player.CanTap("DayLadderButton")) << "no second game for free";
 }
 
+// A tank's pop-up stands over the tank, which must not take the presses meant for the pop-up.
+TEST(DailyBonus, APressThatAPopUpTakesNeverReachesTheTankBeneathIt)
+{
+    for (int bar = 0; bar < 3; ++bar) {
+        Player player;
+        player.StartIn("DailyBonusScene", 3);
+        player.Tap("GotItButton");
+        TapBar(player, bar);
+        player.TapAt(Player::PixelOf(Player::Shown("BarPopUp")));
+        EXPECT_TRUE(IsShown("BarPopUp")) << bar;
+        EXPECT_EQ(PuzzleManager::Instance->state, GameState::SkillPopUp) << bar;
+        player.Tap("BarPopUp/CloseButton");
+        EXPECT_FALSE(IsShown("BarPopUp")) << bar;
+        EXPECT_EQ(PuzzleManager::Instance->state, GameState::None) << bar;
+    }
+}
+
 TEST(DailyBonus, TheRunningBonusesOpenTheirTimeLeftInTheSquadSetUp)
 {
     Player player;

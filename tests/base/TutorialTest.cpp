@@ -122,8 +122,7 @@ TEST_F(TutorialTest, WaitsForAMissionWhenTheSquadIsOpenedFromTheBase)
     EXPECT_TRUE(playtest::IsShown("Hero0/EditButton"));
     EXPECT_FALSE(player.CanTap("Hero0/EditButton"));
     EXPECT_EQ(Values().currentTutorial, squad_tutorial::kOpenEditor);
-    player.Tap("MapButton");
-    player.Until("MapScene");
+    // The hand leads on to the map, where a mission is chosen.
     FollowHandIntoBattle();
     EXPECT_TRUE(stepsSeen.contains(squad_tutorial::kWearBelt));
 }

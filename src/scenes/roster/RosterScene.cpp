@@ -98,8 +98,6 @@ void BuildRosterScene(SceneObject& root)
     SceneObject& popUps = AddScreen(root, "PopUps", order::kPopUp);
     auto& setup = root.AddChild("SquadSetup").Add<SquadSetup>();
     setup.previewModels = PreviewTemplates();
-    setup.greenButton = ButtonSprite(Tone::Go);
-    setup.grayButton = ButtonSprite(Tone::Grey);
     setup.sceneFaderScript = AddSceneFader(root);
 
     const PopUpActions actions{.toggle = [&setup](SceneObject& popUp) { setup.ShowPopUp(popUp); },

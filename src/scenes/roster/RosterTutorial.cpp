@@ -69,6 +69,15 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
          {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
          {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
          {kStartMission, setup.startMissionButton->Get<Button>(), {0, 64}, kFromAbove}});
+
+    // At the map icon's lower right, from over the locked inventory button, which leaves the base button and the
+    // roster's rows clear.
+    constexpr engine::Vec2 kAtMapIconCorner{24, -36};
+    std::vector<TutClass> toTheMap;
+    for (int step = kPickSlot; step <= kStartMission; ++step) {
+        toTheMap.push_back({step, setup.mapButton->Get<Button>(), kAtMapIconCorner, kFromUpperRight});
+    }
+    setup.mapTutorialGroup = AddTutorialPointer(root, std::move(toTheMap));
 }
 
 } // namespace game::scenes

@@ -14,6 +14,9 @@ namespace {
 
 constexpr Vec2 kRowSize{640, 236};
 constexpr float kPadding = 18;
+/// A row's figures take the whole width of their cells, so that a weight such as "10.5" keeps the body size.
+constexpr Vec2 kRowFigure{160, 54};
+constexpr Vec2 kCardFigure{146, 54};
 /// A card flies over the battlefield, so nothing may show through it.
 constexpr engine::Color kCardTint = kIdleTint.WithAlpha(1);
 constexpr TextLook kNameLook = text::kSmall.Outlined().OneLine();
@@ -69,7 +72,7 @@ SceneObject& LayOutRow(SceneObject& root, GearPanel& panel)
     panel.panelName = AddLabel(root, "Name", Fill({kGap, 12, 76, kRowSize.y - 68}), {}, kNameLook.Left());
     panel.spriteRend = AddPicture(root, Fill({kPadding, 60, kFiguresRoom + 8, 46}));
     panel.stars = AddStars(root, "Stars", Fill({10, kRowSize.y - 54, kFiguresRoom, 14}), 32, engine::Align::Center);
-    SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {160, 66}, 2, 8);
+    SceneObject& figures = AddGrid(root, "Figures", BottomRight({330, 140}, {kPadding, 22}), {kRowFigure.x, 66}, 2, 8);
     AddMarks(root, panel);
     return figures;
 }
@@ -92,29 +95,29 @@ SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
     return figures;
 }
 
-Readout AddFigure(SceneObject& figures, std::string name, std::string_view icon)
+Readout AddFigure(SceneObject& figures, Vec2 size, std::string name, std::string_view icon)
 {
-    const Readout figure = AddStat(figures, std::move(name), Sized(146, 54), icon);
+    const Readout figure = AddStat(figures, std::move(name), Sized(size.x, size.y), icon);
     figure.value.SetFontSize(44);
     return figure;
 }
 
-void AddFigures(SceneObject& figures, ArmourPanel& panel)
+void AddFigures(SceneObject& figures, Vec2 size, ArmourPanel& panel)
 {
-    const Readout defence = AddFigure(figures, "Defence", "icons/defence");
+    const Readout defence = AddFigure(figures, size, "Defence", "icons/defence");
     panel.defIcon = defence.icon.Object();
     panel.panelDef = defence.value;
-    const Readout accuracy = AddFigure(figures, "Accuracy", "icons/accuracy");
+    const Readout accuracy = AddFigure(figures, size, "Accuracy", "icons/accuracy");
     panel.accIcon = accuracy.icon.Object();
     panel.panelAcc = accuracy.value;
 }
 
-void AddFigures(SceneObject& figures, WeaponPanel& panel)
+void AddFigures(SceneObject& figures, Vec2 size, WeaponPanel& panel)
 {
-    panel.panelDmg = AddFigure(figures, "Damage", "icons/damage").value;
-    panel.panelBurst = AddFigure(figures, "Burst", "icons/burst").value;
-    panel.panelRange = AddFigure(figures, "Range", "icons/range").value;
-    panel.panelKg = AddFigure(figures, "Weight", "icons/weight").value;
+    panel.panelDmg = AddFigure(figures, size, "Damage", "icons/damage").value;
+    panel.panelBurst = AddFigure(figures, size, "Burst", "icons/burst").value;
+    panel.panelRange = AddFigure(figures, size, "Range", "icons/range").value;
+    panel.panelKg = AddFigure(figures, size, "Weight", "icons/weight").value;
 }
 
 template <class Panel>
@@ -122,7 +125,7 @@ engine::Template RowTemplate(std::string name, void (Panel::*onTap)())
 {
     return {std::move(name), [onTap](SceneObject& root) {
                 auto& panel = root.Add<Panel>();
-                AddFigures(LayOutRow(root, panel), panel);
+                AddFigures(LayOutRow(root, panel), kRowFigure, panel);
                 MakeButton(root, [&panel, onTap] { (panel.*onTap)(); }).greys = false;
             }};
 }
@@ -142,13 +145,13 @@ engine::Template WeaponRowTemplate()
 void BuildArmourCard(SceneObject& root)
 {
     auto& panel = root.Add<ArmourPanel>();
-    AddFigures(LayOutCard(root, panel), panel);
+    AddFigures(LayOutCard(root, panel), kCardFigure, panel);
 }
 
 void BuildWeaponCard(SceneObject& root)
 {
     auto& panel = root.Add<WeaponPanel>();
-    AddFigures(LayOutCard(root, panel), panel);
+    AddFigures(LayOutCard(root, panel), kCardFigure, panel);
 }
 
 void BuildItemCard(SceneObject& root)

@@ -238,6 +238,39 @@ TEST(VietnamLayouts, TheProvincesPlaceTheirKindsAsTheirDescriptionsSay)
     }
 }
 
+TEST(VietnamLayouts, APanelPlacesItsKindsInTheOrderItsDescriptionNamesThem)
+{
+    struct Panel {
+        int mission;
+        std::size_t panel;
+        std::vector<std::string_view> kinds;
+    };
+    const std::vector<Panel> panels{
+        {178, 5, {"plant_1", "tree_1", "plant_2", "plants_combo", "stone_triple", "tree_2"}},
+        {180, 5, {"stone_b", "grass", "tree_3", "stone_triple"}},
+        {197, 5, {"tree_3", "woodpile_combo", "grass"}},
+        {201, 5, {"aloe_vera", "stone_b", "crate_wood_combo", "tree_4_dual_straight", "wood_fence_combo"}},
+        {202, 2, {"plants_combo", "tree_2", "crate_wood_combo", "stone_dual", "plant_1", "plant_2", "tree_1"}},
+        {219, 3, {"waves", "tree_4_single_bent", "crate_wood_combo", "stone_b", "stone_a"}},
+        {219,
+         4,
+         {"waves", "plants_combo", "stone_triple", "stone_b", "crate_wood_combo", "plant_1", "tree_4_dual_straight",
+          "tree_4_single_bent", "tree_4_single_straight"}},
+        {226, 2, {"building_combo", "vehicles", "street_signs_combo", "street_poles_combo"}},
+    };
+    for (const auto& [mission, panel, kinds] : panels) {
+        const LocationStats layout = LayoutTable::Campaign().Generate("vietnam", mission).value();
+        std::vector<std::string_view> firstSeen;
+        for (const PropStats& prop : layout.locationScene.at(panel - 1).sceneProps) {
+            const std::string_view kind = kScenePropNames.at(static_cast<std::size_t>(prop.propName));
+            if (std::ranges::find(firstSeen, kind) == firstSeen.end()) {
+                firstSeen.push_back(kind);
+            }
+        }
+        EXPECT_EQ(firstSeen, kinds) << mission << "/" << panel;
+    }
+}
+
 class Generation : public Test {
 protected:
     Generation() { player.StartIn("GoalsScene"); }
