@@ -125,14 +125,14 @@ bed() {
         fade q $((overlap * kSamplesPerMs))s "$span" $((overlap * kSamplesPerMs))s
 }
 
-# swelling DEPTH INSTRUMENT LEVEL LENGTH ARGUMENT...: the layer of a loop swells slowly and unevenly, by about DEPTH
-# percent at its softest: it turns once, twice and three times a loop, each at a phase of its own and less deeply than
-# the one before. Every turn ends where the loop does, so the seam is clean, and no layer rises and falls on a beat.
+# swelling DEPTH INSTRUMENT LEVEL LENGTH ARGUMENT...: the layer of a loop swells slowly and unevenly: it turns once a
+# loop by DEPTH percent, and twice and three times a loop by a half and a third of that, each at a phase of its own.
+# Every turn ends where the loop does, so the seam is clean, and no layer rises and falls on a beat.
 swelling() {
     local turns depth nanohertz hertz turning=()
     for turns in 1 2 3; do
         roll 0 99
-        depth=$(($1 / (turns + 1)))
+        depth=$(($1 / turns))
         nanohertz=$((turns * 1000000000000 / $4))
         printf -v hertz %d.%09d $((nanohertz / 1000000000)) $((nanohertz % 1000000000))
         turning+=(synth sine fmod "$hertz" $((100 - depth / 2)) "$rolled")
