@@ -1,8 +1,7 @@
 # The bed of each location: a stereo loop of a minute, of steady things only. What would be recognised when it came
 # back (a call, a wave, a knock) is in the book of calls, which the game scatters over the bed as it plays.
 channels=2
-# Every slow swell below fits a whole number of times into it, so the seam falls where each began. Each thing swells
-# at two rates at once, which line up only once a loop, so that nothing breathes on a beat.
+# Every slow swell below turns a whole number of times in it, so the seam falls where each began.
 loop=60000
 
 # wide INSTRUMENT ARGUMENT...: different noise in each ear.
@@ -13,19 +12,19 @@ wide() {
 
 # Each takes a LEVEL.
 breeze() {
-    pan=10 bed "$1" $loop 120 900 tremolo 0.05 40 tremolo 0.1333333 30
-    pan=90 bed "$1" $loop 120 1100 tremolo 0.0666667 40 tremolo 0.1166667 30
+    pan=10 swelling 40 bed "$1" $loop 120 900
+    pan=90 swelling 40 bed "$1" $loop 120 1100
 }
-foliage() { wide bed "$1" $loop 2000 6000 tremolo 0.0333333 30 tremolo 0.1166667 10; }
+foliage() { wide swelling 30 bed "$1" $loop 2000 6000; }
 cicadas() {
-    pan=20 bed "$1" $loop 4000 7000 bandpass 5200 9q tremolo 46 90 tremolo 0.0833333 50 tremolo 0.2 15
-    pan=80 bed $(($1 - 2)) $loop 4000 8000 bandpass 6400 12q tremolo 61 90 tremolo 0.1166667 50 tremolo 0.15 15
+    pan=20 swelling 50 bed "$1" $loop 4000 7000 bandpass 5200 9q tremolo 46 90
+    pan=80 swelling 50 bed $(($1 - 2)) $loop 4000 8000 bandpass 6400 12q tremolo 61 90
 }
-crickets() { pan=70 drone "$1" $loop sine 4300 tremolo 30 100 tremolo 2.5 100 tremolo 2.5 100 tremolo 0.05 60; }
-hum() { drone "$1" $loop sawtooth "$2" lowpass 320 tremolo 0.5 20; }
+crickets() { pan=70 swelling 60 drone "$1" $loop sine 4300 tremolo 30 100 tremolo 2.5 100 tremolo 2.5 100; }
+hum() { swelling 20 drone "$1" $loop sawtooth "$2" lowpass 320; }
 surf() {
-    pan=15 bed "$1" $loop 90 700 tremolo 0.05 45 tremolo 0.15 25
-    pan=85 bed "$1" $loop 110 800 tremolo 0.0833333 45 tremolo 0.2 25
+    pan=15 swelling 45 bed "$1" $loop 90 700
+    pan=85 swelling 45 bed "$1" $loop 110 800
 }
 
 breeze -19
@@ -52,7 +51,7 @@ cicadas -27
 save_loop highway -39 $loop $open_air
 
 breeze -9
-wide bed -14 $loop 60 260 tremolo 0.05 30
+wide swelling 30 bed -14 $loop 60 260
 save_loop town -39 $loop $open_air
 
 wide bed -7 $loop 40 380 tremolo 1.5 45
@@ -65,7 +64,7 @@ crickets -26
 save_loop barracks -39 $loop $open_air
 
 breeze -9
-wide bed -16 $loop 300 2400 tremolo 0.0666667 50
+wide swelling 50 bed -16 $loop 300 2400
 save_loop mountain -39 $loop $open_air
 
 breeze -13
@@ -74,5 +73,5 @@ save_loop sanctuary -39 $loop $indoors
 
 wide bed -14 $loop 150 1600
 hum -11 60
-drone -38 $loop sine 1920 tremolo 0.25 70
+swelling 70 drone -38 $loop sine 1920
 save_loop lab -40 $loop $indoors

@@ -125,6 +125,21 @@ bed() {
         fade q $((overlap * kSamplesPerMs))s "$span" $((overlap * kSamplesPerMs))s
 }
 
+# swelling DEPTH INSTRUMENT LEVEL LENGTH ARGUMENT...: the layer of a loop swells slowly and unevenly: it turns once a
+# loop by DEPTH percent, and twice and three times a loop by a half and a third of that, each at a phase of its own.
+# Every turn ends where the loop does, so the seam is clean, and no layer rises and falls on a beat.
+swelling() {
+    local turns depth nanohertz hertz turning=()
+    for turns in 1 2 3; do
+        roll 0 99
+        depth=$(($1 / turns))
+        nanohertz=$((turns * 1000000000000 / $4))
+        printf -v hertz %d.%09d $((nanohertz / 1000000000)) $((nanohertz % 1000000000))
+        turning+=(synth sine fmod "$hertz" $((100 - depth / 2)) "$rolled")
+    done
+    "$2" "${@:3}" "${turning[@]}"
+}
+
 # drone LEVEL LENGTH WAVE FREQUENCY EFFECT...: a steady tone for a loop that holds a whole number of its cycles.
 drone() {
     shape "$2"

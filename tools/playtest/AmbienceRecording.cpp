@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <numeric>
 
 namespace playtest {
 namespace {
@@ -155,6 +156,13 @@ AmbienceRecording RecordAmbience(const RunOptions& options, const AmbienceOption
     return recording;
 }
 
+std::vector<float> BedAlone(const AmbienceRecording& recording)
+{
+    std::vector<float> bed(recording.samples.size());
+    Add(bed, recording.bed, 0, {1, 1}, true);
+    return bed;
+}
+
 void WriteAmbience(const AmbienceRecording& recording, const std::filesystem::path& file, Report& report)
 {
     constexpr std::uint32_t kFormatBytes = 16;
@@ -193,6 +201,8 @@ void WriteAmbience(const AmbienceRecording& recording, const std::filesystem::pa
     }
     const Repetition repetition = MostRepeated(recording.samples, kRate);
     report["repetition"] = {{"likeness", round(repetition.likeness)}, {"afterSeconds", round(repetition.afterSeconds)}};
+    const Pulse pulse = StrongestPulse(BedAlone(recording), kRate);
+    report["pulse"] = {{"decibels", round(pulse.decibels)}, {"everySeconds", round(pulse.everySeconds)}};
 }
 
 Repetition MostRepeated(std::span<const float> stereo, int rate)
@@ -222,6 +232,53 @@ Repetition MostRepeated(std::span<const float> stereo, int rate)
         }
     }
     return most;
+}
+
+Pulse StrongestPulse(std::span<const float> stereo, int rate)
+{
+    constexpr std::array kCentres{250.0f, 600.0f, 1400.0f, 3000.0f, 6000.0f};
+    constexpr float kBlockSeconds = 0.25f;
+    constexpr float kShortest = 2;
+    constexpr float kLongest = 15;
+    // Quieter bands hold only the rounding of the samples.
+    constexpr double kInaudible = -85;
+    constexpr double kSilence = 1e-12;
+    const auto block = static_cast<std::size_t>(kBlockSeconds * static_cast<float>(rate));
+    const std::size_t blocks = stereo.size() / kChannels / block;
+    const double length = static_cast<double>(blocks) * kBlockSeconds;
+    Pulse strongest;
+    for (const float centre : kCentres) {
+        Band band(centre, rate);
+        std::vector<double> loudness(blocks);
+        for (std::size_t at = 0; at < blocks; ++at) {
+            double energy = 0;
+            for (std::size_t frame = at * block; frame < (at + 1) * block; ++frame) {
+                const float sample = band((stereo[frame * kChannels] + stereo[frame * kChannels + 1]) / 2);
+                energy += static_cast<double>(sample) * sample;
+            }
+            loudness[at] = 10 * std::log10(energy / static_cast<double>(block) + kSilence);
+        }
+        const double mean = std::accumulate(loudness.begin(), loudness.end(), 0.0) / static_cast<double>(blocks);
+        if (mean < kInaudible) {
+            continue;
+        }
+        // Each whole number of turns over the recording, as one term of its Fourier series.
+        for (auto turns = static_cast<std::size_t>(std::ceil(length / kLongest)); length / turns >= kShortest;
+             ++turns) {
+            double cosine = 0;
+            double sine = 0;
+            for (std::size_t at = 0; at < blocks; ++at) {
+                const double phase = 2 * std::numbers::pi * static_cast<double>(turns * at) / blocks;
+                cosine += (loudness[at] - mean) * std::cos(phase);
+                sine += (loudness[at] - mean) * std::sin(phase);
+            }
+            const auto decibels = static_cast<float>(4 * std::hypot(cosine, sine) / static_cast<double>(blocks));
+            if (decibels > strongest.decibels) {
+                strongest = {decibels, static_cast<float>(length / static_cast<double>(turns))};
+            }
+        }
+    }
+    return strongest;
 }
 
 } // namespace playtest

@@ -36,6 +36,8 @@ struct AmbienceRecording {
 
 /// Plays the mission's battle for that long and mixes what its ambience plays. The same seed gives the same mix.
 AmbienceRecording RecordAmbience(const RunOptions& options, const AmbienceOptions& ambience);
+/// Its bed alone, looped as long as the recording.
+std::vector<float> BedAlone(const AmbienceRecording& recording);
 /// As a stereo WAVE file of 16 bits, with the calls in the report.
 void WriteAmbience(const AmbienceRecording& recording, const std::filesystem::path& file, Report& report);
 
@@ -47,5 +49,15 @@ struct Repetition {
 };
 /// The likest return after two seconds and before a minute.
 Repetition MostRepeated(std::span<const float> stereo, int rate);
+
+/// A steady rise and fall of the loudness in one band of a recording, which a listener hears as a pulse.
+struct Pulse {
+    /// From trough to crest.
+    float decibels = 0;
+    float everySeconds = 0;
+};
+/// The deepest pulse of any band, coming back every two to fifteen seconds. Calls, which fall at random, blur it; it is
+/// meant for a bed alone.
+Pulse StrongestPulse(std::span<const float> stereo, int rate);
 
 } // namespace playtest
