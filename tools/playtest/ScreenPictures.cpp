@@ -39,6 +39,11 @@ void Proofread(std::string_view screen, Report& report)
         }
     };
     for (engine::Label* label : engine::World::Current().FindAllActive<engine::Label>()) {
+        // A text that is wholly transparent is not in the picture, such as the victory banner's, which that scene
+        // only prepares.
+        if (label->Alpha() == 0) {
+            continue;
+        }
         count("overflows", label->Overflows() ? 1 : 0, *label);
         count("missingGlyphs", label->MissingGlyphs(), *label);
     }
