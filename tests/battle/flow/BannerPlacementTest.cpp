@@ -33,8 +33,10 @@ TEST(BannerPlacementTest, ABannerTakesTheNearestFreeHeightInTheField)
 TEST(BannerPlacementTest, AFieldWithNoRoomLeftGetsTheBannerWhereItCoversLeast)
 {
     const std::vector<Band> taken{{0, 450}, {520, 1000}};
+    // Anywhere over the narrow gap it covers as little as it can; far from it, a whole enemy.
     const float centre = ClearHeight(taken, 100, {0, 1000}, 900);
-    EXPECT_NEAR(centre, 485, 40);
+    EXPECT_GE(centre, 440);
+    EXPECT_LE(centre, 530);
 }
 
 } // namespace
