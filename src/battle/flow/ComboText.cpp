@@ -1,10 +1,12 @@
 #include "battle/flow/ComboText.h"
 
+#include "battle/flow/BannerPlacement.h"
 #include "board/PuzzleManager.h"
 #include "core/Constants.h"
 #include "core/SceneName.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -35,13 +37,18 @@ void ComboText::OnActivate()
     // A banner that cuts another short would otherwise fade back to that one's half-shown colour and stay there.
     label.SetAlpha(0);
 
+    const float lift = engine::UiRect::Of(*Object().Parent()).AnchoredPosition().y;
+    const auto clearOfTheFight = [&](engine::Vec2 wanted, float scale) {
+        label.GetRect().SetAnchoredPosition(
+            {wanted.x, HeightClearOfTheFight(kFontSize * scale, lift + wanted.y) - lift});
+    };
     if (newWave) {
-        label.GetRect().SetAnchoredPosition(kWavePosition);
+        clearOfTheFight(kWavePosition, kWaveScale);
         Swell(kWaveScale, kWaveSeconds, comboEffect.at(kWaveSound));
         return;
     }
     if (InScene(SceneName::MissionScene)) {
-        label.GetRect().SetAnchoredPosition(kBattleComboPosition);
+        clearOfTheFight(kBattleComboPosition, kComboScale);
     } else if (InScene(SceneName::DailyBonusScene)) {
         label.GetRect().SetAnchoredPosition(kDailyBonusComboPosition);
     }

@@ -27,6 +27,8 @@ constexpr float kDigitHeight = 0.8f;
 
 struct Overlay {
     SceneObject* object;
+    /// The head of the enemy that it is about.
+    const SceneObject* enemy;
     float depth;
     /// A number goes after its own enemy's bar.
     bool isNumber;
@@ -79,24 +81,26 @@ std::vector<Overlay> Gather(const PuzzleManager& board)
     for (SceneObject* bar : board.healthBar_UICanvas->Children()) {
         const auto* script = bar->Find<HealthBar>();
         if (bar->IsActive() && script && script->Followed()) {
-            overlays.push_back({bar, DepthOf(*script->Followed()), false, BarBox(*bar)});
+            overlays.push_back({bar, script->Followed().Get(), DepthOf(*script->Followed()), false, BarBox(*bar)});
         }
     }
     for (SceneObject* text : board.hitText_UICanvas->Children()) {
         const auto* floater = text->Find<Floater>();
         const auto* label = text->Find<engine::Label>();
-        if (text->IsActive() && floater && label && !label->Text().empty() && floater->objectToFollow &&
-            floater->objectToFollow->Find<Zombie_actions>()) {
-            overlays.push_back({text, DepthOf(*floater->objectToFollow), true, NumberBox(*text, *label)});
+        const auto* enemy = text->IsActive() && floater && floater->objectToFollow
+                                ? floater->objectToFollow->Find<Zombie_actions>()
+                                : nullptr;
+        if (enemy && label && !label->Text().empty()) {
+            overlays.push_back(
+                {text, enemy->head.Get(), DepthOf(*floater->objectToFollow), true, NumberBox(*text, *label)});
         }
     }
     return overlays;
 }
 
-/// Raises the box until it is clear of all that is placed, and says by how much.
-float Rise(const Rect& box, const std::vector<Rect>& placed)
+/// Raises the box by at least `rise` and until it is clear of all that is placed, and says by how much.
+float Rise(const Rect& box, const std::vector<Rect>& placed, float rise)
 {
-    float rise = 0;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Rect& other : placed) {
@@ -141,7 +145,16 @@ void CrowdedOverlays::OnAfterFrame()
     std::vector<Overlay*> bars;
     std::vector<Overlay*> numbers;
     for (Overlay& overlay : overlays) {
-        if (const float rise = Rise(overlay.box, placed); rise > 0) {
+        // A number stands over its own enemy's bar, never on the face beneath it.
+        float overOwnBar = 0;
+        if (overlay.isNumber) {
+            for (const Overlay* bar : bars) {
+                if (bar->enemy == overlay.enemy) {
+                    overOwnBar = std::max(0.0f, bar->box.max.y + kGap - overlay.box.min.y);
+                }
+            }
+        }
+        if (const float rise = Rise(overlay.box, placed, overOwnBar); rise > 0) {
             UiRect& rect = UiRect::Of(*overlay.object);
             rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, rise));
             overlay.box = Moved(overlay.box, {0, rise});

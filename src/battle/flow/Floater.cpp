@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 namespace game {
 namespace {
@@ -25,15 +26,22 @@ constexpr float kShownSeconds = 1;
 void Floater::OnActivate()
 {
     Object().Get<engine::Label>().SetAlpha(1);
-    RepositionHealthBar();
+    Restart();
     hide_ = StartRoutine(Hide());
+}
+
+void Floater::Restart()
+{
+    jitter_ = {engine::RandomFloat(-kJitter, kJitter), engine::RandomFloat(-kJitter, kJitter)};
+    risen_ = 0;
+    RepositionHealthBar();
 }
 
 void Floater::TextReset()
 {
     hide_.Stop();
     ClearText();
-    RepositionHealthBar();
+    Restart();
     hide_ = StartRoutine(Hide());
 }
 
@@ -42,14 +50,14 @@ void Floater::RepositionHealthBar() const
     if (!objectToFollow) {
         return;
     }
-    const float x = engine::RandomFloat(-kJitter, kJitter);
-    const float y = engine::RandomFloat(-kJitter, kJitter);
     const auto* enemy = objectToFollow->Find<Zombie_actions>();
     if (enemy && enemy->head) {
-        PlaceOver(Object(), enemy->head->Position(), {x, kLiftOverHead + y});
+        PlaceOver(Object(), enemy->head->Position(), jitter_ + engine::Vec2(0, kLiftOverHead));
     } else {
-        PlaceOver(Object(), objectToFollow->Position(), {x, kLift + y});
+        PlaceOver(Object(), objectToFollow->Position(), jitter_ + engine::Vec2(0, kLift));
     }
+    engine::UiRect& rect = engine::UiRect::Of(Object());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vec2(0, risen_));
 }
 
 void Floater::OnFrame()
@@ -59,7 +67,8 @@ void Floater::OnFrame()
     }
     auto& label = Object().Get<engine::Label>();
     label.SetAlpha(label.Alpha() - kFadePerSecond * engine::FrameTime());
-    label.GetRect().SetAnchoredPosition(label.GetRect().AnchoredPosition() + engine::Vec2(0, kRisePerFrame));
+    risen_ += kRisePerFrame;
+    RepositionHealthBar();
 }
 
 engine::Routine Floater::Hide()

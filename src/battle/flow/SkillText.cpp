@@ -1,7 +1,9 @@
 #include "battle/flow/SkillText.h"
 
+#include "battle/flow/BannerPlacement.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 #include <utility>
 
@@ -15,7 +17,8 @@ void SkillText::OnActivate()
 
     auto& label = Object().Get<engine::Label>();
     label.SetFontSize(kFontSize);
-    label.GetRect().SetAnchoredPosition(kPosition);
+    const float lift = engine::UiRect::Of(*Object().Parent()).AnchoredPosition().y;
+    label.GetRect().SetAnchoredPosition({kPosition.x, HeightClearOfTheFight(kFontSize, lift + kPosition.y) - lift});
     const engine::Color color = std::exchange(nextColor, engine::kWhite);
     label.SetColor(color);
 

@@ -98,6 +98,20 @@ void Build(Hero_actions& member, const SquadHero& hero, float size)
     member.Object().SetLocalScale(member.Object().LocalScale() * engine::Vec3(width, hero.tall, width) * size);
 }
 
+/// A ring on the ground at the member's feet, in the colour of the card that is his, ties the card to him.
+void AddClassRing(Hero_actions& member, engine::Color color)
+{
+    constexpr float kWidth = 1.5f;
+    constexpr float kOverTheGround = 0.04f;
+    constexpr float kAlpha = 0.85f;
+
+    engine::SceneObject& ring = member.Object().AddChild("ClassRing", {0, kOverTheGround, 0});
+    ring.SetLocalEuler({90, 0, 0});
+    auto& picture = ring.Add<engine::SpriteRenderer>(engine::Sprite("effects/ring"), engine::draw_order::kScene,
+                                                     engine::Vec2(kWidth));
+    picture.color = color.WithAlpha(kAlpha);
+}
+
 void JoinStatBar(Hero_actions& member)
 {
     engine::SceneObject& bar = *Battle().statBars.at(member.squadNumber);
@@ -113,6 +127,7 @@ void JoinStatBar(Hero_actions& member)
     stat_bar::SkillMarker(bar).Get<engine::ParticleSystem>().settings.color = color;
     bar.Get<heroOwner>().owner = member;
     bar.SetActive(true);
+    AddClassRing(member, PuzzleManager::Instance->classColors.at(member.classType));
 }
 
 void JoinBattle(Hero_actions& member)

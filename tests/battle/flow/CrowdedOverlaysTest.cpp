@@ -84,5 +84,27 @@ TEST(CrowdedOverlaysTest, AnEnemysNumberStartsOverItsHeadAndItsBar)
     }
 }
 
+// A bitten or thrown enemy moves while its number shows; a number left behind would sit on another's face.
+TEST(CrowdedOverlaysTest, ANumberGoesWhereItsEnemyGoesAndStaysWhollyAboveItsBar)
+{
+    Skirmish skirmish;
+    Zombie_actions& enemy = S::Place(EnemyClassName::zombie, 2, 3);
+    skirmish.player.Step();
+    units::GiveHitText(enemy, enemy.Object());
+    units::WriteHitNumber(*enemy.hitTextGUI, "21", units::HitColor::Damage);
+    skirmish.player.Step();
+    enemy.Object().SetPosition(enemy.Object().Position() + engine::Vec3(1.5f, 0, 0));
+    for (int frame = 0; frame < 8; ++frame) {
+        skirmish.player.Step();
+        SceneObject& bar = enemy.healthScript->Object();
+        const Rect barBox = Moved(UiRect::Of(bar).LocalBounds(), UiRect::Of(bar).AnchoredPosition());
+        const engine::Vec2 number = UiRect::Of(*enemy.hitText).AnchoredPosition();
+        const float size = enemy.hitTextGUI->FontSize();
+        EXPECT_GT(number.x, barBox.min.x) << frame;
+        EXPECT_LT(number.x, barBox.max.x) << frame;
+        EXPECT_GE(number.y - 0.4f * size, barBox.max.y) << frame;
+    }
+}
+
 } // namespace
 } // namespace game
