@@ -4,16 +4,23 @@
 #include "engine/platform/HexColor.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace engine {
 
+namespace {
+
+enum class Shape { Empty, Scalar, List, Map };
+
+} // namespace
+
 struct Yaml::Node {
-    YAML::NodeType::value type;
+    Shape shape;
     std::shared_ptr<const std::string> file;
     int line;
     std::string key;
@@ -21,27 +28,119 @@ struct Yaml::Node {
     std::vector<Yaml> items;
 };
 
-/// Turns the library's tree into ours, which is quicker to search.
+/// Builds our tree straight from the parser's events, which is far quicker than going through a tree of the
+/// library's own.
 class YamlReader {
 public:
-    explicit YamlReader(std::string_view file) : file_(std::make_shared<std::string>(file)) {}
-
-    Yaml Read(const YAML::Node& source, std::string key) const
+    YamlReader(const std::string& text, std::string_view file) : file_(std::make_shared<std::string>(file))
     {
-        Yaml::Node node{source.Type(), file_, source.Mark().line + 1, std::move(key), source.Scalar(), {}};
-        node.items.reserve(source.size());
-        for (const auto& entry : source) {
-            Yaml item = source.IsMap() ? Read(entry.second, entry.first.Scalar()) : Read(entry, "");
-            if (source.IsMap() && std::ranges::count(node.items, item.Key(), &Yaml::Key) != 0) {
-                item.Fail(fmt::format("\"{}\" is given twice", item.Key()));
-            }
-            node.items.push_back(std::move(item));
+        yaml_parser_initialize(&parser_);
+        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+    YamlReader(const YamlReader&) = delete;
+    YamlReader& operator=(const YamlReader&) = delete;
+    ~YamlReader() { yaml_parser_delete(&parser_); }
+
+    /// The first document; an empty text is an empty node.
+    Yaml ReadDocument()
+    {
+        Event stream(*this);
+        Event document(*this);
+        if (document.data.type != YAML_DOCUMENT_START_EVENT) {
+            return Yaml(std::make_shared<Yaml::Node>(Yaml::Node{Shape::Empty, file_, 1, {}, {}, {}}));
         }
-        return Yaml(std::make_shared<Yaml::Node>(std::move(node)));
+        Event root(*this);
+        return Read(root.data, "");
     }
 
 private:
+    /// One event, released when it goes.
+    struct Event {
+        explicit Event(YamlReader& reader)
+        {
+            if (yaml_parser_parse(&reader.parser_, &data) == 0) {
+                throw AssetError(*reader.file_, static_cast<int>(reader.parser_.problem_mark.line) + 1,
+                                 reader.parser_.problem != nullptr ? reader.parser_.problem : "cannot be read");
+            }
+        }
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+        ~Event() { yaml_event_delete(&data); }
+
+        yaml_event_t data{};
+    };
+
+    static std::string_view Text(const yaml_char_t* text)
+    {
+        return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+
+    /// Unquoted and untagged "~", "null" or nothing at all is an empty node.
+    static bool IsEmpty(const yaml_event_t& scalar)
+    {
+        const std::string_view value(reinterpret_cast<const char*>(scalar.data.scalar.value),
+                                     scalar.data.scalar.length);
+        return scalar.data.scalar.tag == nullptr && scalar.data.scalar.style == YAML_PLAIN_SCALAR_STYLE &&
+               (value.empty() || value == "~" || value == "null" || value == "Null" || value == "NULL");
+    }
+
+    Yaml Read(const yaml_event_t& event, std::string key)
+    {
+        if (event.type == YAML_ALIAS_EVENT) {
+            const auto anchored = anchors_.find(std::string(Text(event.data.alias.anchor)));
+            if (anchored == anchors_.end()) {
+                throw AssetError(*file_, static_cast<int>(event.start_mark.line) + 1, "unknown anchor");
+            }
+            Yaml::Node copy = *anchored->second.node_;
+            copy.key = std::move(key);
+            return Yaml(std::make_shared<Yaml::Node>(std::move(copy)));
+        }
+        Yaml::Node node{Shape::Empty, file_, static_cast<int>(event.start_mark.line) + 1, std::move(key), {}, {}};
+        std::string_view anchor;
+        if (event.type == YAML_SCALAR_EVENT) {
+            anchor = Text(event.data.scalar.anchor);
+            if (!IsEmpty(event)) {
+                node.shape = Shape::Scalar;
+                node.scalar.assign(reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length);
+            }
+        } else if (event.type == YAML_SEQUENCE_START_EVENT) {
+            anchor = Text(event.data.sequence_start.anchor);
+            node.shape = Shape::List;
+            while (std::optional<Yaml> item = ReadUnless(YAML_SEQUENCE_END_EVENT, "")) {
+                node.items.push_back(std::move(*item));
+            }
+        } else if (event.type == YAML_MAPPING_START_EVENT) {
+            anchor = Text(event.data.mapping_start.anchor);
+            node.shape = Shape::Map;
+            while (std::optional<Yaml> key = ReadUnless(YAML_MAPPING_END_EVENT, "")) {
+                Event value(*this);
+                Yaml item = Read(value.data, key->IsScalar() ? key->Scalar() : std::string());
+                if (std::ranges::count(node.items, item.Key(), &Yaml::Key) != 0) {
+                    item.Fail(fmt::format("\"{}\" is given twice", item.Key()));
+                }
+                node.items.push_back(std::move(item));
+            }
+        }
+        Yaml read(std::make_shared<Yaml::Node>(std::move(node)));
+        if (!anchor.empty()) {
+            anchors_.insert_or_assign(std::string(anchor), read);
+        }
+        return read;
+    }
+
+    /// The next node, or nothing at the event that closes the list or map.
+    std::optional<Yaml> ReadUnless(yaml_event_type_t closing, std::string key)
+    {
+        Event event(*this);
+        if (event.data.type == closing) {
+            return std::nullopt;
+        }
+        return Read(event.data, std::move(key));
+    }
+
+    yaml_parser_t parser_{};
     std::shared_ptr<const std::string> file_;
+    std::map<std::string, Yaml, std::less<>> anchors_;
 };
 
 namespace {
@@ -80,26 +179,22 @@ Yaml Yaml::Load(std::string_view path)
 
 Yaml Yaml::Parse(const std::string& text, std::string_view fileName)
 {
-    try {
-        return YamlReader(fileName).Read(YAML::Load(text), "");
-    } catch (const YAML::Exception& error) {
-        throw AssetError(fileName, error.mark.line + 1, error.msg);
-    }
+    return YamlReader(text, fileName).ReadDocument();
 }
 
 bool Yaml::IsScalar() const
 {
-    return node_->type == YAML::NodeType::Scalar;
+    return node_->shape == Shape::Scalar;
 }
 
 bool Yaml::IsList() const
 {
-    return node_->type == YAML::NodeType::Sequence;
+    return node_->shape == Shape::List;
 }
 
 bool Yaml::IsMap() const
 {
-    return node_->type == YAML::NodeType::Map;
+    return node_->shape == Shape::Map;
 }
 
 template <>

@@ -204,5 +204,28 @@ TEST(Yaml, AMistakeIsReportedWithFileAndLine)
     EXPECT_THAT([] { Yaml::Parse("a: 1\nb: ]\n", "broken.yaml"); }, reports("broken.yaml:2: "));
 }
 
+TEST(Yaml, AliasesEmptyValuesAndQuotesAreReadAsWritten)
+{
+    const Yaml rotor = Yaml::Parse("front: &blade {length: 3, sides: [8, 12]}\n"
+                                   "back: *blade\n"
+                                   "none:\n"
+                                   "tilde: ~\n"
+                                   "quoted: \"null\"\n"
+                                   "list: [a, 'b c']\n",
+                                   "rotor.yaml");
+    EXPECT_EQ(rotor["back"].Key(), "back");
+    EXPECT_EQ(rotor["back"].Get<int>("length"), 3);
+    EXPECT_EQ(rotor["back"]["sides"].AsList<int>(), (std::vector{8, 12}));
+    EXPECT_EQ(rotor["front"].Key(), "front");
+    for (const char* empty : {"none", "tilde"}) {
+        EXPECT_FALSE(rotor[empty].IsScalar() || rotor[empty].IsList() || rotor[empty].IsMap()) << empty;
+        EXPECT_TRUE(rotor[empty].Items().empty()) << empty;
+    }
+    EXPECT_EQ(rotor.Get<std::string>("quoted"), "null");
+    EXPECT_EQ(rotor["list"].AsList<std::string>(), (std::vector<std::string>{"a", "b c"}));
+    EXPECT_THROW(Yaml::Parse("a: 1\na: 2\n", "twice.yaml"), AssetError);
+    EXPECT_THROW(Yaml::Parse("a: *nowhere\n", "alias.yaml"), AssetError);
+}
+
 } // namespace
 } // namespace engine
