@@ -43,32 +43,18 @@ __attribute__((destructor)) static void Report(void)
     }
 }
 
-ssize_t write(int fd, const void* data, size_t size)
-{
-    static ssize_t (*real)(int, const void*, size_t);
-    if (!real) {
-        real = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+// Each of these counts the call and hands it on to the C library's own function of that name.
+#define COUNTED(name, params, args)                                                                                    \
+    ssize_t name params                                                                                                \
+    {                                                                                                                  \
+        static ssize_t(*real) params;                                                                                  \
+        if (!real) {                                                                                                   \
+            real = (ssize_t(*) params)dlsym(RTLD_NEXT, #name);                                                         \
+        }                                                                                                              \
+        Count(fd);                                                                                                     \
+        return real args;                                                                                              \
     }
-    Count(fd);
-    return real(fd, data, size);
-}
 
-ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
-{
-    static ssize_t (*real)(int, const void*, size_t, off_t);
-    if (!real) {
-        real = (ssize_t(*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite");
-    }
-    Count(fd);
-    return real(fd, data, size, offset);
-}
-
-ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset)
-{
-    static ssize_t (*real)(int, const void*, size_t, off64_t);
-    if (!real) {
-        real = (ssize_t(*)(int, const void*, size_t, off64_t))dlsym(RTLD_NEXT, "pwrite64");
-    }
-    Count(fd);
-    return real(fd, data, size, offset);
-}
+COUNTED(write, (int fd, const void* data, size_t size), (fd, data, size))
+COUNTED(pwrite, (int fd, const void* data, size_t size, off_t offset), (fd, data, size, offset))
+COUNTED(pwrite64, (int fd, const void* data, size_t size, off64_t offset), (fd, data, size, offset))

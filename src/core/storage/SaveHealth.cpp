@@ -7,6 +7,25 @@
 #include <system_error>
 
 namespace game {
+namespace {
+
+/// The system's word for what the database reports, so that one table tells both kinds of failure apart.
+int SystemErrorOf(int databaseCode)
+{
+    switch (databaseCode) {
+    case SQLITE_FULL:
+        return ENOSPC;
+    case SQLITE_READONLY:
+        return EROFS;
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return EACCES;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 SaveTrouble TroubleOf(const std::exception& error, int systemError)
 {
@@ -22,17 +41,7 @@ SaveTrouble TroubleOf(const std::exception& error, int systemError)
         trouble != SaveTrouble::other) {
         return trouble;
     }
-    switch (code) {
-    case SQLITE_FULL:
-        return SaveTrouble::diskFull;
-    case SQLITE_READONLY:
-        return SaveTrouble::readOnly;
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-        return SaveTrouble::noPermission;
-    default:
-        return SaveTrouble::other;
-    }
+    return TroubleOf(std::error_code(SystemErrorOf(code), std::generic_category()));
 }
 
 SaveTrouble TroubleOf(const std::error_code& error)
