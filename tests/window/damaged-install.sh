@@ -52,6 +52,7 @@ refused assets/catalogues/weapons.yaml cut
 refused assets/catalogues/items.yaml missing
 refused assets/catalogues/heroes.yaml empty
 refused assets/catalogues/goals.yaml random
+refused assets/catalogues/map.yaml cut
 refused assets/text/tables_en.yaml missing
 
 damaged=(battle/arrived battle/wave battle/victory board/swap board/tile board/bonus_tile music/main ambience/beach)

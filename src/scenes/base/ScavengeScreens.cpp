@@ -2,10 +2,10 @@
 #include "base/ScavengePanelScript.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
-#include "engine/platform/Yaml.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
 #include "scenes/base/Captions.h"
+#include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/LootTray.h"
 #include "scenes/templates/GearRows.h"
@@ -30,16 +30,15 @@ int StarTypeOf(int province)
     return Constants::regionStarQuality.at(province - 1) + 1;
 }
 
-void AddRegion(ScavengeGroup& group, int province, const engine::Yaml& place)
+void AddRegion(ScavengeGroup& group, int province, const ProvincePlace& place)
 {
-    const auto spot = [&place](std::string_view key) { return kMapOrigin + place.Get<Vec2>(key) * kMapScale; };
+    const auto spot = [](Vec2 onMap) { return kMapOrigin + onMap * kMapScale; };
     const std::string number = std::to_string(province);
-    engine::Image& mask =
-        AddImage(*group.regionMasksGroup, "Mask" + number, Center(place.Get<Vec2>("size") * kMapScale, spot("centre")),
-                 "map/provinces/" + number);
+    engine::Image& mask = AddImage(*group.regionMasksGroup, "Mask" + number,
+                                   Center(place.size * kMapScale, spot(place.centre)), "map/provinces/" + number);
 
     SceneObject& button = AddIcon(*group.regionButtonsGroup, "Region" + number,
-                                  Center(Vec2(124), spot("heart") - ScavengeGroup::kButtonsOffset))
+                                  Center(Vec2(124), spot(place.heart) - ScavengeGroup::kButtonsOffset))
                               .Object();
     AddLabel(button, "Stars", Fill({20, 26, 20, 14}), {}, text::kHeading.Size(58).OneLine());
     auto& region = button.Add<ScavengeRegion>();
@@ -68,9 +67,9 @@ void AddChart(SceneObject& screen, ScavengeGroup& group)
     AddImage(chart, "Sea", Fill(10), "base/chart");
     group.regionMasksGroup = AddBox(chart, "Masks", Center(Vec2(0)));
     group.regionButtonsGroup = AddBox(chart, "Regions", Center(Vec2(0)));
-    const engine::Yaml places = engine::Yaml::Load("catalogues/map.yaml");
+    const std::vector<ProvincePlace>& provinces = MapCatalogue().provinces;
     for (int province = 1; province <= kProvinceCount; ++province) {
-        AddRegion(group, province, places["provinces"].Items().at(province - 1));
+        AddRegion(group, province, provinces.at(province - 1));
     }
     AddLabel(chart, "Advice", BottomBand(kAdviceHeight, kGap / 4, kMargin), caption::kAboutScavenging,
              text::kSmall.Outlined().OneLine());

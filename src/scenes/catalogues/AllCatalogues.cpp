@@ -24,6 +24,7 @@ void ReadAllCatalogues()
         EnemyCatalogue();
         LocationCatalogue();
         GoalCatalogue();
+        MapCatalogue();
         Props();
         OfferCatalogue();
     } catch (const engine::AssetError& error) {

@@ -94,6 +94,30 @@ std::vector<GameLocations> ReadLocations()
     return locations;
 }
 
+/// Every province holds as many spots as it has missions, so that each mission has a button on the map.
+MapPlaces ReadMap()
+{
+    const Yaml file = Yaml::Load("catalogues/map.yaml");
+    file.AllowOnly({"provinces", "islands"});
+    MapPlaces places;
+    for (const Yaml& entry : Exactly(kProvinceCount, file["provinces"])) {
+        entry.AllowOnly({"centre", "size", "heart", "missions"});
+        const int province = static_cast<int>(places.provinces.size()) + 1;
+        const int missions =
+            LastMissionOfProvince(province) - (province == 1 ? 0 : LastMissionOfProvince(province - 1));
+        const auto size = entry.Get<engine::Vec2>("size");
+        Require(size.x > 0 && size.y > 0, entry["size"], "a province's shape must have a size");
+        places.provinces.push_back({entry.Get<engine::Vec2>("centre"), size, entry.Get<engine::Vec2>("heart"), {}});
+        for (const Yaml& spot : Exactly(static_cast<std::size_t>(missions), entry["missions"])) {
+            places.provinces.back().missions.push_back(spot.As<engine::Vec2>());
+        }
+    }
+    for (const Yaml& spot : Exactly(kIslandCount, file["islands"])) {
+        places.islands.push_back(spot.As<engine::Vec2>());
+    }
+    return places;
+}
+
 NewGameRecord ReadNewGame()
 {
     const Yaml file = Yaml::Load("catalogues/new_game.yaml");
@@ -115,6 +139,12 @@ const std::vector<GameLocations>& LocationCatalogue()
 {
     static const auto locations = ReadLocations();
     return locations;
+}
+
+const MapPlaces& MapCatalogue()
+{
+    static const MapPlaces places = ReadMap();
+    return places;
 }
 
 const NewGameRecord& NewGame()

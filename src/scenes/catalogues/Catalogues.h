@@ -5,6 +5,7 @@
 #include "core/EnemyClassName.h"
 #include "core/EquipClass.h"
 #include "core/GameLocations.h"
+#include "engine/scene/Math.h"
 #include "heroes/ArmourType.h"
 #include "heroes/WeaponType.h"
 
@@ -98,6 +99,23 @@ struct EnemyRecord {
     bool hitsAfterCharge = false;
 };
 
+/// A province on the campaign map and on the scavenging chart, in the map's units: x east, y north.
+struct ProvincePlace {
+    /// Of its shape's picture, which has `size`.
+    engine::Vec2 centre;
+    engine::Vec2 size;
+    /// Where its name and lock stand.
+    engine::Vec2 heart;
+    /// One for each of its missions, in playing order; the last is its bunker.
+    std::vector<engine::Vec2> missions;
+};
+
+struct MapPlaces {
+    std::vector<ProvincePlace> provinces;
+    /// One for each island mission, in order.
+    std::vector<engine::Vec2> islands;
+};
+
 struct NewGameRecord {
     int gold = 0;
     int resources = 0;
@@ -120,5 +138,6 @@ const std::vector<FamiliarRecord>& FamiliarCatalogue();
 const std::vector<EnemyRecord>& EnemyCatalogue();
 const std::vector<GameLocations>& LocationCatalogue();
 const std::vector<GoalClass>& GoalCatalogue();
+const MapPlaces& MapCatalogue();
 
 } // namespace game::scenes

@@ -4,10 +4,10 @@
 #include "core/Constants.h"
 #include "core/SceneFader.h"
 #include "core/effects/Rotator.h"
-#include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PanZoomCamera.h"
 #include "missions/Map.h"
+#include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/map/MapArt.h"
 #include "scenes/map/PlacePictures.h"
@@ -73,23 +73,23 @@ void AddMissionButton(SceneObject& province, int mission, Vec2 spot, bool isBunk
         .SetActive(false);
 }
 
-void AddProvinces(Map& map, const engine::Yaml& provinces)
+void AddProvinces(Map& map, const std::vector<ProvincePlace>& provinces)
 {
     int mission = 0;
-    for (const engine::Yaml& entry : provinces.Items()) {
+    for (const ProvincePlace& place : provinces) {
         SceneObject& province = AddBox(*map.provinces_group, "Province" + std::to_string(map.provinces.size() + 1));
         province.SetActive(false);
         map.provinces.emplace_back(province);
-        const std::vector<Vec2> spots = entry["missions"].AsList<Vec2>();
+        const std::vector<Vec2>& spots = place.missions;
         for (const Vec2& spot : spots) {
             AddMissionButton(province, ++mission, spot, &spot == &spots.back());
         }
     }
 }
 
-void AddIslands(Map& map, const engine::Yaml& islands)
+void AddIslands(Map& map, const std::vector<Vec2>& islands)
 {
-    for (const Vec2& spot : islands.AsList<Vec2>()) {
+    for (const Vec2& spot : islands) {
         const int index = static_cast<int>(map.islands.size());
         SceneObject& island = AddBox(*map.provinces_group, "Island" + std::to_string(index), At(spot, kMedalSize));
         island.SetActive(false);
@@ -104,12 +104,12 @@ void AddIslands(Map& map, const engine::Yaml& islands)
     }
 }
 
-void AddSigns(SceneObject& canvas, Map& map, MapView& view, const engine::Yaml& provinces)
+void AddSigns(SceneObject& canvas, Map& map, MapView& view, const std::vector<ProvincePlace>& provinces)
 {
-    for (const engine::Yaml& entry : provinces.Items()) {
+    for (const ProvincePlace& place : provinces) {
         const int index = static_cast<int>(map.locks.size());
         const std::string number = std::to_string(index + 1);
-        const auto heart = entry.Get<Vec2>("heart");
+        const Vec2 heart = place.heart;
 
         SceneObject& lock = AddIcon(canvas, "Lock" + number, At(heart, Vec2(170)), "map/lock").Object();
         map.locks.emplace_back(lock);
@@ -148,23 +148,23 @@ SceneObject& AddMarker(SceneObject& canvas)
 
 void AddWorld(SceneObject& root, Map& map, MapView& view)
 {
-    const engine::Yaml places = engine::Yaml::Load("catalogues/map.yaml");
-    const engine::Yaml& provinces = places["provinces"];
+    const MapPlaces& places = MapCatalogue();
+    const std::vector<ProvincePlace>& provinces = places.provinces;
     root.AddChild("Ground").Add<MapArt>();
 
     SceneObject& canvas = root.AddChild("Places");
     engine::Canvas::AddTo(canvas, engine::CanvasSpace::World);
     canvas.SetLocalScale(1 / kCanvasScale);
-    AddFog(canvas, map, static_cast<int>(provinces.Items().size()));
+    AddFog(canvas, map, static_cast<int>(provinces.size()));
 
     map.missionSelected = AddMarker(canvas);
     view.marker = map.missionSelected;
     map.provinces_group = AddBox(canvas, "Missions");
     AddProvinces(map, provinces);
-    AddIslands(map, places["islands"]);
+    AddIslands(map, places.islands);
     AddSigns(canvas, map, view, provinces);
 
-    const auto firstMission = provinces.Items().front()["missions"].Items().front().As<Vec2>();
+    const Vec2 firstMission = provinces.front().missions.front();
     SceneObject& hand = AddBox(canvas, "TutorialHand", At(firstMission, kMedalSize));
     MakeButton(hand, [&map] { map.SelectMission(1); });
     AddTutorialHand(hand, "Hand", {40, -40});
