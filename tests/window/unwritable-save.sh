@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # unwritable-save.sh BUILD [PICTURES]: saves while another program holds the save, and while the disk is full where a
-# small disk can be mounted. The player must be told each time on screen, and told when saving works again; closing
-# while the last save failed must warn once more and end with a failure. With a folder, it leaves pictures there.
+# small disk can be mounted, and in a folder mounted read-only. The player must be told each time on screen, and told
+# when saving works again; closing while the last save failed must warn once more and end with a failure. With a folder,
+# it leaves pictures there.
 source "$(dirname "$0")/common.sh"
 pictures=${2:-}
 save=$data/Brindlemark_db
@@ -54,7 +55,7 @@ kill "$locker_PID"
 disk=$scratch/disk
 mkdir "$disk"
 if mount -t tmpfs -o size=512k tmpfs "$disk" 2>/dev/null; then
-    trap '{ kill -KILL $game || true; kill $(jobs -p) || true; wait; umount "$disk" || true; } 2>/dev/null; rm -rf "$scratch"' EXIT
+    trap '{ kill -KILL $game || true; kill $(jobs -p) || true; wait; umount "$sealed" "$disk" || true; } 2>/dev/null; rm -rf "$scratch"' EXIT
     cp -a "$data/." "$disk"
     data=$disk
     start_game
@@ -68,5 +69,19 @@ if mount -t tmpfs -o size=512k tmpfs "$disk" 2>/dev/null; then
     kill -TERM $game
     wait $game || fail "the game ended with status $? once saving worked again"
     game=
-    umount "$disk"
+
+    # The same folder, seen read-only.
+    sealed=$scratch/sealed
+    mkdir "$sealed"
+    mount --bind "$disk" "$sealed"
+    mount -o remount,bind,ro "$sealed"
+    data=$sealed
+    start_game
+    make_it_save
+    told "Your progress could not be saved: the save folder is read-only"
+    picture read-only
+    kill -KILL $game
+    wait $game || true
+    game=
+    umount "$sealed" "$disk"
 fi
