@@ -71,7 +71,8 @@ float CanvasHeightOf(engine::SceneObject& object)
 void AddOtherBanners(std::vector<Band>& taken, const PuzzleManager& board, const engine::SceneObject& banner)
 {
     for (const auto& label : {board.SkillText, board.ComboText}) {
-        if (!label || &label->Object() == &banner || !label->Object().IsActive()) {
+        // A combo's banner stays up unseen for a while after its flash.
+        if (!label || &label->Object() == &banner || !label->Object().IsActive() || label->Alpha() == 0) {
             continue;
         }
         engine::SceneObject& other = label->Object();
@@ -138,7 +139,8 @@ float HeightClearOfTheFight(float tall, float wanted, const engine::SceneObject&
         taken.push_back({std::min(feet, top), top});
     }
     for (engine::SceneObject* text : board->hitText_UICanvas->Children()) {
-        if (text->IsActive() && text->Find<Floater>()) {
+        const auto* number = text->Find<engine::Label>();
+        if (text->IsActive() && text->Find<Floater>() && number && !number->Text().empty()) {
             const engine::Rect box = engine::UiRect::Of(*text).LocalBounds();
             const float at = engine::UiRect::Of(*text).AnchoredPosition().y;
             taken.push_back({at + box.min.y, at + box.max.y});
