@@ -53,7 +53,8 @@ bool Inside(const Rect& inner, const Rect& outer)
 class BattleBannersTest : public testing::TestWithParam<glm::ivec2> {};
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleBannersTest,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}, glm::ivec2{720, 405}));
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}, glm::ivec2{720, 405},
+                                         glm::ivec2{414, 896}));
 
 // Every class's skill named in every language: each letter drawn, nothing cut, and clear of the corner buttons.
 TEST_P(BattleBannersTest, EverySkillsNameFitsBetweenTheCornerButtonsInEveryLanguage)
