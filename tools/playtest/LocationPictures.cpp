@@ -3,10 +3,12 @@
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/Floater.h"
 #include "battle/units/Action_PoolManager.h"
+#include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
+#include "core/ClassType.h"
 #include "core/DefaultGameValues.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
@@ -18,7 +20,9 @@
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <array>
 #include <map>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -39,6 +43,8 @@ std::map<game::LocationTypeName, int> FirstMissionOfEachLocation()
 
 /// A crowded street, with three enemies close together in the front rows.
 constexpr int kCrowdedMission = 12;
+/// The squad of an earlier mission lasts longer in that street, and gets hurt.
+constexpr int kOutmatchedSquad = 4;
 
 int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 {
@@ -48,6 +54,7 @@ int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 }
 
 constexpr int kMostFrames = 90;
+constexpr float kGlance = 0.1f;
 
 /// The hit numbers that float over enemies.
 int NumbersOverEnemies()
@@ -103,6 +110,47 @@ void ArmSquad(game::WeaponType type)
     }
 }
 
+/// Makes moves without calling a skill until the member of that class has his ready and a crowd stands before him,
+/// then calls it by a tap on his bar and takes the picture that many seconds later.
+void ShootSkill(Player& player, game::ClassType heroClass, const std::filesystem::path& file, float later)
+{
+    constexpr long kCrowd = 2;
+
+    const auto caster = [heroClass]() -> game::Hero_actions& {
+        for (const auto& member : game::ActionManager::Instance->squadMemberScript) {
+            if (member && member->classType == static_cast<int>(heroClass)) {
+                return *member;
+            }
+        }
+        throw Failure(std::string("no ") + std::string(game::NameOf(heroClass)) + " in the squad");
+    };
+    const auto isTheMoment = [&caster] {
+        const long standing =
+            std::ranges::count_if(game::units::LivingEnemies(), [](const game::Zombie_actions* enemy) {
+                return enemy->isEntering == game::EnteringType::none;
+            });
+        return caster().skillReady && standing >= kCrowd &&
+               !game::PuzzleManager::Instance->ComboText->Object().IsActive();
+    };
+    BoardPlayer board(player);
+    while (!isTheMoment()) {
+        if (!board.AwaitTurn() || caster().isDead) {
+            throw Failure("no moment for " + file.filename().string());
+        }
+        board.MakeBestMove();
+    }
+    // A member still busy with his last burst or reload keeps his skill for a moment.
+    while (caster().skillReady) {
+        if (!board.AwaitTurn()) {
+            throw Failure("no moment for " + file.filename().string());
+        }
+        player.TapAt(Player::PixelOf(game::ActionManager::Instance->statBars.at(caster().squadNumber)->Position()));
+        player.Wait(kGlance);
+    }
+    player.Wait(later - kGlance);
+    player.Shot(file);
+}
+
 } // namespace
 
 std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
@@ -110,7 +158,10 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
     constexpr int kCrowdedHitNumbers = 2;
     constexpr int kTracersShowing = 2;
     constexpr float kIntoTheBite = 0.25f;
-    constexpr float kIntoTheSkill = 0.6f;
+    using enum game::ClassType;
+    // When each skill is at work: the berserk's bursts, the disguise put on, the sniper's shot, the healing.
+    constexpr std::array<std::pair<game::ClassType, float>, 4> kSkillMoments{
+        {{gunner, 0.6f}, {recon, 0.8f}, {sniper, 0.6f}, {medic, 0.9f}}};
 
     std::vector<std::filesystem::path> files;
     {
@@ -131,9 +182,14 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
                 });
             },
             files.emplace_back(folder / "battle-familiar.png"), kIntoTheBite);
-        ShootWhen(
-            player, [] { return game::PuzzleManager::Instance->SkillText->Object().IsActive(); },
-            files.emplace_back(folder / "battle-skill.png"), kIntoTheSkill);
+    }
+    for (const auto& [heroClass, later] : kSkillMoments) {
+        RunOptions outmatched = run;
+        outmatched.squadOf = run.squadOf.value_or(kOutmatchedSquad);
+        Player player(outmatched);
+        player.StartIn("MissionScene", kCrowdedMission);
+        const std::string name = "battle-skill-" + std::string(game::NameOf(heroClass)) + ".png";
+        ShootSkill(player, heroClass, files.emplace_back(folder / name), later);
     }
     for (int type = 0; type < static_cast<int>(game::scenes::kWeaponTypeNames.size()); ++type) {
         Player player(run);

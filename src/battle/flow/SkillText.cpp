@@ -9,16 +9,37 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kFontSize = 70;
+
+} // namespace
+
+float SkillText::Place()
+{
+    constexpr engine::Vec2 kPosition{0, 60};
+
+    const float lift = engine::UiRect::Of(*Object().Parent()).AnchoredPosition().y;
+    const float height = HeightClearOfTheFight(kFontSize, lift + kPosition.y, Object());
+    Object().Get<engine::Label>().GetRect().SetAnchoredPosition({kPosition.x, height - lift});
+    return height;
+}
+
+void SkillText::StandClear()
+{
+    // Such a name has been seen already, and two texts over each other read as neither.
+    if (CoversAnotherBanner(kFontSize, Place(), Object())) {
+        Object().SetActive(false);
+    }
+}
+
 void SkillText::OnActivate()
 {
-    constexpr float kFontSize = 70;
-    constexpr engine::Vec2 kPosition{0, 60};
     constexpr float kFadeSeconds = 3;
 
     auto& label = Object().Get<engine::Label>();
     label.SetFontSize(kFontSize);
-    const float lift = engine::UiRect::Of(*Object().Parent()).AnchoredPosition().y;
-    label.GetRect().SetAnchoredPosition({kPosition.x, HeightClearOfTheFight(kFontSize, lift + kPosition.y) - lift});
+    Place();
     const engine::Color color = std::exchange(nextColor, engine::kWhite);
     label.SetColor(color);
 

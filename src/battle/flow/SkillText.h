@@ -18,8 +18,14 @@ public:
     /// are white again.
     engine::Color nextColor = engine::kWhite;
 
+    /// Moves the banner to where it covers nothing, as when it is shown, for a banner that comes up over this one; it
+    /// goes when no such place is left.
+    void StandClear();
+
 private:
     void OnActivate() override;
+    /// Returns the height it is given on the canvas.
+    float Place();
 
     engine::Tween fade_;
 };

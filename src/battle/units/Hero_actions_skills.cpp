@@ -29,15 +29,20 @@ namespace {
 constexpr float kUseSeconds = 0.5f;
 constexpr engine::Vec4 kNoOffset{0};
 
-/// A ring, a rising light and a star over the head, in the class colour, mark the member whose skill the banner names.
-void ShowSkillCall(const engine::SceneObject& caster, engine::Color color)
+/// A ring, a rising light and a star over the head mark the member whose skill the banner names; a sight closes on
+/// each enemy that his skill strikes.
+constexpr std::string_view kSkillCall = "skillCall";
+constexpr std::string_view kSkillMark = "skillMark";
+
+/// Shows a pooled effect at the feet of a figure, with every layer in the colour of a class.
+void ShowInClassColor(std::string_view tag, const engine::SceneObject& figure, int classType)
 {
-    engine::SceneObject& call = PlaceEffect("skillCall", {});
-    call.SetPosition(caster.Position());
-    for (engine::ParticleSystem* layer : call.FindAllInChildren<engine::ParticleSystem>()) {
-        layer->settings.color = color;
+    engine::SceneObject& effect = PlaceEffect(tag, {});
+    effect.SetPosition(figure.Position());
+    for (engine::ParticleSystem* layer : effect.FindAllInChildren<engine::ParticleSystem>()) {
+        layer->settings.color = PuzzleManager::Instance->classColors.at(classType);
     }
-    call.SetActive(true);
+    effect.SetActive(true);
 }
 
 } // namespace
@@ -101,14 +106,13 @@ void Hero_actions::ShowSkillBanner() const
     burst.SetPosition(stat_bar::LivingLook(*Battle().statBars.at(squadNumber)).Position());
     burst.SetActive(true);
 
-    const engine::Color classColor = PuzzleManager::Instance->classColors.at(classType);
-    ShowSkillCall(Object(), classColor);
+    ShowInClassColor(kSkillCall, Object(), classType);
 
     engine::Label& banner = *PuzzleManager::Instance->SkillText;
     banner.Object().SetActive(false);
     ShowText(banner, Constants::classNames.Text(classType) + " " + Constants::skillTitle.Text(classType),
              TextStyle::Outlined);
-    banner.Object().Get<SkillText>().nextColor = classColor;
+    banner.Object().Get<SkillText>().nextColor = PuzzleManager::Instance->classColors.at(classType);
     banner.Object().SetActive(true);
 }
 
@@ -142,6 +146,7 @@ void Hero_actions::BeserkerAnime()
     Zombie_actions& enemy = *reOrderedEnemies_.front();
     SetTarget(enemy);
     AimAt(enemy);
+    ShowInClassColor(kSkillMark, enemy.Object(), classType);
     aimSet = true;
     const int share = std::max(1, weaponScript->bulletBurst / reOrdererCount_);
     fireTime = static_cast<float>(weaponScript->flamethrower ? kFlamesEach : share);
@@ -163,6 +168,10 @@ void Hero_actions::SkillRecon()
 
 void Hero_actions::SkillSniper()
 {
+    // The enemy he has in his sight takes the shots, unless it falls before the first.
+    if (!NeedsNewTarget()) {
+        ShowInClassColor(kSkillMark, *currentEnemy, classType);
+    }
     weaponScript->criticalHit = skill;
     isDone = false;
     fireTime = static_cast<float>(weaponScript->criticalShot ? 1 : weaponScript->bulletBurst);

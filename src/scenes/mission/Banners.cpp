@@ -43,10 +43,22 @@ EndMissionText& AddBannerScript(SceneObject& banner)
 
 engine::Label& AddComboText(SceneObject& parent)
 {
-    engine::Label& label = AddLabel(parent, "ComboText", Center({860, 260}), {}, text::kBanner.OneLine());
+    // Swollen, the ribbon is as wide as the room between the margins.
+    constexpr Vec2 kRibbonSize{820, 200};
+    constexpr float kRibbonEnds = 120;
+    // The cloth lies in the upper part of its art, above the folded ends.
+    constexpr float kRibbonDrop = 14;
+
+    SceneObject& ribbon = AddImage(parent, "WaveRibbon", Center(kRibbonSize), "kit/ribbon").Object();
+    ribbon.SetActive(false);
+    engine::Label& label =
+        AddLabel(parent, "ComboText", Center({860, 260}), {}, text::kBanner.OneLine().Tinted(color::kGold));
     auto& sound = label.Object().Add<engine::AudioSource>();
     auto& banner = label.Object().Add<ComboText>();
     banner.sfxSource = sound;
+    banner.ribbon = ribbon;
+    banner.ribbonDrop = kRibbonDrop;
+    banner.ribbonTextWidth = kRibbonSize.x - 2 * kRibbonEnds;
     banner.comboEffect = {AudioClip("battle/combo_1"), AudioClip("battle/combo_2"), AudioClip("battle/combo_3"),
                           AudioClip("battle/combo_4"), AudioClip("battle/combo_5"), AudioClip("battle/combo_6"),
                           AudioClip("battle/combo_7"), AudioClip("battle/combo_8"), AudioClip("battle/wave")};
@@ -56,7 +68,8 @@ engine::Label& AddComboText(SceneObject& parent)
 
 engine::Label& AddSkillText(SceneObject& parent)
 {
-    engine::Label& label = AddLabel(parent, "SkillText", Center({kSafeWidth, 190}), {}, text::kBody.Outlined());
+    engine::Label& label =
+        AddLabel(parent, "SkillText", Center({kSafeWidth, 190}), {}, text::kBody.Outlined().OneLine());
     auto& sound = label.Object().Add<engine::AudioSource>(AudioClip("battle/skill_banner"));
     label.Object().Add<SkillText>().sfxSource = sound;
     label.Object().SetActive(false);

@@ -213,6 +213,12 @@ void BuildSkillCall(SceneObject& root)
     Last(root, 1.4f);
 }
 
+void BuildSkillMark(SceneObject& root)
+{
+    AddLook(root, "skillMark");
+    Last(root, 1);
+}
+
 void BuildLuckyShield(SceneObject& root)
 {
     AddSound(root, AudioClip("battle/lucky_shield"));
@@ -263,6 +269,7 @@ std::vector<PoolItem> BattlePoolItems()
             Pooled(hero_effect::kHeal, 5, BuildHealSparkles),
             Pooled(hero_effect::kLuckyShield, 1, BuildLuckyShield),
             Pooled("skillCall", 1, BuildSkillCall),
+            Pooled("skillMark", 3, BuildSkillMark),
             Pooled("trap", 2, BuildTrap),
             Pooled(SquadButtonIcon::kTrapTag, 4, BuildTrapButton)};
 }

@@ -30,7 +30,8 @@ Zombie_actions& Create(EnemyClassName kind, int lane, int row, float health)
 
 } // namespace
 
-Skirmish::Skirmish(int fps, const std::function<void()>& adjust) : player({.fps = fps})
+Skirmish::Skirmish(int fps, const std::function<void()>& adjust, glm::ivec2 window)
+    : player({.size = window, .fps = fps})
 {
     player.StartIn("MissionScene", 1, adjust);
     player.Until([] { return Battle().missionStarted; }, "the squad's run-in");

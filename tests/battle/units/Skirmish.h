@@ -21,7 +21,8 @@ public:
     static constexpr float kTough = 10000;
 
     /// `adjust` may change the roster.
-    explicit Skirmish(int fps = 30, const std::function<void()>& adjust = {});
+    explicit Skirmish(int fps = 30, const std::function<void()>& adjust = {},
+                      glm::ivec2 window = engine::Screen::kUsualSize);
 
     static Hero_actions& Member(int slot) { return *units::Battle().squadMemberScript.at(slot); }
     /// An enemy that stands in a cell, with much health and no dexterity.

@@ -97,8 +97,16 @@ TEST_P(SquadTest, TheBerserkSpraysEveryEnemyFromRightToLeft)
     const std::vector expected{&S::Place(zombie, 4, 3), &S::Place(zombie, 2, 3), &S::Place(zombie, 0, 3)};
     const int rounds = gunner.currentAmmo;
     gunner.UseSkill();
+    // A sight in the gunner's colour closes on each enemy as he turns to it.
+    const auto isMarked = [](const Zombie_actions& enemy) {
+        return std::ranges::any_of(Battle().ActionPoolHolder->Children(), [&enemy](const engine::SceneObject* effect) {
+            return effect->IsActive() && effect->Tag() == "skillMark" &&
+                   glm::distance(effect->Position(), enemy.Object().Position()) < 0.01f;
+        });
+    };
     for (const Zombie_actions* enemy : expected) {
         player.Until([&] { return gunner.doBeserk && gunner.currentEnemyScript == enemy; }, "the next target", 3);
+        EXPECT_TRUE(isMarked(*enemy));
     }
     skirmish.SquadTurn();
     EXPECT_EQ(rounds - gunner.currentAmmo, 3 * (gunner.weaponScript->bulletBurst / 3));
