@@ -4,6 +4,7 @@
 #include "battle/flow/Floater.h"
 #include "battle/units/Action_PoolManager.h"
 #include "battle/units/Hero_actions.h"
+#include "battle/units/Projectiles.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
@@ -18,7 +19,9 @@
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/catalogues/Reading.h"
 
+#include <array>
 #include <map>
+#include <set>
 
 namespace playtest {
 namespace {
@@ -48,6 +51,38 @@ int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 }
 
 constexpr int kMostFrames = 90;
+
+/// The members whose shots are still on their way to an enemy that stands.
+int ShootersAtTheLiving()
+{
+    std::set<const game::Hero_actions*> shooters;
+    for (const auto& copy : game::Action_PoolManager::SharedInstance->pooledObjects) {
+        const auto* shot = copy && copy->IsActive() ? copy->Find<game::Projectile>() : nullptr;
+        if (shot && shot->IsEnabled() && !shot->hitTarget && shot->heroScript && shot->targetEnemyScript &&
+            !shot->targetEnemyScript->isDead) {
+            shooters.insert(shot->heroScript.Get());
+        }
+    }
+    return static_cast<int>(shooters.size());
+}
+
+/// Two members' shots in the air at standing enemies and the flash of a gun; for automatic fire also the mark of a shot
+/// that has just struck. A flame thrower has neither flash nor mark: its tongues of flame are both.
+bool IsFiringAtTheLiving(game::WeaponType type)
+{
+    constexpr int kShooters = 2;
+    constexpr std::array kAutomatic{game::WeaponType::smg, game::WeaponType::assault, game::WeaponType::hmg};
+
+    const auto& pool = *game::Action_PoolManager::SharedInstance;
+    if (ShootersAtTheLiving() < kShooters) {
+        return false;
+    }
+    if (type == game::WeaponType::special) {
+        return true;
+    }
+    const bool struck = Showing(pool, "bulletHit") >= 1 || std::ranges::count(kAutomatic, type) == 0;
+    return Showing(pool, "muzzle_flash") >= 1 && struck;
+}
 
 /// The hit numbers that float over enemies.
 int NumbersOverEnemies()
@@ -108,7 +143,6 @@ void ArmSquad(game::WeaponType type)
 std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
 {
     constexpr int kCrowdedHitNumbers = 2;
-    constexpr int kTracersShowing = 2;
     constexpr float kIntoTheBite = 0.25f;
     constexpr float kIntoTheSkill = 0.6f;
 
@@ -140,7 +174,7 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
         player.StartIn("MissionScene", kCrowdedMission, [type] { ArmSquad(static_cast<game::WeaponType>(type)); });
         const std::string name = std::string("battle-fire-") + game::scenes::kWeaponTypeNames.at(type) + ".png";
         ShootWhen(
-            player, [] { return Showing(*game::Action_PoolManager::SharedInstance, "tracer_") >= kTracersShowing; },
+            player, [type] { return IsFiringAtTheLiving(static_cast<game::WeaponType>(type)); },
             files.emplace_back(folder / name));
     }
     return files;
