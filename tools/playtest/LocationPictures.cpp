@@ -5,6 +5,7 @@
 #include "battle/units/Action_PoolManager.h"
 #include "battle/units/Hero_actions.h"
 #include "battle/units/Projectiles.h"
+#include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
@@ -52,14 +53,21 @@ int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 
 constexpr int kMostFrames = 90;
 
-/// The members whose shots are still on their way to an enemy that stands.
+/// The members whose shots are on their way to an enemy that stands, and far enough from the gun that their streaks
+/// show the way.
 int ShootersAtTheLiving()
 {
+    constexpr float kUnderWay = 2;
+
     std::set<const game::Hero_actions*> shooters;
     for (const auto& copy : game::Action_PoolManager::SharedInstance->pooledObjects) {
         const auto* shot = copy && copy->IsActive() ? copy->Find<game::Projectile>() : nullptr;
-        if (shot && shot->IsEnabled() && !shot->hitTarget && shot->heroScript && shot->targetEnemyScript &&
-            !shot->targetEnemyScript->isDead) {
+        if (!shot || !shot->IsEnabled() || shot->hitTarget || !shot->heroScript || !shot->targetEnemyScript ||
+            shot->targetEnemyScript->isDead) {
+            continue;
+        }
+        const auto& gun = shot->heroScript->weaponScript;
+        if (gun && glm::distance(copy->Position(), gun->tracerSpawnPoint->Position()) >= kUnderWay) {
             shooters.insert(shot->heroScript.Get());
         }
     }
@@ -67,21 +75,15 @@ int ShootersAtTheLiving()
 }
 
 /// Two members' shots in the air at standing enemies and the flash of a gun; for automatic fire also the mark of a shot
-/// that has just struck. A flame thrower has neither flash nor mark: its tongues of flame are both.
+/// that has just struck. A flame leaves no mark: it burns on the enemy.
 bool IsFiringAtTheLiving(game::WeaponType type)
 {
     constexpr int kShooters = 2;
-    constexpr std::array kAutomatic{game::WeaponType::smg, game::WeaponType::assault, game::WeaponType::hmg};
+    constexpr std::array kMarked{game::WeaponType::smg, game::WeaponType::assault, game::WeaponType::hmg};
 
     const auto& pool = *game::Action_PoolManager::SharedInstance;
-    if (ShootersAtTheLiving() < kShooters) {
-        return false;
-    }
-    if (type == game::WeaponType::special) {
-        return true;
-    }
-    const bool struck = Showing(pool, "bulletHit") >= 1 || std::ranges::count(kAutomatic, type) == 0;
-    return Showing(pool, "muzzle_flash") >= 1 && struck;
+    const bool struck = Showing(pool, "bulletHit") >= 1 || std::ranges::count(kMarked, type) == 0;
+    return ShootersAtTheLiving() >= kShooters && Showing(pool, "muzzle_flash") >= 1 && struck;
 }
 
 /// The hit numbers that float over enemies.

@@ -105,7 +105,10 @@ void BuildBullet(SceneObject& root)
 
 void BuildFlame(SceneObject& root)
 {
-    BuildShot<Despawn_flame>(root, "flame", Color::FromHex(0xff8a20), 0.45f, 0.15f).despawnTime = 0.3f;
+    constexpr float kTongueGlow = 0.3f;
+
+    BuildShot<Despawn_flame>(root, "flame", Color::FromHex(0xffa030), 0.6f, 0.25f).despawnTime = 0.3f;
+    root.Get<engine::Trail>().glow = kTongueGlow;
 }
 
 void BuildDart(SceneObject& root)
