@@ -5,6 +5,8 @@
 #include "battle/units/Action_PoolManager.h"
 #include "battle/units/Battlefield.h"
 #include "battle/units/Hero_actions.h"
+#include "battle/units/Projectiles.h"
+#include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
@@ -22,6 +24,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace playtest {
@@ -55,6 +58,39 @@ int Showing(const game::ObjectPool& pool, std::string_view tagPrefix)
 
 constexpr int kMostFrames = 90;
 constexpr float kGlance = 0.1f;
+
+/// The members whose shots are on their way to an enemy that stands, and far enough from the gun that their streaks
+/// show the way.
+int ShootersAtTheLiving()
+{
+    constexpr float kUnderWay = 2;
+
+    std::set<const game::Hero_actions*> shooters;
+    for (const auto& copy : game::Action_PoolManager::SharedInstance->pooledObjects) {
+        const auto* shot = copy && copy->IsActive() ? copy->Find<game::Projectile>() : nullptr;
+        if (!shot || !shot->IsEnabled() || shot->hitTarget || !shot->heroScript || !shot->targetEnemyScript ||
+            shot->targetEnemyScript->isDead) {
+            continue;
+        }
+        const auto& gun = shot->heroScript->weaponScript;
+        if (gun && glm::distance(copy->Position(), gun->tracerSpawnPoint->Position()) >= kUnderWay) {
+            shooters.insert(shot->heroScript.Get());
+        }
+    }
+    return static_cast<int>(shooters.size());
+}
+
+/// Two members' shots in the air at standing enemies and the flash of a gun; for automatic fire also the mark of a shot
+/// that has just struck. A flame leaves no mark: it burns on the enemy.
+bool IsFiringAtTheLiving(game::WeaponType type)
+{
+    constexpr int kShooters = 2;
+    constexpr std::array kMarked{game::WeaponType::smg, game::WeaponType::assault, game::WeaponType::hmg};
+
+    const auto& pool = *game::Action_PoolManager::SharedInstance;
+    const bool struck = Showing(pool, "bulletHit") >= 1 || std::ranges::count(kMarked, type) == 0;
+    return ShootersAtTheLiving() >= kShooters && Showing(pool, "muzzle_flash") >= 1 && struck;
+}
 
 /// The hit numbers that float over enemies.
 int NumbersOverEnemies()
@@ -156,7 +192,6 @@ void ShootSkill(Player& player, game::ClassType heroClass, const std::filesystem
 std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
 {
     constexpr int kCrowdedHitNumbers = 2;
-    constexpr int kTracersShowing = 2;
     constexpr float kIntoTheBite = 0.25f;
     using enum game::ClassType;
     // When each skill is at work: the berserk's bursts, the disguise put on, the sniper's shot, the healing.
@@ -196,7 +231,7 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
         player.StartIn("MissionScene", kCrowdedMission, [type] { ArmSquad(static_cast<game::WeaponType>(type)); });
         const std::string name = std::string("battle-fire-") + game::scenes::kWeaponTypeNames.at(type) + ".png";
         ShootWhen(
-            player, [] { return Showing(*game::Action_PoolManager::SharedInstance, "tracer_") >= kTracersShowing; },
+            player, [type] { return IsFiringAtTheLiving(static_cast<game::WeaponType>(type)); },
             files.emplace_back(folder / name));
     }
     return files;

@@ -66,7 +66,8 @@ Rect BarBox(SceneObject& bar)
 Rect NumberBox(SceneObject& text, const engine::Label& label)
 {
     const float size = label.FontSize();
-    const Vec2 extent{kDigitWidth * size * static_cast<float>(label.Text().size()), kDigitHeight * size};
+    const float scale = text.LocalScale().x;
+    const Vec2 extent = Vec2{kDigitWidth * size * static_cast<float>(label.Text().size()), kDigitHeight * size} * scale;
     return Rect::Around(UiRect::Of(text).AnchoredPosition(), extent);
 }
 
@@ -90,9 +91,9 @@ std::vector<Overlay> Gather(const PuzzleManager& board)
         const auto* enemy = text->IsActive() && floater && floater->objectToFollow
                                 ? floater->objectToFollow->Find<Zombie_actions>()
                                 : nullptr;
-        if (enemy && label && !label->Text().empty()) {
-            overlays.push_back(
-                {text, enemy->head.Get(), DepthOf(*floater->objectToFollow), true, NumberBox(*text, *label)});
+        // Measured from the head, as its bar is, so that the number is placed after its own bar.
+        if (enemy && label && !label->Text().empty() && enemy->head) {
+            overlays.push_back({text, enemy->head.Get(), DepthOf(*enemy->head), true, NumberBox(*text, *label)});
         }
     }
     return overlays;

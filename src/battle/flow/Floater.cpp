@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -17,9 +19,14 @@ constexpr float kLift = 0.05f;
 /// An enemy's number starts just over the bar above its head.
 constexpr float kLiftOverHead = 0.04f;
 constexpr float kJitter = 0.015f;
-constexpr float kFadePerSecond = 0.5f;
-constexpr float kRisePerFrame = 1.5f;
 constexpr float kShownSeconds = 1;
+/// A number is thrown up off what was hit: it rises this far in canvas units over its second, quickly at first.
+constexpr float kRise = 150;
+/// It lands with a punch, this much larger, and settles within kPopSeconds.
+constexpr float kPop = 1.6f;
+constexpr float kPopSeconds = 0.15f;
+/// It stays solid for most of its second, then fades out.
+constexpr float kSolidSeconds = 0.75f;
 
 } // namespace
 
@@ -33,7 +40,9 @@ void Floater::OnActivate()
 void Floater::Restart()
 {
     jitter_ = {engine::RandomFloat(-kJitter, kJitter), engine::RandomFloat(-kJitter, kJitter)};
+    age_ = 0;
     risen_ = 0;
+    Object().SetLocalScale(kPop);
     RepositionHealthBar();
 }
 
@@ -65,9 +74,12 @@ void Floater::OnFrame()
     if (!PuzzleManager::Instance || PuzzleManager::Instance->state == GameState::OptionsMenu) {
         return;
     }
-    auto& label = Object().Get<engine::Label>();
-    label.SetAlpha(label.Alpha() - kFadePerSecond * engine::FrameTime());
-    risen_ += kRisePerFrame;
+    age_ += engine::FrameTime();
+    const float life = std::min(age_ / kShownSeconds, 1.0f);
+    const float fading = std::max(age_ - kSolidSeconds, 0.0f) / (kShownSeconds - kSolidSeconds);
+    Object().Get<engine::Label>().SetAlpha(1 - std::min(fading, 1.0f));
+    Object().SetLocalScale(1 + (kPop - 1) * std::max(1 - age_ / kPopSeconds, 0.0f));
+    risen_ = kRise * (1 - (1 - life) * (1 - life));
     RepositionHealthBar();
 }
 

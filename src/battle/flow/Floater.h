@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A pooled hit number over an enemy or a hero's stat bar. It rises and fades, and hides a second after the last hit.
+/// A pooled hit number over an enemy or a hero's stat bar. Each hit throws it up with a punch; it rises, slowing, and
+/// fades out, and hides a second after the last hit.
 /// It goes where what it follows goes. Its label is on its own object.
 class Floater : public engine::Behaviour {
 public:
@@ -29,6 +30,8 @@ private:
     engine::TaskHandle hide_;
     /// In fractions of the screen.
     engine::Vec2 jitter_{};
+    /// Since the latest hit.
+    float age_ = 0;
     /// In canvas units.
     float risen_ = 0;
 };

@@ -134,6 +134,7 @@ void ShootScript::FireProjectile()
 {
     if (flamethrower) {
         SpendRound(CanBeCritical() && (GumRoll() || ChanceRoll()));
+        ShowMuzzleFlash(Object().Rotation());
         Launch(Load("tracer_flamethrower", 1), 0, kAlongBarrel, kAlongBarrel);
     } else if (antiviral) {
         SpendRound(false);

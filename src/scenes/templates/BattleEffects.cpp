@@ -74,15 +74,41 @@ Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float
     return root.AddDisabled<Shot>();
 }
 
+// A stranger must see a shot go from one gun to one enemy in a still picture: a long glowing streak runs back from the
+// bullet most of the way to the muzzle, and a short white-hot head leads it.
 void BuildBullet(SceneObject& root)
 {
-    BuildShot<Despawn_bullet>(root, "bullet", engine::kWhite, 0.42f, 0.16f);
-    root.Get<engine::Trail>().sprite = engine::Sprite("effects/tracer");
+    constexpr float kStreakWidth = 0.5f;
+    constexpr float kStreakSeconds = 0.3f;
+    constexpr float kStreakGlow = 0.35f;
+    // Still plain where it leaves the muzzle.
+    constexpr float kStreakTailAlpha = 0.45f;
+    constexpr float kHeadWidth = 0.7f;
+    constexpr float kHeadSeconds = 0.06f;
+    constexpr float kHeadGlow = 0.7f;
+    const engine::Sprite tracer("effects/tracer");
+
+    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe07a), kStreakWidth, kStreakSeconds);
+    auto& streak = root.Get<engine::Trail>();
+    streak.endColor = streak.startColor.WithAlpha(kStreakTailAlpha);
+    streak.sprite = tracer;
+    streak.glow = kStreakGlow;
+
+    auto& head = root.AddChild("Head").Add<engine::Trail>();
+    head.startWidth = kHeadWidth;
+    head.endWidth = kHeadWidth / 2;
+    head.endColor = engine::kWhite.WithAlpha(0.7f);
+    head.seconds = kHeadSeconds;
+    head.sprite = tracer;
+    head.glow = kHeadGlow;
 }
 
 void BuildFlame(SceneObject& root)
 {
-    BuildShot<Despawn_flame>(root, "flame", Color::FromHex(0xff8a20), 0.45f, 0.15f).despawnTime = 0.3f;
+    constexpr float kTongueGlow = 0.3f;
+
+    BuildShot<Despawn_flame>(root, "flame", Color::FromHex(0xffa030), 0.6f, 0.25f).despawnTime = 0.3f;
+    root.Get<engine::Trail>().glow = kTongueGlow;
 }
 
 void BuildDart(SceneObject& root)
