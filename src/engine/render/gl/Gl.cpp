@@ -76,9 +76,9 @@ void Upload(const Bitmap& pixels, glm::ivec2 corner)
                     pixels.pixels.data());
 }
 
-void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner)
+void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner, int level)
 {
-    // Two by two, so that the pattern averages out in the first smaller level.
+    // Two by two, so that the pattern averages out as soon as the texture is seen a little smaller.
     constexpr std::array<std::array<int, 2>, 2> kThresholds{{{32, 160}, {224, 96}}};
     std::vector<std::uint16_t> packed(pixels.pixels.size());
     for (int y = 0; y < pixels.size.y; ++y) {
@@ -87,8 +87,8 @@ void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner)
         }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                    packed.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGB,
+                    GL_UNSIGNED_SHORT_5_6_5, packed.data());
 }
 
 Bitmap ReadPixels(const PixelBox& box)
