@@ -21,14 +21,15 @@ Bitmap Halved(const Bitmap& source, glm::ivec2 size)
     constexpr int kRounding = 2;
     Bitmap half(size);
     for (int y = 0; y < size.y; ++y) {
-        const int top = 2 * y;
-        const int bottom = std::min(top + 1, source.size.y - 1);
+        const Bitmap::Pixel* top = &source.At(0, 2 * y);
+        const Bitmap::Pixel* bottom = &source.At(0, std::min(2 * y + 1, source.size.y - 1));
+        Bitmap::Pixel* to = &half.At(0, y);
         for (int x = 0; x < size.x; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, source.size.x - 1);
-            const glm::ivec4 sum = glm::ivec4(source.At(left, top)) + glm::ivec4(source.At(right, top)) +
-                                   glm::ivec4(source.At(left, bottom)) + glm::ivec4(source.At(right, bottom));
-            half.At(x, y) = (sum + kRounding) / 4;
+            const glm::ivec4 sum =
+                glm::ivec4(top[left]) + glm::ivec4(top[right]) + glm::ivec4(bottom[left]) + glm::ivec4(bottom[right]);
+            to[x] = (sum + kRounding) / 4;
         }
     }
     return half;
