@@ -46,6 +46,26 @@ double MiB(std::string_view figure)
     throw Failure("cannot read the memory in use");
 }
 
+/// The most of the program's own memory seen: what the kernel counts without the files it maps, such as code.
+/// The kernel keeps no highest mark of it, so it is looked at once a second and after each load.
+class PrivateMemory {
+public:
+    void Look() { most_ = std::max(most_, MiB("RssAnon:")); }
+    void LookEvery(int frames)
+    {
+        if (++frame_ % frames == 0) {
+            Look();
+        }
+    }
+    double Most() const { return most_; }
+
+private:
+    double most_ = 0;
+    int frame_ = 0;
+};
+
+constexpr int kFramesBetweenLooks = 30;
+
 void Show(Display& display)
 {
     display.renderer.Draw();
@@ -79,7 +99,7 @@ void WatchSplash(Player& player)
 }
 
 /// The longest frame from the one that loads the scene to the end of its first second.
-double LoadMs(Player& player, std::string_view scene, int mission)
+double LoadMs(Player& player, std::string_view scene, int mission, PrivateMemory& memory)
 {
     Timings timings;
     player.aroundFrame = [&](const Frame& frame) {
@@ -87,14 +107,16 @@ double LoadMs(Player& player, std::string_view scene, int mission)
             frame();
             Show(player.GetDisplay());
         }));
+        memory.LookEvery(kFramesBetweenLooks);
     };
     player.StartIn(scene, mission);
     player.Wait(1);
     player.aroundFrame = {};
+    memory.Look();
     return Percentile(timings, 100);
 }
 
-void TimeBattle(Player& player, Report& report)
+void TimeBattle(Player& player, Report& report, PrivateMemory& memory)
 {
     Display& display = player.GetDisplay();
     Timings steps;
@@ -105,6 +127,7 @@ void TimeBattle(Player& player, Report& report)
         frames.push_back(steps.back() + MillisecondsOf([&display] { Show(display); }));
         most.triangles = std::max(most.triangles, display.renderer.Stats().triangles);
         most.drawCalls = std::max(most.drawCalls, display.renderer.Stats().drawCalls);
+        memory.LookEvery(kFramesBetweenLooks);
     };
     BoardPlayer(player).PlayToEnd();
     player.aroundFrame = {};
@@ -117,15 +140,16 @@ void TimeBattle(Player& player, Report& report)
 }
 
 /// Goes round the same few missions, so that after the first round there is nothing left to cache.
-double GrowthMiB(Player& player, int missions)
+double GrowthMiB(Player& player, int missions, PrivateMemory& memory)
 {
     constexpr std::array kRound{3, 40, 100, 170, 230};
     constexpr int kFramesPerPicture = 150;
-    player.aroundFrame = [&player, frames = 0](const Frame& frame) mutable {
+    player.aroundFrame = [&player, &memory, frames = 0](const Frame& frame) mutable {
         frame();
         if (++frames % kFramesPerPicture == 0) {
             Show(player.GetDisplay());
         }
+        memory.LookEvery(kFramesBetweenLooks);
     };
     const auto fight = [&](std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -150,19 +174,21 @@ void Bench(const RunOptions& options, const BenchOptions& bench, Report& report)
     report["emptyFrameMs"] = EmptyFrameMs(player->GetDisplay());
     WatchSplash(*player);
 
-    report["firstBaseMs"] = LoadMs(*player, "BaseScene", bench.mission);
+    PrivateMemory memory;
+    report["firstBaseMs"] = LoadMs(*player, "BaseScene", bench.mission, memory);
     Timings changes;
     for (const char* scene : {"MapScene", "RosterScene", "ProfileScene", "DailyBonusScene", "BaseScene"}) {
-        changes.push_back(LoadMs(*player, scene, bench.mission));
+        changes.push_back(LoadMs(*player, scene, bench.mission, memory));
         engine::LogInfo("{} loads in {} ms", scene, changes.back());
     }
     report["sceneChangeMs"] = Percentile(changes, 100);
-    report["missionLoadMs"] = LoadMs(*player, "MissionScene", bench.mission);
-    TimeBattle(*player, report);
+    report["missionLoadMs"] = LoadMs(*player, "MissionScene", bench.mission, memory);
+    TimeBattle(*player, report, memory);
     if (bench.missionsForMemory > 0) {
-        report["growthMiB"] = GrowthMiB(*player, bench.missionsForMemory);
+        report["growthMiB"] = GrowthMiB(*player, bench.missionsForMemory, memory);
     }
     report["peakMiB"] = MiB("VmHWM:");
+    report["peakPrivateMiB"] = memory.Most();
 }
 
 } // namespace playtest

@@ -4,29 +4,38 @@
 #include <cstring>
 
 namespace engine {
+namespace {
+
+/// Cairo keeps each pixel as one number in the machine's order, with alpha in its highest byte.
+cairo_surface_t* SurfaceOver(Bitmap& bitmap)
+{
+    static_assert(sizeof(Bitmap::Pixel) == sizeof(std::uint32_t));
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                               CAIRO_FORMAT_ARGB32, bitmap.size.x, bitmap.size.y,
+                                               static_cast<int>(bitmap.size.x * sizeof(Bitmap::Pixel)));
+}
+
+} // namespace
 
 Easel::Easel(glm::ivec2 pixels)
-    : size_(pixels),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y), cairo_surface_destroy),
+    : bitmap_(pixels),
+      surface_(SurfaceOver(bitmap_), cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy)
 {
 }
 
-Bitmap Easel::ToBitmap() const
+Bitmap Easel::TakeBitmap()
 {
+    context_.reset();
     cairo_surface_flush(surface_.get());
-    const unsigned char* row = cairo_image_surface_get_data(surface_.get());
-    const int bytesPerRow = cairo_image_surface_get_stride(surface_.get());
-    Bitmap bitmap(size_);
-    Bitmap::Pixel* pixel = bitmap.pixels.data();
-    for (int y = 0; y < size_.y; ++y, row += bytesPerRow) {
-        for (int x = 0; x < size_.x; ++x) {
-            std::uint32_t argb = 0;
-            std::memcpy(&argb, row + x * sizeof argb, sizeof argb);
-            *pixel++ = Bitmap::Pixel(argb >> 16, argb >> 8, argb, argb >> 24);
-        }
+    surface_.reset();
+    const auto* words = reinterpret_cast<const unsigned char*>(bitmap_.pixels.data());
+    for (std::size_t i = 0; i < bitmap_.pixels.size(); ++i) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, words + i * sizeof argb, sizeof argb);
+        bitmap_.pixels[i] = Bitmap::Pixel(argb >> 16, argb >> 8, argb, argb >> 24);
     }
-    return bitmap;
+    return std::move(bitmap_);
 }
 
 } // namespace engine

@@ -110,7 +110,7 @@ private:
 
     Bitmap RasterizeRows(glm::ivec2 pixels, int top, int rows) const
     {
-        const Easel easel({pixels.x, rows});
+        Easel easel({pixels.x, rows});
         if (RsvgHandle* handle = Parsed()) {
             const Vec2 size = Size();
             cairo_translate(easel.Context(), 0, -top);
@@ -118,7 +118,7 @@ private:
             const RsvgRectangle viewport{0, 0, size.x, size.y};
             rsvg_handle_render_document(handle, easel.Context(), &viewport, nullptr);
         }
-        return easel.ToBitmap();
+        return easel.TakeBitmap();
     }
 
     RsvgHandle* Parsed() const

@@ -83,7 +83,7 @@ public:
         }
     }
 
-    Bitmap ToBitmap() const { return easel_.ToBitmap(); }
+    Bitmap TakeBitmap() { return easel_.TakeBitmap(); }
 
 private:
     TextGradient OwnGradient() const
@@ -145,14 +145,14 @@ TextPicture TextLayout::Rasterize(float pixelsPerUnit) const
     const glm::ivec2 pixels = glm::ivec2(glm::ceil((ink.max - corner) * density)) + 1;
 
     TextPicture picture;
-    const Layer tintable(*paragraph_, pixels, corner, density);
+    Layer tintable(*paragraph_, pixels, corner, density);
     tintable.DrawOutline();
     tintable.DrawLetters(false);
-    picture.tintable = tintable.ToBitmap();
+    picture.tintable = tintable.TakeBitmap();
     if (std::ranges::any_of(paragraph_->runs, [](const TextRun& run) { return run.color.has_value(); })) {
-        const Layer colored(*paragraph_, pixels, corner, density);
+        Layer colored(*paragraph_, pixels, corner, density);
         colored.DrawLetters(true);
-        picture.colored = colored.ToBitmap();
+        picture.colored = colored.TakeBitmap();
     }
 
     const Vec2 topLeft = TopLeft() + Vec2(corner.x, -corner.y) * Scale();

@@ -41,12 +41,29 @@ void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format,
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-/// `threshold`, out of 255, is added to each channel's share of a step before it is rounded down.
-std::uint16_t Rgb565(Bitmap::Pixel pixel, int threshold)
-{
-    const auto reduced = [threshold](int channel, int bits) { return (channel * ((1 << bits) - 1) + threshold) / 255; };
-    return static_cast<std::uint16_t>(reduced(pixel.r, 5) << 11 | reduced(pixel.g, 6) << 5 | reduced(pixel.b, 5));
-}
+/// Each channel's value reduced to five and to six bits, for each threshold of the two by two pattern: the threshold,
+/// out of 255, is added to the channel's share of a step before it is rounded down.
+struct Reductions {
+    // Two by two, so that the pattern averages out as soon as the texture is seen a little smaller.
+    static constexpr std::array<int, 4> kThresholds{32, 160, 224, 96};
+    static constexpr int kValues = 256;
+    using Table = std::array<std::array<std::uint8_t, kValues>, kThresholds.size()>;
+
+    static Table Reduced(int bits)
+    {
+        Table table{};
+        for (std::size_t pattern = 0; pattern < kThresholds.size(); ++pattern) {
+            for (int value = 0; value < kValues; ++value) {
+                table[pattern][value] =
+                    static_cast<std::uint8_t>((value * ((1 << bits) - 1) + kThresholds[pattern]) / 255);
+            }
+        }
+        return table;
+    }
+
+    Table five = Reduced(5);
+    Table six = Reduced(6);
+};
 
 } // namespace
 
@@ -76,19 +93,25 @@ void Upload(const Bitmap& pixels, glm::ivec2 corner)
                     pixels.pixels.data());
 }
 
-void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner)
+void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner, int level)
 {
-    // Two by two, so that the pattern averages out in the first smaller level.
-    constexpr std::array<std::array<int, 2>, 2> kThresholds{{{32, 160}, {224, 96}}};
+    static const Reductions reductions;
     std::vector<std::uint16_t> packed(pixels.pixels.size());
     for (int y = 0; y < pixels.size.y; ++y) {
+        const Bitmap::Pixel* from = &pixels.At(0, y);
+        std::uint16_t* to = &packed[static_cast<std::size_t>(y) * pixels.size.x];
+        const std::size_t rowPattern = 2 * ((corner.y + y) % 2);
         for (int x = 0; x < pixels.size.x; ++x) {
-            packed[y * pixels.size.x + x] = Rgb565(pixels.At(x, y), kThresholds[y % 2][x % 2]);
+            const std::size_t pattern = rowPattern + (corner.x + x) % 2;
+            const Bitmap::Pixel pixel = from[x];
+            to[x] =
+                static_cast<std::uint16_t>(reductions.five[pattern][pixel.r] << 11 |
+                                           reductions.six[pattern][pixel.g] << 5 | reductions.five[pattern][pixel.b]);
         }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                    packed.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.size.x, pixels.size.y, GL_RGB,
+                    GL_UNSIGNED_SHORT_5_6_5, packed.data());
 }
 
 Bitmap ReadPixels(const PixelBox& box)

@@ -53,7 +53,7 @@ struct PixelBox {
 Texture MakeTexture(glm::ivec2 size, GLenum format = GL_RGBA8, int levels = 1);
 void Upload(const Bitmap& pixels, glm::ivec2 corner = {});
 /// Drops the alpha, and dithers so that soft shades do not break into bands.
-void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner);
+void UploadAsRgb565(const Bitmap& pixels, glm::ivec2 corner, int level = 0);
 /// From the framebuffer that is bound for reading.
 Bitmap ReadPixels(const PixelBox& box);
 void SetAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset);

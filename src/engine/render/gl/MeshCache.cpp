@@ -1,12 +1,12 @@
 #include "engine/render/gl/MeshCache.h"
 
 #include "engine/platform/Containers.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Stage.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <set>
 #include <unordered_map>
 
@@ -162,18 +162,20 @@ glm::ivec2 TextureSize(const SpriteSource& source)
 /// A mesh's texture is opaque and may be as large as a whole ground, so it is kept in 16 bits a pixel.
 Texture MakeRepeatingTexture(glm::ivec2 size)
 {
-    const auto levels = std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
-    Texture texture = MakeTexture(size, GL_RGB565, static_cast<int>(levels));
+    Texture texture = MakeTexture(size, GL_RGB565, MipChain::LevelsOf(size));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return texture;
 }
 
+/// The smaller levels are made from the full colours as the bands come, which a device would make from the 16 bits
+/// afterwards, and slowly.
 void Paint(const Texture& texture, const SpriteSource& source)
 {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    source.RasterizeInBands(TextureSize(source), [](const Bitmap& band, int top) { UploadAsRgb565(band, {0, top}); });
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipChain levels(TextureSize(source),
+                    [](int level, const Bitmap& band, int top) { UploadAsRgb565(band, {0, top}, level); });
+    source.RasterizeInBands(TextureSize(source), [&levels](const Bitmap& band, int) { levels.Take(band); });
 }
 
 } // namespace

@@ -25,17 +25,29 @@ struct Leeway {
 constexpr Leeway kUsualLeeway{0.97f, 1.3f};
 constexpr Leeway kSlowLeeway{0.8f, 2};
 
-/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
-Bitmap WithMargin(const Bitmap& picture)
+/// Puts PICTURE one pixel in from CORNER and repeats its outermost pixels once more round it, so that filtering never
+/// reaches a neighbour. The picture is not copied whole for this: it may be as large as the window.
+void UploadWithMargin(const Bitmap& picture, glm::ivec2 corner)
 {
-    Bitmap padded(picture.size + 2);
-    for (int y = 0; y < padded.size.y; ++y) {
-        const Bitmap::Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.size.y - 1));
-        std::copy_n(row, picture.size.x, &padded.At(1, y));
-        padded.At(0, y) = row[0];
-        padded.At(padded.size.x - 1, y) = row[picture.size.x - 1];
-    }
-    return padded;
+    const auto row = [&picture](int y) {
+        Bitmap margin({picture.size.x + 2, 1});
+        std::copy_n(&picture.At(0, y), picture.size.x, &margin.At(1, 0));
+        margin.At(0, 0) = picture.At(0, y);
+        margin.At(picture.size.x + 1, 0) = picture.At(picture.size.x - 1, y);
+        return margin;
+    };
+    const auto column = [&picture](int x) {
+        Bitmap margin({1, picture.size.y});
+        for (int y = 0; y < picture.size.y; ++y) {
+            margin.At(0, y) = picture.At(x, y);
+        }
+        return margin;
+    };
+    Upload(picture, corner + 1);
+    Upload(row(0), corner);
+    Upload(row(picture.size.y - 1), corner + glm::ivec2(0, picture.size.y + 1));
+    Upload(column(0), corner + glm::ivec2(0, 1));
+    Upload(column(picture.size.x - 1), corner + glm::ivec2(picture.size.x + 1, 1));
 }
 
 /// Grows a wholly opaque box from the middle: first along its row, then up and down.
@@ -140,20 +152,20 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
 {
     const glm::ivec2 wanted = glm::max(glm::round(sprite.Size() * detail), 1.0f);
     const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : sprite.Rasterize(wanted);
-    const Bitmap padded = WithMargin(picture);
+    const glm::ivec2 padded = picture.size + 2;
 
     Copy copy{detail, {.solid = SolidPart(picture)}};
     glm::ivec2 corner{0};
     Vec2 textureSize{kPageSize};
-    if (padded.size.x * padded.size.y > kLargestSharedArea || std::max(padded.size.x, padded.size.y) > kPageSize.y) {
-        copy.own = MakeTexture(padded.size);
+    if (padded.x * padded.y > kLargestSharedArea || std::max(padded.x, padded.y) > kPageSize.y) {
+        copy.own = MakeTexture(padded);
         copy.place.texture = copy.own->Id();
-        textureSize = padded.size;
+        textureSize = padded;
     } else {
-        std::tie(copy.place.texture, corner) = AllotShared(padded.size);
+        std::tie(copy.place.texture, corner) = AllotShared(padded);
     }
     glBindTexture(GL_TEXTURE_2D, copy.place.texture);
-    Upload(padded, corner);
+    UploadWithMargin(picture, corner);
 
     const Vec2 topLeft = corner + 1;
     copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize,
