@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Math.h"
+
 #include <span>
 
 namespace engine {
@@ -20,10 +22,32 @@ struct Band {
 /// none of `taken`, or, when no such height is left, the one at which it covers the least of them.
 float ClearHeight(std::span<const Band> taken, float tall, Band room, float wanted);
 
+/// What takes the canvas from `left` to `right` across, over the height of `band`.
+struct Patch {
+    float left = 0;
+    float right = 0;
+    Band band;
+};
+
+/// A shot's path over the canvas, from the muzzle to the target.
+struct Lane {
+    engine::Vec2 from{};
+    engine::Vec2 to{};
+};
+
+/// The centre of a banner of that size within `across` by `room`: in the column nearest to `wanted` and at the height
+/// nearest to it at which it covers none of `taken` and crosses no lane, or, when no such spot is left, at the one at
+/// which it covers the least of them, a unit of a lane's height counting as a unit of an enemy's.
+engine::Vec2 ClearSpot(std::span<const Patch> taken, std::span<const Lane> lanes, engine::Vec2 size, Band across,
+                       Band room, engine::Vec2 wanted);
+
 /// The same for a banner over the battle: it keeps clear of every enemy, from its feet to the top of its bar and its
 /// number, and of the other banners that are up, and stays between the squad's heads and the corner buttons. `wanted`
 /// is where it goes on an empty field.
 float HeightClearOfTheFight(float tall, float wanted, const engine::SceneObject& banner);
+/// Where a banner of that size is centred over the battle: as HeightClearOfTheFight, and clear as well of the lanes
+/// down which the squad shoots at its targets. It may stand aside, in any column of the road, to find free room.
+engine::Vec2 SpotClearOfTheFight(engine::Vec2 size, engine::Vec2 wanted, const engine::SceneObject& banner);
 /// Whether a banner `tall` units high at that height would cover another banner that is up.
 bool CoversAnotherBanner(float tall, float centre, const engine::SceneObject& banner);
 

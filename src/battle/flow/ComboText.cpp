@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 namespace {
@@ -71,7 +72,11 @@ void ComboText::OnActivate()
         return;
     }
     if (InScene(SceneName::MissionScene)) {
-        clearOfTheFight(kBattleComboPosition, kComboScale);
+        // A combo stands aside, out of the squad's line of fire, where there is room for it.
+        const float wide = label.CaretPosition(std::string::npos).x - label.CaretPosition(0).x;
+        const engine::Vec2 size = engine::Vec2(wide, kFontSize) * kComboScale;
+        const engine::Vec2 lifted{0, lift};
+        rect.SetAnchoredPosition(SpotClearOfTheFight(size, kBattleComboPosition + lifted, Object()) - lifted);
     } else if (InScene(SceneName::DailyBonusScene)) {
         rect.SetAnchoredPosition(kDailyBonusComboPosition);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 namespace {
@@ -20,8 +21,9 @@ using engine::Vec2;
 
 /// Between two overlays that had to be moved apart, in canvas units.
 constexpr float kGap = 6;
-/// How wide a digit of a hit number is, for its size.
-constexpr float kDigitWidth = 0.6f;
+/// What a hit number keeps clear around its digits across, outline included, for its size: two numbers side by side
+/// that come nearer than this read as one.
+constexpr float kNumberMargin = 0.5f;
 /// How tall the digits stand, for their size.
 constexpr float kDigitHeight = 0.8f;
 
@@ -63,11 +65,13 @@ Rect BarBox(SceneObject& bar)
     return Moved(box, UiRect::Of(bar).AnchoredPosition());
 }
 
-Rect NumberBox(SceneObject& text, const engine::Label& label)
+/// As wide as its digits are set, with their margin.
+Rect NumberBox(SceneObject& text, engine::Label& label)
 {
     const float size = label.FontSize();
     const float scale = text.LocalScale().x;
-    const Vec2 extent = Vec2{kDigitWidth * size * static_cast<float>(label.Text().size()), kDigitHeight * size} * scale;
+    const float wide = label.CaretPosition(std::string::npos).x - label.CaretPosition(0).x + kNumberMargin * size;
+    const Vec2 extent = Vec2{wide, kDigitHeight * size} * scale;
     return Rect::Around(UiRect::Of(text).AnchoredPosition(), extent);
 }
 
@@ -87,7 +91,7 @@ std::vector<Overlay> Gather(const PuzzleManager& board)
     }
     for (SceneObject* text : board.hitText_UICanvas->Children()) {
         const auto* floater = text->Find<Floater>();
-        const auto* label = text->Find<engine::Label>();
+        auto* label = text->Find<engine::Label>();
         const auto* enemy = text->IsActive() && floater && floater->objectToFollow
                                 ? floater->objectToFollow->Find<Zombie_actions>()
                                 : nullptr;

@@ -20,8 +20,9 @@ constexpr float kLift = 0.05f;
 constexpr float kLiftOverHead = 0.04f;
 constexpr float kJitter = 0.015f;
 constexpr float kShownSeconds = 1;
-/// A number is thrown up off what was hit: it rises this far in canvas units over its second, quickly at first.
-constexpr float kRise = 150;
+/// A number is thrown up off what was hit: it rises this far in canvas units over its second, quickly at first, and
+/// no farther than keeps it plainly over the enemy's head.
+constexpr float kRise = 40;
 /// It lands with a punch, this much larger, and settles within kPopSeconds.
 constexpr float kPop = 1.6f;
 constexpr float kPopSeconds = 0.15f;

@@ -39,5 +39,43 @@ TEST(BannerPlacementTest, AFieldWithNoRoomLeftGetsTheBannerWhereItCoversLeast)
     EXPECT_LE(centre, 530);
 }
 
+struct SpotCase {
+    const char* what;
+    std::vector<Patch> taken;
+    std::vector<Lane> lanes;
+    engine::Vec2 expected;
+};
+
+// A banner 200 wide and 100 high on a road 1000 across, wanted at its middle just above the squad.
+TEST(BannerPlacementTest, ABannerStandsAsideOutOfTheSquadsLineOfFire)
+{
+    const Band across{-500, 500};
+    const Band room{0, 1000};
+    const engine::Vec2 wanted{0, 200};
+    const std::vector<SpotCase> cases{
+        {"an empty road leaves it where it is wanted", {}, {}, wanted},
+        {"a shot straight up the middle sends it to the next column", {}, {{{0, 0}, {0, 900}}}, {-200, 200}},
+        {"shots up both sides leave it in the middle", {}, {{{-300, 0}, {-300, 900}}, {{300, 0}, {300, 900}}}, wanted},
+        {"a shot up to the right sends it aside to the left", {}, {{{-100, 0}, {400, 1000}}}, {-200, 200}},
+        {"over the enemy's column it keeps below him, clear of his bar", {{-500, 500, {400, 800}}}, {}, {0, 200}},
+    };
+    for (const SpotCase& one : cases) {
+        const engine::Vec2 spot = ClearSpot(one.taken, one.lanes, {200, 100}, across, room, wanted);
+        EXPECT_FLOAT_EQ(spot.x, one.expected.x) << one.what;
+        EXPECT_FLOAT_EQ(spot.y, one.expected.y) << one.what;
+    }
+}
+
+TEST(BannerPlacementTest, ARoadFullOfShotsGetsTheBannerWhereItCrossesTheLeast)
+{
+    // Shots from the squad's line fan out over the whole road; only high up is there a gap between two of them.
+    std::vector<Lane> lanes;
+    for (const float x : {-400.0f, -200.0f, 0.0f, 200.0f, 400.0f}) {
+        lanes.push_back({{x, 0}, {x, 500}});
+    }
+    const engine::Vec2 spot = ClearSpot({}, lanes, {200, 100}, {-500, 500}, {0, 1000}, {0, 200});
+    EXPECT_GE(spot.y, 500 + 30 + 50);
+}
+
 } // namespace
 } // namespace game

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -52,9 +54,12 @@ TEST(CrowdedOverlaysTest, BarsIconsAndNumbersOfNeighboursNeverCoverEachOtherAndT
         const engine::Vec2 at = UiRect::Of(bar).AnchoredPosition();
         values.push_back(Moved(UiRect::Of(bar).LocalBounds(), at));
         values.push_back(OnCanvas(*bar.FindChild("FirstStun"), at));
-        const auto& label = *enemy->hitTextGUI;
+        // The digits as they are set, with their outline.
+        auto& label = *enemy->hitTextGUI;
         const float size = label.FontSize();
-        values.push_back(Rect::Around(UiRect::Of(*enemy->hitText).AnchoredPosition(), {2.4f * size, 0.8f * size}));
+        const float wide = label.CaretPosition(std::string::npos).x - label.CaretPosition(0).x + 0.2f * size;
+        const float scale = enemy->hitText->LocalScale().x;
+        values.push_back(Rect::Around(UiRect::Of(*enemy->hitText).AnchoredPosition(), {wide * scale, 0.8f * size}));
     }
     for (std::size_t one = 0; one < values.size(); ++one) {
         for (std::size_t other = one + 1; other < values.size(); ++other) {
@@ -94,15 +99,20 @@ TEST(CrowdedOverlaysTest, ANumberGoesWhereItsEnemyGoesAndStaysWhollyAboveItsBar)
     units::WriteHitNumber(*enemy.hitTextGUI, "21", units::HitColor::Damage);
     skirmish.player.Step();
     enemy.Object().SetPosition(enemy.Object().Position() + engine::Vec3(1.5f, 0, 0));
-    for (int frame = 0; frame < 8; ++frame) {
-        skirmish.player.Step();
+    skirmish.player.Step();
+    // Over the whole second that it shows, rising as it goes, it stays over the head that it is about.
+    SceneObject& text = *enemy.hitText;
+    const auto& label = *enemy.hitTextGUI;
+    for (int frame = 0; !label.Text().empty(); ++frame) {
         SceneObject& bar = enemy.healthScript->Object();
         const Rect barBox = Moved(UiRect::Of(bar).LocalBounds(), UiRect::Of(bar).AnchoredPosition());
-        const engine::Vec2 number = UiRect::Of(*enemy.hitText).AnchoredPosition();
-        const float size = enemy.hitTextGUI->FontSize();
+        const engine::Vec2 number = UiRect::Of(text).AnchoredPosition();
+        const float size = label.FontSize();
         EXPECT_GT(number.x, barBox.min.x) << frame;
         EXPECT_LT(number.x, barBox.max.x) << frame;
         EXPECT_GE(number.y - 0.4f * size, barBox.max.y) << frame;
+        EXPECT_LE(number.y - 0.4f * size, barBox.max.y + size) << frame;
+        skirmish.player.Step();
     }
 }
 
