@@ -7,6 +7,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/gl/QuadPainter.h"
 #include "engine/render/gl/SceneShot.h"
+#include "engine/render/gl/Smoother.h"
 #include "engine/render/gl/Studio.h"
 
 #include <malloc.h>
@@ -160,8 +161,9 @@ void ReturnLargeBlocksWhenFreed()
 
 } // namespace
 
-/// Meshes are drawn into a target with smooth edges, and only where nothing opaque will cover them. Flat pictures
-/// bring their own soft edges and go straight into the window.
+/// Meshes are drawn into a target, and only where nothing opaque will cover them; their edges are smoothed by samples
+/// on a device that has them to spare, and by a softening copy into the window on a software device, which pays for
+/// each sample as for a pixel. Flat pictures bring their own soft edges and go straight into the window.
 class Renderer::Device {
 public:
     Device()
@@ -288,7 +290,7 @@ private:
     gl::Target& SizedTarget()
     {
         if (!target_ || target_->Box().size != PictureBox().size) {
-            target_.emplace(PictureBox().size);
+            target_.emplace(PictureBox().size, sceneSamples_);
         }
         return *target_;
     }
@@ -308,7 +310,11 @@ private:
 
         target.Resolve(box);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl::Blit(box, PictureBox().origin + box.origin);
+        if (target.Samples() == 1) {
+            smoother_.Copy(target, box, PictureBox().origin + box.origin, false);
+        } else {
+            gl::Blit(box, PictureBox().origin + box.origin);
+        }
     }
 
     void DrawFlat(std::span<const Placed> quads, Cast& cast, const Camera* camera)
@@ -342,7 +348,11 @@ private:
         painter_.DrawSeeThrough(subjects);
         target.Resolve(box);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Overlay(target.Result(), PictureBox(), shot.window);
+        if (target.Samples() == 1) {
+            smoother_.Copy(target, box, PictureBox().origin + box.origin, true);
+        } else {
+            quads_.Overlay(target.Result(), PictureBox(), shot.window);
+        }
     }
 
     gl::MeshCache meshes_;
@@ -350,6 +360,8 @@ private:
     gl::QuadPainter quads_{stats};
     gl::Studio studio_{meshes_, painter_};
     gl::SpriteAtlas atlas_{[this](const Sprite& icon, glm::ivec2 pixels) { return PaintIcon(icon, pixels); }};
+    gl::Smoother smoother_;
+    int sceneSamples_ = gl::IsSoftwareDevice() ? 1 : gl::Target::kSmoothSamples;
     std::optional<gl::Target> target_;
     Wash wash_;
     bool hasDrawn_ = false;

@@ -9,8 +9,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr GLsizei kSamples = 4;
-
 void AttachShader(GLuint program, GLenum kind, const std::string& path, const std::string& defines)
 {
     const std::optional<std::string> body = ReadAsset(path);
@@ -34,10 +32,10 @@ void AttachShader(GLuint program, GLenum kind, const std::string& path, const st
     }
 }
 
-void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size)
+void AttachSamples(const Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples)
 {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
@@ -175,11 +173,15 @@ void Program::Set(const char* name, std::span<const glm::mat3x4> values)
                          reinterpret_cast<const float*>(values.data()));
 }
 
-Target::Target(glm::ivec2 size) : size_(size), result_(MakeTexture(size))
+Target::Target(glm::ivec2 size, int samples) : size_(size), samples_(samples), result_(MakeTexture(size))
 {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_.Id());
-    AttachSamples(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachSamples(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    if (samples > 1) {
+        AttachSamples(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, result_.Id(), 0);
+    }
+    AttachSamples(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples > 1 ? samples : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved_.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, result_.Id(), 0);
 }
@@ -196,6 +198,10 @@ void Target::Begin(const PixelBox& box, Color background) const
 
 void Target::Resolve(const PixelBox& box) const
 {
+    if (samples_ == 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.Id());
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Id());
     Blit(box, box.origin);

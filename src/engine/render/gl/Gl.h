@@ -81,6 +81,8 @@ public:
     void Set(const char* name, float value) { glUniform1f(Location(name), value); }
     void Set(const char* name, Vec2 value) { glUniform2f(Location(name), value.x, value.y); }
     void Set(const char* name, Vec3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+    void Set(const char* name, glm::ivec4 value) { glUniform4i(Location(name), value.x, value.y, value.z, value.w); }
+    void Set(const char* name, Vec4 value) { glUniform4f(Location(name), value.x, value.y, value.z, value.w); }
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x); }
     void Set(const char* name, std::span<const Vec3> values);
     void Set(const char* name, std::span<const Vec4> values);
@@ -93,10 +95,13 @@ private:
     std::map<std::string_view, GLint> locations_;
 };
 
-/// Somewhere to draw with depth and smooth edges, and a texture that takes the result.
+/// Somewhere to draw with depth, and a texture that takes the result. With more than one sample a pixel, its edges
+/// are smooth; with one, the drawing goes straight into the texture.
 class Target {
 public:
-    explicit Target(glm::ivec2 size);
+    static constexpr int kSmoothSamples = 4;
+
+    explicit Target(glm::ivec2 size, int samples = kSmoothSamples);
 
     PixelBox Box() const { return {{}, size_}; }
     /// Clears `box` and confines drawing to it.
@@ -104,9 +109,11 @@ public:
     /// Brings `box` into the texture, and leaves that bound for reading.
     void Resolve(const PixelBox& box) const;
     const Texture& Result() const { return result_; }
+    int Samples() const { return samples_; }
 
 private:
     glm::ivec2 size_;
+    int samples_;
     Renderbuffer color_;
     Renderbuffer depth_;
     Framebuffer drawn_;
