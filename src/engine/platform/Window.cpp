@@ -123,6 +123,8 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A software device's softening copy marks in a stencil the pixels it has already done.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     constexpr int kBitsPerChannel = 8;
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, kBitsPerChannel);
