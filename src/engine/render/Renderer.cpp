@@ -153,8 +153,8 @@ private:
 };
 
 /// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down. Below a few
-/// MiB a block stays in the heap all the same: a software device takes and frees blocks of some hundred KiB every
-/// frame, and each of them mapped afresh would fault in every one of its pages again.
+/// MiB a block stays in the heap all the same: a software device takes and frees a block of 1 MiB about every frame,
+/// and each one mapped afresh would fault in every one of its pages again.
 void ReturnLargeBlocksWhenFreed()
 {
     constexpr int kLargeBlock = 4 * 1024 * 1024;
