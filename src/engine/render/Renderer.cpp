@@ -153,7 +153,7 @@ private:
 };
 
 /// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down. Below a few
-/// MiB a block stays in the heap all the same: a software device takes and frees a block of 1 MiB about every frame,
+/// MiB a block stays in the heap all the same: a software device takes and frees blocks of 1 MiB over and over,
 /// and each one mapped afresh would fault in every one of its pages again.
 void ReturnLargeBlocksWhenFreed()
 {
