@@ -3,6 +3,7 @@
 // true edge would cover: that is found by following the edge both ways to where it ends, and by how far the pixel
 // stands out from all eight neighbours, which catches detail finer than a pixel.
 // SEE_THROUGH pictures are premultiplied over nothing, so their coverage counts as much as their brightness.
+// FLAT_ONLY copies only the pixels that are left alone and drops those on edges, for a second pass to soften.
 
 uniform sampler2D uPicture;
 uniform vec2 uTexel;  // one texel in texture coordinates
@@ -63,6 +64,9 @@ void main()
         oColor = itself;
         return;
     }
+#ifdef FLAT_ONLY
+    discard;
+#else
 
     float northEast = Key(Texel(texel + ivec2(1, 1)));
     float southWest = Key(Texel(texel - ivec2(1, 1)));
@@ -123,4 +127,5 @@ void main()
     share = max(share, standing * standing * kFineDetail);
 
     oColor = At(place + across * share);
+#endif
 }

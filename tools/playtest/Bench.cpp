@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -21,6 +22,20 @@ double MillisecondsOf(const Frame& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The processor time that all of the program's threads spent on the work, the device's among them. It depends far
+/// less on what else the machine runs than the time on the clock does.
+double ProcessorMillisecondsOf(const Frame& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double Rounded(double figure)
@@ -121,10 +136,13 @@ void TimeBattle(Player& player, Report& report, PrivateMemory& memory)
     Display& display = player.GetDisplay();
     Timings steps;
     Timings frames;
+    Timings drawing;
     engine::RenderStats most;
     player.aroundFrame = [&](const Frame& frame) {
         steps.push_back(MillisecondsOf(frame));
-        frames.push_back(steps.back() + MillisecondsOf([&display] { Show(display); }));
+        double wall = 0;
+        drawing.push_back(ProcessorMillisecondsOf([&] { wall = MillisecondsOf([&display] { Show(display); }); }));
+        frames.push_back(steps.back() + wall);
         most.triangles = std::max(most.triangles, display.renderer.Stats().triangles);
         most.drawCalls = std::max(most.drawCalls, display.renderer.Stats().drawCalls);
         memory.LookEvery(kFramesBetweenLooks);
@@ -134,6 +152,7 @@ void TimeBattle(Player& player, Report& report, PrivateMemory& memory)
 
     report["frameP50Ms"] = Percentile(frames, 50);
     report["frameP95Ms"] = Percentile(frames, 95);
+    report["drawCpuMs"] = Rounded(std::reduce(drawing.begin(), drawing.end()) / static_cast<double>(drawing.size()));
     report["stepMs"] = Rounded(std::reduce(steps.begin(), steps.end()) / static_cast<double>(steps.size()));
     report["triangles"] = most.triangles;
     report["drawCalls"] = most.drawCalls;

@@ -130,10 +130,18 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
     const glm::ivec2 size = StartingSize(options);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    state_->window.reset(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
-    if (state_->window) {
-        state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
+    // A software device's softening copy marks in a stencil the pixels it has already done. A display that offers
+    // no stencil gets a window without one, and the copy does without.
+    for (const int stencilBits : {8, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
+        state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              size.x, size.y, flags));
+        if (state_->window) {
+            state_->context.reset(SDL_GL_CreateContext(state_->window.get()));
+        }
+        if (state_->context) {
+            break;
+        }
     }
     if (!state_->context) {
         FailToOpen("The game needs OpenGL ES 3, which this display does not offer",

@@ -152,10 +152,12 @@ private:
     glm::ivec2 room_{0};
 };
 
-/// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down.
+/// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down. Below a few
+/// MiB a block stays in the heap all the same: a software device takes and frees blocks of 1 MiB over and over,
+/// and each one mapped afresh would fault in every one of its pages again.
 void ReturnLargeBlocksWhenFreed()
 {
-    constexpr int kLargeBlock = 256 * 1024;
+    constexpr int kLargeBlock = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 

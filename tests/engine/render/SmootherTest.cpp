@@ -88,5 +88,23 @@ TEST_F(Smoothing, OnlyThePartIsCopiedAndNothingBesideItSoftensItsSides)
     }
 }
 
+TEST_F(Smoothing, EachCopyFillsItsWholePartEvenWhereTheLastOneWasFlat)
+{
+    // The first picture is flat everywhere; the second has an edge down its middle.
+    Paint(target_.Box(), kWhite);
+    Copied(target_.Box());
+    target_.Begin({{kSize.x / 2, 0}, {kSize.x / 2, kSize.y}}, kBlack);
+    const Bitmap window = Copied(target_.Box());
+
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const Bitmap::Pixel pixel = window.At(x, y);
+            ASSERT_EQ(pixel.r, pixel.b) << "nothing of the blue beneath is left at " << x << ", " << y;
+            const int expected = x < kSize.x / 2 - 1 ? 255 : x > kSize.x / 2 ? 0 : pixel.r;
+            ASSERT_EQ(pixel.r, expected) << x << ", " << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::gl

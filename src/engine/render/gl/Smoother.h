@@ -16,6 +16,11 @@ public:
     void Copy(const Target& target, const PixelBox& from, glm::ivec2 to, bool seeThrough);
 
 private:
+    static void Draw(Program& program, const Target& target, const PixelBox& from, glm::ivec2 to);
+
+    /// Whether the window keeps a stencil, in which the pixels that were copied as they are are marked.
+    bool marksEdges_;
+    Program flat_{"smooth", "#define FLAT_ONLY\n"};
     Program opaque_{"smooth", ""};
     Program seeThrough_{"smooth", "#define SEE_THROUGH\n"};
     VertexArray none_;
