@@ -44,6 +44,20 @@ TEST_F(SquadSetupTest, ASquadOverTheCostLimitIsRefusedEveryTime)
     ExpectRefusal("SquadCostPopUp");
 }
 
+TEST_F(SquadSetupTest, AFigureIsSwitchedOnOnlyOnceItStandsInItsSlot)
+{
+    constexpr float kWithinPixels = 1;
+
+    player.StartIn("RosterScene");
+    EXPECT_TRUE(IsShown("Slot0/Window/Feet/Stand"));
+    EXPECT_FALSE(IsShown("Slot0/Window/Feet/Stand/Figure"));
+    player.Step();
+    ASSERT_TRUE(IsShown("Slot0/Window/Feet/Stand/Figure"));
+    const engine::Vec2 spot = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet"));
+    const engine::Vec2 feet = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet/Stand").Position());
+    EXPECT_LT(glm::distance(spot, feet), kWithinPixels);
+}
+
 TEST_F(SquadSetupTest, OnlyWholeEnergyPays)
 {
     player.StartIn("RosterScene", 1, [] { Values().energy = 1.5f; });
