@@ -13,7 +13,7 @@ public:
     Bitmap PaintIcon(const Sprite& icon, glm::ivec2 pixels);
     /// The driver compiles programs of its own for the first picture taken, and a software device more for a picture
     /// that ends inside one of its blocks of pixels, as an icon does: together they held up the first screen with icons
-    /// by about 40 ms. This takes such a picture, of a plain square, once. It changes the bound framebuffer.
+    /// by tens of milliseconds. This takes such a picture, of a plain square, once. It changes the bound framebuffer.
     void Rehearse();
 
 private:
