@@ -3,6 +3,7 @@
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
 #include "engine/scene/Scenes.h"
+#include "missions/layouts/LayoutTable.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ engine::Routine LoadingScene::StartUp()
     if (!DefaultGameValues::Instance) {
         sharedObjects.Copy();
     }
+    // The briefing and the battle draw their waves from this table. Read behind the splash, it holds up neither.
+    co_await engine::NextFrame();
+    LayoutTable::Campaign();
 }
 
 engine::Routine LoadingScene::LoadAsyncOperation()

@@ -33,6 +33,7 @@ TEST_F(RewardsTest, TheBriefingPricesTheEnemies)
 {
     player.StartIn("RosterScene", 4);
     EXPECT_EQ(Text("Resources/Amount"), "x288");
+    player.Step();
     EXPECT_TRUE(playtest::IsShown("Enemy1"));
     EXPECT_FALSE(playtest::IsShown("Enemy2"));
 }

@@ -7,6 +7,8 @@
 #include "missions/RosterPanel.h"
 #include "missions/SquadRoster.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -42,6 +44,44 @@ TEST_F(SquadSetupTest, ASquadOverTheCostLimitIsRefusedEveryTime)
     ExpectRefusal("SquadCostPopUp");
     SquadSetup::Instance->ClosePopUp(*SquadSetup::Instance->squadCostPopUp);
     ExpectRefusal("SquadCostPopUp");
+}
+
+TEST_F(SquadSetupTest, AFigureIsSwitchedOnOnlyOnceItStandsInItsSlot)
+{
+    constexpr float kWithinPixels = 1;
+
+    player.StartIn("RosterScene");
+    EXPECT_TRUE(IsShown("Slot0/Window/Feet/Stand"));
+    EXPECT_FALSE(IsShown("Slot0/Window/Feet/Stand/Figure"));
+    player.Step();
+    ASSERT_TRUE(IsShown("Slot0/Window/Feet/Stand/Figure"));
+    const engine::Vec2 spot = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet"));
+    const engine::Vec2 feet = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet/Stand").Position());
+    EXPECT_LT(glm::distance(spot, feet), kWithinPixels);
+}
+
+TEST_F(SquadSetupTest, TheBriefingShowsItsEnemiesOnceTheyFitTheirWell)
+{
+    constexpr int kEnemiesOfTheMission = 10;
+    constexpr int kColumns = 5;
+
+    player.StartIn("RosterScene", 231);
+    EXPECT_TRUE(IsShown("Briefing/Enemies"));
+    EXPECT_FALSE(IsShown("Briefing/Enemies/Icons"));
+    player.Step();
+    std::set<int> columns;
+    int shown = 0;
+    const engine::Vec2 window = engine::Service<engine::Screen>().WindowSize();
+    for (const engine::SceneObject* enemy : playtest::Player::Shown("Briefing/Enemies/Icons").Children()) {
+        if (enemy->IsActive()) {
+            const engine::Vec2 pixel = playtest::Player::PixelOf(*enemy);
+            EXPECT_TRUE(pixel.x > 0 && pixel.x < window.x && pixel.y > 0 && pixel.y < window.y) << enemy->Name();
+            columns.insert(engine::RoundToInt(pixel.x));
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, kEnemiesOfTheMission);
+    EXPECT_EQ(columns.size(), kColumns);
 }
 
 TEST_F(SquadSetupTest, OnlyWholeEnergyPays)

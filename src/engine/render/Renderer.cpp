@@ -182,8 +182,8 @@ public:
         atlas_.BeginFrame(newIcons);
         meshes_.BeginFrame();
         // A game opens on a still picture. Once that is up there is time to spare, and later there is none.
-        if (std::exchange(hasDrawn_, true)) {
-            painter_.Rehearse(meshes_);
+        if (std::exchange(hasDrawn_, true) && !painter_.Rehearse(meshes_)) {
+            studio_.Rehearse();
         }
         const Camera* camera = Camera::Main().Get();
         const Layers layers = CollectLayers(camera);

@@ -20,21 +20,27 @@ constexpr TextLook kSection = text::kHeading.Size(46).Left().Tinted(color::kQuie
 
 constexpr Vec2 kCell{200, 176};
 
-/// Shows the enemies of its grid as large as their number allows.
+/// Shows the enemies of its well's grid as large as their number allows. The grid is switched on once it fits: the
+/// screen's first frame comes before any behaviour's, and would paint the enemies' icons in a column out of place.
 class LineUp : public engine::Behaviour {
+public:
+    engine::Ref<SceneObject> grid;
+
+private:
     void OnAfterFrame() override
     {
-        const auto count = std::ranges::count_if(Object().Children(), &SceneObject::IsSwitchedOn);
-        const Vec2 room = engine::UiRect::Of(*Object().Parent()).Size() - 16.0f;
+        const auto count = std::ranges::count_if(grid->Children(), &SceneObject::IsSwitchedOn);
+        const Vec2 room = engine::UiRect::Of(Object()).Size() - 16.0f;
         for (const float scale : {2.4f, 1.9f, 1.5f, 1.25f, 1.0f}) {
-            Object().SetLocalScale(scale);
+            grid->SetLocalScale(scale);
             if (const glm::ivec2 cells = room / (kCell * scale); cells.x * cells.y >= count) {
                 break;
             }
         }
-        if (auto& rect = engine::UiRect::Of(Object()); rect.Size() != room / Object().LocalScale().x) {
-            rect.SetSize(room / Object().LocalScale().x);
+        if (auto& rect = engine::UiRect::Of(*grid); rect.Size() != room / grid->LocalScale().x) {
+            rect.SetSize(room / grid->LocalScale().x);
         }
+        grid->SetActive(true);
     }
 };
 
@@ -61,7 +67,8 @@ void AddEnemies(SceneObject& panel, MissionDetails& briefing)
     AddLabel(panel, "EnemiesTitle", TopBand(60, 262, kMargin), caption::kExpectedEnemies, kSection);
     SceneObject& well = AddPanel(panel, "Enemies", TopBand(550, 326, 36), PanelLook::Well);
     SceneObject& grid = AddGrid(well, "Icons", Center(kCell), kCell, 0, 0);
-    grid.Add<LineUp>();
+    grid.SetActive(false);
+    well.Add<LineUp>().grid = grid;
     grid.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Middle;
     for (int enemyClass = 0; enemyClass < kEnemyClassCount; ++enemyClass) {
         SceneObject& icon = AddBox(grid, "Enemy" + std::to_string(enemyClass), Center(kCell));

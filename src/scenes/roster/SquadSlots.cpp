@@ -22,7 +22,13 @@ constexpr float kSlotHeight = 700;
 constexpr float kSlotGap = 12;
 
 /// Keeps its object where the camera sees its parent's spot of the canvas, and shows it from the same angle anywhere.
+/// The figure is switched on only once it stands there: the screen's first frame comes before any behaviour's, and
+/// would build the figures' meshes only to draw them out of sight.
 class FigureStand : public engine::Behaviour {
+public:
+    engine::Ref<SceneObject> figure;
+
+private:
     void OnAfterFrame() override
     {
         constexpr float kDistance = 9;
@@ -36,6 +42,7 @@ class FigureStand : public engine::Behaviour {
         Object().SetPosition(spot);
         Object().SetRotation(lineOfSight * engine::Euler(kSeenFromAbove, 0, 0) * engine::Euler(kPose));
         Object().SetLocalScale(kScale);
+        figure->SetActive(true);
     }
 };
 
@@ -102,9 +109,11 @@ SceneObject& AddSlot(SceneObject& row, SquadSetup& setup, int index)
     window.Add<engine::UiClip>();
     preview._heroColor = AddImage(window, "Alcove", Fill(), "roster/alcove", preview.defaultColor);
     SceneObject& stand = AddBox(window, "Feet", Bottom(Vec2(0), {0, 172})).AddChild("Stand");
-    stand.Add<FigureStand>();
     stand.AddDisabled<engine::Showcase>();
-    preview.modelStand = stand;
+    SceneObject& figure = stand.AddChild("Figure");
+    figure.SetActive(false);
+    stand.Add<FigureStand>().figure = figure;
+    preview.modelStand = figure;
     AddImage(window, "Plate", BottomBand(146), {}, color::kBackdrop.WithAlpha(0.82f));
 
     AddSlotLabels(slot, preview);

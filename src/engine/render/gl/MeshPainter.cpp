@@ -175,7 +175,7 @@ void MeshPainter::DrawSeeThrough(std::span<const Subject> subjects)
     }
 }
 
-void MeshPainter::Rehearse(MeshCache& meshes)
+bool MeshPainter::Rehearse(MeshCache& meshes)
 {
     static constexpr std::array<unsigned, 11> kUsual{0,
                                                      Skinned,
@@ -190,7 +190,7 @@ void MeshPainter::Rehearse(MeshCache& meshes)
                                                      DepthOnly | Skinned};
     const auto next = std::ranges::find_if(kUsual, [this](unsigned features) { return !programs_.contains(features); });
     if (next == kUsual.end()) {
-        return;
+        return false;
     }
     static const Material textured("rehearsal", {.texture = Sprite::FromPixels(Bitmap::Chequered(kWhite, kBlack))});
     SceneObject extra("Extra");
@@ -205,6 +205,7 @@ void MeshPainter::Rehearse(MeshCache& meshes)
     }
     UseSolidState();
     DrawSubject(subject, *next);
+    return true;
 }
 
 void MeshPainter::DrawSubject(const Subject& subject, unsigned features)

@@ -18,8 +18,9 @@ public:
     void DrawSeeThrough(std::span<const Subject> subjects);
 
     /// A driver finishes compiling a program only when something is drawn with it, which can take a sixth of a second.
-    /// This draws with one of the usual programs that is still new, if there is any. It changes the bound framebuffer.
-    void Rehearse(MeshCache& meshes);
+    /// This draws with one of the usual programs that is still new, if there is any, and tells whether there was one.
+    /// It changes the bound framebuffer.
+    bool Rehearse(MeshCache& meshes);
 
 private:
     enum Feature : unsigned { Skinned = 1, Swaying = 2, Textured = 4, Shadowed = 8, DepthOnly = 16, Hull = 32 };

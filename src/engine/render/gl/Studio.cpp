@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Measure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/model/Blueprint.h"
@@ -9,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -119,6 +121,18 @@ Bitmap Studio::Photograph(const SceneObject& root, const Portrait& portrait)
     painter_.DrawSeeThrough(subjects);
     target_->Resolve(target_->Box());
     return ReadPixels(target_->Box());
+}
+
+void Studio::Rehearse()
+{
+    // Not a whole number of a software device's blocks of pixels.
+    constexpr glm::ivec2 kIconSize{63, 63};
+    if (std::exchange(hasRehearsed_, true)) {
+        return;
+    }
+    SceneObject square("Rehearsal");
+    square.Add<MeshRenderer>(Mesh::Plane(), Material());
+    Photograph(square, {.size = kIconSize});
 }
 
 Bitmap Studio::PaintIcon(const Sprite& icon, glm::ivec2 pixels)

@@ -11,6 +11,10 @@ public:
 
     Bitmap Photograph(const SceneObject& root, const Portrait& portrait);
     Bitmap PaintIcon(const Sprite& icon, glm::ivec2 pixels);
+    /// The driver compiles programs of its own for the first picture taken, and a software device more for a picture
+    /// that ends inside one of its blocks of pixels, as an icon does: together they held up the first screen with icons
+    /// by tens of milliseconds. This takes such a picture, of a plain square, once. It changes the bound framebuffer.
+    void Rehearse();
 
 private:
     void Gather(const SceneObject& root, std::vector<Subject>& subjects);
@@ -18,6 +22,7 @@ private:
     MeshCache& meshes_;
     MeshPainter& painter_;
     std::optional<Target> target_;
+    bool hasRehearsed_ = false;
 };
 
 } // namespace engine::gl
