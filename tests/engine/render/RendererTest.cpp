@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -140,6 +142,56 @@ TEST_F(Picture, ACrowdOfIconsArrivesOverSomeFramesButAllAtOnceInACapture)
     drawnInWindow();
     drawnInWindow();
     EXPECT_TRUE(renderer_.Capture().pixels == captured.pixels);
+}
+
+TEST_F(Picture, QuadsThatLieApartShareACallWithTheirTextureAndThoseThatMeetKeepTheirOrder)
+{
+    struct Square {
+        Vec2 center;
+        float side;
+        /// A picture too large to share a page has a texture of its own.
+        bool large;
+        Color color;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Square> squares;
+        int drawCalls;
+    };
+    const std::vector<Case> cases{
+        {"alternating textures, apart",
+         {{{-1.5f, 2}, 1, false, kRed},
+          {{1.5f, 2}, 1, true, kGreen},
+          {{-1.5f, -2}, 1, false, kBlue},
+          {{1.5f, -2}, 1, true, kWhite}},
+         2},
+        {"stacked", {{{0, 0}, 3, false, kRed}, {{0, 0}, 2, true, kGreen}, {{0, 0}, 1, false, kBlue}}, 3},
+        {"one jumps a run it misses, but not one it lies on",
+         {{{-1.5f, 2}, 1, false, kRed},
+          {{1.5f, 2}, 1, true, kGreen},
+          {{1.5f, 2}, 0.5f, false, kBlue},
+          {{-1.5f, -2}, 1, true, kWhite}},
+         3},
+    };
+    const Sprite large = Sprite::FromPixels(Bitmap({500, 500}, kWhite));
+    for (const Case& test : cases) {
+        NewWorld();
+        for (const Square& square : test.squares) {
+            Add({square.center, 0})
+                .Add<SpriteRenderer>(square.large ? large : Sprite::White(), 0, Vec2(square.side))
+                .color = square.color;
+        }
+        const Bitmap picture = renderer_.Capture();
+        EXPECT_EQ(renderer_.Stats().drawCalls, test.drawCalls) << test.name;
+        for (const Square& square : test.squares) {
+            const auto covers = [&](const Square& other) {
+                return glm::all(glm::lessThan(glm::abs(other.center - square.center), Vec2(other.side / 2)));
+            };
+            const Square& top = *std::ranges::find_if(test.squares.rbegin(), test.squares.rend(), covers);
+            const glm::ivec2 pixel = Service<Screen>().ToWindow(Camera::Main()->WorldToViewport({square.center, 0}));
+            EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(top.color)) << test.name;
+        }
+    }
 }
 
 TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
