@@ -194,6 +194,28 @@ TEST_F(Picture, QuadsThatLieApartShareACallWithTheirTextureAndThoseThatMeetKeepT
     }
 }
 
+TEST_F(Picture, ANewPictureGoesOntoThePageOfTheOneDrawnBeforeIt)
+{
+    // Five of these fill a page, so the sixth begins another.
+    constexpr int kPageFillers = 6;
+    constexpr int kPageFillerSide = 390;
+    constexpr int kColumns = 3;
+    for (int i = 0; i < kPageFillers; ++i) {
+        const glm::ivec2 cell{i % kColumns, i / kColumns};
+        const Vec3 place{Vec2(cell) * 2.0f - Vec2(2, 0), 0};
+        Add(place).Add<SpriteRenderer>(Sprite::FromPixels(Bitmap(glm::ivec2(kPageFillerSide), kRed)), 0, Vec2(1));
+    }
+    // The first page has room below its shelf for this, and the second has room on the shelf of the sixth. It lies on
+    // the sixth, so it cannot be drawn before it.
+    constexpr int kShelfMateSide = 300;
+    Add({2, 2, 0}).Add<SpriteRenderer>(Sprite::FromPixels(Bitmap(glm::ivec2(kShelfMateSide), kBlue)), 0, Vec2(0.5f));
+
+    const Bitmap picture = renderer_.Capture();
+    EXPECT_EQ(renderer_.Stats().drawCalls, 2);
+    const glm::ivec2 pixel = Service<Screen>().ToWindow(Camera::Main()->WorldToViewport({2, 2, 0}));
+    EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(kBlue));
+}
+
 TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
 {
     constexpr glm::ivec2 kWide{480, 320};
