@@ -257,9 +257,11 @@ private:
     {
         std::vector<Placed> placed;
         placed.reserve(batch.Entries().size());
+        GLuint before = 0;
         for (const QuadBatch::Entry& entry : batch.Entries()) {
             placed.push_back(
-                {&entry, entry.showcase ? gl::SpriteAtlas::Place() : atlas_.Find(entry.sprite, entry.detail)});
+                {&entry, entry.showcase ? gl::SpriteAtlas::Place() : atlas_.Find(entry.sprite, entry.detail, before)});
+            before = placed.back().place.texture;
         }
         return placed;
     }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -140,6 +142,78 @@ TEST_F(Picture, ACrowdOfIconsArrivesOverSomeFramesButAllAtOnceInACapture)
     drawnInWindow();
     drawnInWindow();
     EXPECT_TRUE(renderer_.Capture().pixels == captured.pixels);
+}
+
+TEST_F(Picture, QuadsThatLieApartShareACallWithTheirTextureAndThoseThatMeetKeepTheirOrder)
+{
+    struct Square {
+        Vec2 center;
+        float side;
+        /// A picture too large to share a page has a texture of its own.
+        bool large;
+        Color color;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Square> squares;
+        int drawCalls;
+    };
+    const std::vector<Case> cases{
+        {"alternating textures, apart",
+         {{{-1.5f, 2}, 1, false, kRed},
+          {{1.5f, 2}, 1, true, kGreen},
+          {{-1.5f, -2}, 1, false, kBlue},
+          {{1.5f, -2}, 1, true, kWhite}},
+         2},
+        {"stacked", {{{0, 0}, 3, false, kRed}, {{0, 0}, 2, true, kGreen}, {{0, 0}, 1, false, kBlue}}, 3},
+        {"one jumps a run it misses, but not one it lies on",
+         {{{-1.5f, 2}, 1, false, kRed},
+          {{1.5f, 2}, 1, true, kGreen},
+          {{1.5f, 2}, 0.5f, false, kBlue},
+          {{-1.5f, -2}, 1, true, kWhite}},
+         3},
+    };
+    const Sprite large = Sprite::FromPixels(Bitmap({500, 500}, kWhite));
+    for (const Case& test : cases) {
+        NewWorld();
+        for (const Square& square : test.squares) {
+            Add({square.center, 0})
+                .Add<SpriteRenderer>(square.large ? large : Sprite::White(), 0, Vec2(square.side))
+                .color = square.color;
+        }
+        const Bitmap picture = renderer_.Capture();
+        EXPECT_EQ(renderer_.Stats().drawCalls, test.drawCalls) << test.name;
+        for (const Square& square : test.squares) {
+            const auto covers = [&](const Square& other) {
+                return glm::all(glm::lessThan(glm::abs(other.center - square.center), Vec2(other.side / 2)));
+            };
+            const Square& top = *std::ranges::find_if(test.squares.rbegin(), test.squares.rend(), covers);
+            const glm::ivec2 pixel = Service<Screen>().ToWindow(Camera::Main()->WorldToViewport({square.center, 0}));
+            EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(top.color)) << test.name;
+        }
+    }
+}
+
+TEST_F(Picture, ANewPictureGoesOntoThePageOfTheOneDrawnBeforeIt)
+{
+    // Five of these fill a page, so the sixth begins another.
+    constexpr int kPageFillers = 6;
+    constexpr int kPageFillerSide = 390;
+    constexpr int kColumns = 3;
+    for (int i = 0; i < kPageFillers; ++i) {
+        const glm::ivec2 cell{i % kColumns, i / kColumns};
+        const Vec3 place{Vec2(cell) * 2.0f - Vec2(2, 0), 0};
+        Add(place).Add<SpriteRenderer>(Sprite::FromPixels(Bitmap(glm::ivec2(kPageFillerSide), kRed)), 0, Vec2(1));
+    }
+    // The first page has room below its shelf for this, and the second has room on the shelf of the sixth. It lies on
+    // the sixth, so it cannot be drawn before it.
+    constexpr int kShelfMateSide = 300;
+    Add({2, 2, 0}).Add<SpriteRenderer>(Sprite::FromPixels(Bitmap(glm::ivec2(kShelfMateSide), kBlue)), 0, Vec2(0.5f));
+
+    const Bitmap picture = renderer_.Capture();
+    EXPECT_EQ(renderer_.Stats().drawCalls, 2);
+    const glm::ivec2 pixel = Service<Screen>().ToWindow(Camera::Main()->WorldToViewport({2, 2, 0}));
+    EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(kBlue));
 }
 
 TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)

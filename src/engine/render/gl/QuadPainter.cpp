@@ -34,7 +34,80 @@ Rect Covered(const QuadPainter::Placed& quad)
         .Intersection(entry.clip);
 }
 
+/// What a quad may touch, in pixels of the picture, with a pixel to spare on every side: its clip is rounded to
+/// whole pixels when it is drawn.
+Rect Reach(const QuadBatch::Entry& entry, Vec2 pixels)
+{
+    constexpr float kLeastDepth = 1e-3f;
+    constexpr float kSparePixels = 1;
+    Rect reach{entry.clip.min * pixels, entry.clip.max * pixels};
+    if (std::ranges::all_of(entry.corners, [](Vec4 corner) { return corner.w >= kLeastDepth; })) {
+        std::array<Vec2, 4> seen;
+        std::ranges::transform(entry.corners, seen.begin(),
+                               [&](Vec4 corner) { return (Vec2(corner) / corner.w * 0.5f + 0.5f) * pixels; });
+        reach = reach.Intersection(Rect::Enclosing(seen));
+    }
+    return {reach.min - kSparePixels, reach.max + kSparePixels};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Quads drawn in one call, and what they may touch together.
+struct Run {
+    std::vector<std::size_t> members;
+    Rect reach;
+};
+
 } // namespace
+
+/// A quad joins the latest run that shares its texture, clip and greying when it overlaps nothing drawn after that
+/// run: where no two quads meet, the order in which they are blended does not change a pixel. Labels and effects
+/// that lie apart but alternate between pages are drawn page by page, not in a call for each switch.
+std::vector<QuadPainter::Placed> QuadPainter::Gathered(std::span<const Placed> quads, Vec2 pixels)
+{
+    // A crowded frame would otherwise compare every quad with every run before it.
+    constexpr std::size_t kRunsLookedBack = 48;
+
+    std::vector<Run> runs;
+    std::vector<Rect> reaches;
+    reaches.reserve(quads.size());
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Rect reach = reaches.emplace_back(Reach(*quads[i].entry, pixels));
+        const auto meets = [&](const Run& run) {
+            return Overlap(run.reach, reach) && std::ranges::any_of(run.members, [&](std::size_t member) {
+                       return Overlap(reaches[member], reach);
+                   });
+        };
+        Run* joined = nullptr;
+        for (std::size_t back = 0; back < std::min(runs.size(), kRunsLookedBack); ++back) {
+            Run& run = runs[runs.size() - 1 - back];
+            if (BatchTogether(quads[run.members.front()], quads[i])) {
+                joined = &run;
+                break;
+            }
+            if (meets(run)) {
+                break;
+            }
+        }
+        if (!joined) {
+            joined = &runs.emplace_back(Run{{}, reach});
+        }
+        joined->members.push_back(i);
+        joined->reach = {glm::min(joined->reach.min, reach.min), glm::max(joined->reach.max, reach.max)};
+    }
+
+    std::vector<Placed> gathered;
+    gathered.reserve(quads.size());
+    for (const Run& run : runs) {
+        for (const std::size_t member : run.members) {
+            gathered.push_back(quads[member]);
+        }
+    }
+    return gathered;
+}
 
 QuadPainter::QuadPainter(RenderStats& stats) : stats_(stats)
 {
@@ -78,6 +151,8 @@ void QuadPainter::Draw(std::span<const Placed> quads, const PixelBox& picture, D
     if (quads.empty()) {
         return;
     }
+    const std::vector<Placed> gathered = Gathered(quads, picture.size);
+    quads = gathered;
     Load(quads, depth);
     picture.SetAsViewport();
     if (depth == Depth::Ignored) {

@@ -6,7 +6,8 @@
 
 namespace engine::gl {
 
-/// Draws the entries of a QuadBatch, as many at a time as share a texture and a clip.
+/// Draws the entries of a QuadBatch, as many at a time as share a texture, a clip and greying; entries that lie apart
+/// are gathered into one call, and those that overlap keep their order.
 class QuadPainter {
 public:
     /// An entry whose sprite is on the device.
@@ -32,6 +33,7 @@ private:
         Vec4 color;
     };
 
+    static std::vector<Placed> Gathered(std::span<const Placed> quads, Vec2 pixels);
     void Load(std::span<const Placed> quads, Depth depth);
 
     RenderStats& stats_;

@@ -80,7 +80,7 @@ Rect SolidPart(const Bitmap& picture)
 
 } // namespace
 
-std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
+std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size, bool mayOpenShelf)
 {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -89,7 +89,7 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size)
                candidate.next.x + size.x <= kPageSize.x;
     });
     if (shelf == shelves.end()) {
-        if (top + height > kPageSize.y) {
+        if (!mayOpenShelf || top + height > kPageSize.y) {
             return std::nullopt;
         }
         shelf = shelves.insert(shelf, {{0, std::exchange(top, top + height)}, height});
@@ -121,7 +121,7 @@ void SpriteAtlas::BeginFrame(NewIcons newIcons)
     std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
+SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint beside)
 {
     const SpriteSource& source = *sprite.Source();
     const float longestSide = std::max(source.Size().x, source.Size().y);
@@ -142,13 +142,13 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail)
             static const Sprite blank = Sprite::FromPixels(Bitmap({1, 1}));
             return Find(blank, 1);
         }
-        copy = copies.sizes.insert(copy, MakeCopy(sprite, detail));
+        copy = copies.sizes.insert(copy, MakeCopy(sprite, detail, beside));
     }
     copy->lastFrame = frame_;
     return copy->place;
 }
 
-SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
+SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLuint beside)
 {
     const glm::ivec2 wanted = glm::max(glm::round(sprite.Size() * detail), 1.0f);
     const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : sprite.Rasterize(wanted);
@@ -162,7 +162,7 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
         copy.place.texture = copy.own->Id();
         textureSize = padded;
     } else {
-        std::tie(copy.place.texture, corner) = AllotShared(padded);
+        std::tie(copy.place.texture, corner) = AllotShared(padded, beside);
     }
     glBindTexture(GL_TEXTURE_2D, copy.place.texture);
     UploadWithMargin(picture, corner);
@@ -173,15 +173,22 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail)
     return copy;
 }
 
-std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size)
+std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size, GLuint beside)
 {
+    // A shelf opened for it on the page beside would take room that a shelf on another page already has.
+    const auto besidePage = std::ranges::find_if(pages_, [&](const Page& page) { return page.texture.Id() == beside; });
+    if (besidePage != pages_.end()) {
+        if (const std::optional<glm::ivec2> corner = besidePage->Allot(size, false)) {
+            return {beside, *corner};
+        }
+    }
     for (Page& page : pages_) {
         if (const std::optional<glm::ivec2> corner = page.Allot(size)) {
             return {page.texture.Id(), *corner};
         }
     }
     pages_.push_back({MakeTexture(kPageSize)});
-    return AllotShared(size);
+    return AllotShared(size, 0);
 }
 
 } // namespace engine::gl

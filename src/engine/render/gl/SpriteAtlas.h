@@ -28,8 +28,9 @@ public:
 
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
-    /// `detail` is the pixels on screen for each unit of the sprite.
-    Place Find(const Sprite& sprite, float detail);
+    /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
+    /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
+    Place Find(const Sprite& sprite, float detail, GLuint beside = 0);
 
 private:
     struct Page {
@@ -38,7 +39,8 @@ private:
             int height;
         };
 
-        std::optional<glm::ivec2> Allot(glm::ivec2 size);
+        /// Without `mayOpenShelf` only a shelf that is already there takes it.
+        std::optional<glm::ivec2> Allot(glm::ivec2 size, bool mayOpenShelf = true);
 
         Texture texture;
         std::vector<Shelf> shelves;
@@ -58,8 +60,8 @@ private:
         std::vector<Copy> sizes;
     };
 
-    Copy MakeCopy(const Sprite& sprite, float detail);
-    std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size);
+    Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
+    std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size, GLuint beside);
 
     IconPainter paintIcon_;
     std::vector<Page> pages_;
