@@ -241,8 +241,9 @@ Vec2 ClearSpot(std::span<const Patch> taken, std::span<const Lane> lanes, Vec2 s
                Vec2 wanted)
 {
     const float halfWidth = size.x / 2;
-    const float leftmost = across.low + halfWidth;
-    const float rightmost = std::max(leftmost, across.high - halfWidth);
+    // Kept off the picture's edges by a gap, as from everything else.
+    const float leftmost = across.low + halfWidth + kGap;
+    const float rightmost = std::max(leftmost, across.high - halfWidth - kGap);
     std::vector<float> columns{std::clamp(wanted.x, leftmost, rightmost)};
     for (int column = 0; column < kColumns; ++column) {
         columns.push_back(leftmost + (rightmost - leftmost) * static_cast<float>(column) / (kColumns - 1));

@@ -43,6 +43,8 @@ void ComboText::OnActivate()
     swell_.Remove();
     ribbonSwell_.Remove();
     flash_.Remove();
+    // A banner cut short by another would keep the size it had swollen to, and be placed for the size it swells to.
+    Object().SetLocalScale(1);
     const bool onRibbon = newWave && ribbon;
     ShowRibbon(onRibbon);
     engine::UiRect& rect = label.GetRect();

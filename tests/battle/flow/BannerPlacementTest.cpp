@@ -46,7 +46,8 @@ struct SpotCase {
     engine::Vec2 expected;
 };
 
-// A banner 200 wide and 100 high on a road 1000 across, wanted at its middle just above the squad.
+// A banner 200 wide and 100 high on a road 1000 across, wanted at its middle just above the squad. Its columns run
+// from 30 inside one edge of the road to 30 inside the other.
 TEST(BannerPlacementTest, ABannerStandsAsideOutOfTheSquadsLineOfFire)
 {
     const Band across{-500, 500};
@@ -54,9 +55,13 @@ TEST(BannerPlacementTest, ABannerStandsAsideOutOfTheSquadsLineOfFire)
     const engine::Vec2 wanted{0, 200};
     const std::vector<SpotCase> cases{
         {"an empty road leaves it where it is wanted", {}, {}, wanted},
-        {"a shot straight up the middle sends it to the next column", {}, {{{0, 0}, {0, 900}}}, {-200, 200}},
+        {"a shot straight up the middle sends it to the next column", {}, {{{0, 0}, {0, 900}}}, {-185, 200}},
         {"shots up both sides leave it in the middle", {}, {{{-300, 0}, {-300, 900}}, {{300, 0}, {300, 900}}}, wanted},
-        {"a shot up to the right sends it aside to the left", {}, {{{-100, 0}, {400, 1000}}}, {-200, 200}},
+        {"a shot up to the right sends it aside to the left", {}, {{{-100, 0}, {400, 1000}}}, {-185, 200}},
+        {"sent to the edge it keeps off it",
+         {},
+         {{{-185, 0}, {-185, 900}}, {{0, 0}, {0, 900}}, {{185, 0}, {185, 900}}},
+         {-370, 200}},
         {"over the enemy's column it keeps below him, clear of his bar", {{-500, 500, {400, 800}}}, {}, {0, 200}},
     };
     for (const SpotCase& one : cases) {
