@@ -54,7 +54,8 @@ void AddTotals(SceneObject& screen, SquadSetup& setup)
     pulse.scaleSize = 1.15f;
     pulse.repeater = 6;
 
-    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, kChipSize.y}, {-45, 0}), 4);
+    // The icons are small, but the row that opens the bonus's time left is a whole touch target high.
+    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, kTouchSize}, {-45, 0}), 4);
     setup.bonusIconsGroup = boosts;
     setup.bonusIcons = AddBonusIcons(boosts);
 }
