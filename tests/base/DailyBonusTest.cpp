@@ -5,9 +5,11 @@
 #include "board/ShapesArray.h"
 #include "core/DefaultGameValues.h"
 #include "core/TimeStamp.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Light.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/Player.h"
+#include "scenes/kit/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -175,13 +177,17 @@ TEST(DailyBonus, TheRunningBonusesOpenTheirTimeLeftInTheSquadSetUp)
         Values().dailyBonusState = ActiveState::active;
         Values().dailyBonusLastUpdate = NowStamp();
     });
-    player.Tap("Boosts");
-    player.Wait(1.5f);
-    EXPECT_TRUE(IsShown("DailyBonusPopUp/Window/Buttons/RemainingTime"));
-    EXPECT_FALSE(IsShown("PlayBonusButton"));
-    EXPECT_EQ(Player::Text("RemainingTime/Value").substr(0, 4), "00:2");
-    player.Tap("DailyBonusPopUp/Window/CloseButton");
-    EXPECT_FALSE(IsShown("DailyBonusPopUp"));
+    // The icons are smaller than a fingertip, but the whole of a touch target around them takes the tap.
+    const float reach = (kit::kTouchSize / 2 - 4) * engine::Service<engine::Screen>().PixelsPerCanvasUnit();
+    for (const float side : {1.0f, -1.0f}) {
+        player.TapAt(Player::PixelOf(Player::Shown("Boosts")) + engine::Vec2(0, side * reach));
+        player.Wait(1.5f);
+        EXPECT_TRUE(IsShown("DailyBonusPopUp/Window/Buttons/RemainingTime")) << side;
+        EXPECT_FALSE(IsShown("PlayBonusButton"));
+        EXPECT_EQ(Player::Text("RemainingTime/Value").substr(0, 4), "00:2");
+        player.Tap("DailyBonusPopUp/Window/CloseButton");
+        EXPECT_FALSE(IsShown("DailyBonusPopUp"));
+    }
 }
 
 /// Drawn top row first: "e" energy, "a" ammo, "m" medbay, "u" and "v" the two upgrades.

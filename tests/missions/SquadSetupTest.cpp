@@ -46,29 +46,24 @@ TEST_F(SquadSetupTest, ASquadOverTheCostLimitIsRefusedEveryTime)
     ExpectRefusal("SquadCostPopUp");
 }
 
-TEST_F(SquadSetupTest, AFigureIsSwitchedOnOnlyOnceItStandsInItsSlot)
+// Both are seen as the scene's first picture shows them.
+TEST_F(SquadSetupTest, AFigureStandsInItsSlotFromTheFirstPicture)
 {
     constexpr float kWithinPixels = 1;
 
     player.StartIn("RosterScene");
-    EXPECT_TRUE(IsShown("Slot0/Window/Feet/Stand"));
-    EXPECT_FALSE(IsShown("Slot0/Window/Feet/Stand/Figure"));
-    player.Step();
     ASSERT_TRUE(IsShown("Slot0/Window/Feet/Stand/Figure"));
     const engine::Vec2 spot = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet"));
     const engine::Vec2 feet = playtest::Player::PixelOf(playtest::Player::Shown("Slot0/Window/Feet/Stand").Position());
     EXPECT_LT(glm::distance(spot, feet), kWithinPixels);
 }
 
-TEST_F(SquadSetupTest, TheBriefingShowsItsEnemiesOnceTheyFitTheirWell)
+TEST_F(SquadSetupTest, TheBriefingsEnemiesFitTheirWellFromTheFirstPicture)
 {
     constexpr int kEnemiesOfTheMission = 10;
     constexpr int kColumns = 5;
 
     player.StartIn("RosterScene", 231);
-    EXPECT_TRUE(IsShown("Briefing/Enemies"));
-    EXPECT_FALSE(IsShown("Briefing/Enemies/Icons"));
-    player.Step();
     std::set<int> columns;
     int shown = 0;
     const engine::Vec2 window = engine::Service<engine::Screen>().WindowSize();

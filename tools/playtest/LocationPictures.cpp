@@ -11,6 +11,7 @@
 #include "board/PuzzleManager.h"
 #include "board/Puzzle_PoolManager.h"
 #include "core/ClassType.h"
+#include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
@@ -187,6 +188,36 @@ void ShootSkill(Player& player, game::ClassType heroClass, const std::filesystem
     player.Shot(file);
 }
 
+/// Plays a short mission until the banner of its last wave has swollen to its full size, and takes it: the words are
+/// the longest that a wave's banner shows. It comes up while the squad marches on, between the turns.
+void ShootFinalWave(Player& player, const std::filesystem::path& file)
+{
+    constexpr int kShortMission = 4;
+    constexpr int kLastWaveWord = 2;
+    constexpr int kSwollenFrames = 30;
+
+    player.StartIn("MissionScene", kShortMission);
+    int framesUp = 0;
+    bool taken = false;
+    player.aroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        const auto& banner = game::PuzzleManager::Instance->ComboText;
+        const bool isUp =
+            banner && banner->Object().IsActive() && banner->Text() == game::Constants::comboWords.Text(kLastWaveWord);
+        framesUp = isUp ? framesUp + 1 : 0;
+        if (framesUp == kSwollenFrames && !std::exchange(taken, true)) {
+            player.Shot(file);
+        }
+    };
+    BoardPlayer board(player);
+    while (!taken && board.PlayTurn()) {
+    }
+    player.aroundFrame = {};
+    if (!taken) {
+        throw Failure("no moment for " + file.filename().string());
+    }
+}
+
 } // namespace
 
 std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, const std::filesystem::path& folder)
@@ -199,6 +230,10 @@ std::vector<std::filesystem::path> WriteBattlePictures(const RunOptions& run, co
         {{gunner, 0.6f}, {recon, 0.8f}, {sniper, 0.6f}, {medic, 0.9f}}};
 
     std::vector<std::filesystem::path> files;
+    {
+        Player player(run);
+        ShootFinalWave(player, files.emplace_back(folder / "battle-final-wave.png"));
+    }
     {
         Player player(run);
         player.StartIn("MissionScene", kCrowdedMission);

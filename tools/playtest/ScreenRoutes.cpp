@@ -107,6 +107,13 @@ void DisarmSquad()
     }
 }
 
+void RunBonuses()
+{
+    Values().bonusActive = {1, 0, 1};
+    Values().dailyBonusState = game::ActiveState::active;
+    Values().dailyBonusLastUpdate = game::NowStamp();
+}
+
 void SwitchTutorialOn()
 {
     Values().gameTutorials = 1;
@@ -208,6 +215,7 @@ std::vector<ScreenRoute> Missions()
         route("no-energy", "tap StartButton", [] { Values().energy = 0; }),
         route("pistols-only", "tap StartButton", [] { Values().currentMission = game::kFirstIsland; }),
         route("nothing-loaded", "tap StartButton", StockItems),
+        route("boosts", "", RunBonuses),
     };
 }
 

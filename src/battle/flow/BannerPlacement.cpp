@@ -285,13 +285,14 @@ Vec2 SpotClearOfTheFight(Vec2 size, Vec2 wanted, const engine::SceneObject& bann
     return ClearSpot(fight->taken, fight->lanes, size, fight->across, fight->room, wanted);
 }
 
-bool CoversAnotherBanner(float tall, float centre, const engine::SceneObject& banner)
+bool CoversTheFight(float tall, float centre, const engine::SceneObject& banner)
 {
-    std::vector<Band> others;
-    if (const auto& board = PuzzleManager::Instance) {
-        AddOtherBanners(others, *board, banner);
+    const std::optional<Fight> fight = TheFight(banner, false);
+    if (!fight) {
+        return false;
     }
-    return Covered(others, {centre - tall / 2, centre + tall / 2}) > 0;
+    const Band everywhere{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return Covered(BandsWithin(fight->taken, {}, everywhere), {centre - tall / 2, centre + tall / 2}) > 0;
 }
 
 } // namespace game

@@ -48,7 +48,8 @@ float HeightClearOfTheFight(float tall, float wanted, const engine::SceneObject&
 /// Where a banner of that size is centred over the battle: as HeightClearOfTheFight, and clear as well of the lanes
 /// down which the squad shoots at its targets. It may stand aside, in any column of the road, to find free room.
 engine::Vec2 SpotClearOfTheFight(engine::Vec2 size, engine::Vec2 wanted, const engine::SceneObject& banner);
-/// Whether a banner `tall` units high at that height would cover another banner that is up.
-bool CoversAnotherBanner(float tall, float centre, const engine::SceneObject& banner);
+/// Whether a banner `tall` units high at that height would cover an enemy, its bar or its number, or another banner
+/// that is up.
+bool CoversTheFight(float tall, float centre, const engine::SceneObject& banner);
 
 } // namespace game

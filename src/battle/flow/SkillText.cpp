@@ -27,8 +27,9 @@ float SkillText::Place()
 
 void SkillText::StandClear()
 {
-    // Such a name has been seen already, and two texts over each other read as neither.
-    if (CoversAnotherBanner(kFontSize, Place(), Object())) {
+    // Such a name has been seen already: where the wave's banner leaves it no room clear of the fight, it goes rather
+    // than stand over the enemies or the other banner.
+    if (CoversTheFight(kFontSize, Place(), Object())) {
         Object().SetActive(false);
     }
 }

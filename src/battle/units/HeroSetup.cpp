@@ -11,6 +11,7 @@
 #include "core/PlayerSquad.h"
 #include "core/SceneName.h"
 #include "core/effects/ColorBlinker.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -119,6 +120,7 @@ void JoinStatBar(Hero_actions& member)
     member.staminaFill = stat_bar::StaminaFill(bar);
     member.fillRenderer = member.healthFill->Child(0).Get<engine::SpriteRenderer>();
     member.blinker = member.healthFill->Child(0).Get<ColorBlinker>();
+    member.healFlutter = member.healthFill->Child(0).Find<SizeBlinker>();
 
     const engine::Color color =
         PuzzleManager::Instance->classColors.at(member.classType).WithAlpha(stat_bar::kFrameAlpha);

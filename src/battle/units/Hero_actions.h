@@ -22,6 +22,7 @@ namespace game {
 
 class ColorBlinker;
 class Floater;
+class SizeBlinker;
 class HeroAimScript;
 class ShootScript;
 class Zombie_actions;
@@ -166,6 +167,8 @@ public:
     ObjectRef staminaFill;
     engine::Ref<engine::SpriteRenderer> fillRenderer;
     engine::Ref<ColorBlinker> blinker;
+    /// Swells the fill whenever it gains health, for a heal of a few points hardly moves it.
+    engine::Ref<SizeBlinker> healFlutter;
     engine::Color healthGreen = engine::Color::FromHex(0x63b935);
     engine::Color healthRed = engine::Color::FromHex(0xe0483a);
     ObjectRef hitText;

@@ -13,6 +13,7 @@
 #include "core/ClassType.h"
 #include "core/Constants.h"
 #include "core/Text.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/platform/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -237,9 +238,15 @@ void Hero_actions::EndSkill()
 // A member that has fallen since the healing was begun stays down.
 void Hero_actions::Heal(float amount)
 {
-    if (!isDead) {
-        health = std::min(health + amount, maxHealth);
-        UpdateHealth();
+    if (isDead) {
+        return;
+    }
+    const float before = health;
+    health = std::min(health + amount, maxHealth);
+    UpdateHealth();
+    if (health > before && healFlutter) {
+        healFlutter->SetEnabled(false);
+        healFlutter->SetEnabled(true);
     }
 }
 

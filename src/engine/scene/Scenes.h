@@ -16,7 +16,8 @@ struct SceneDefinition {
     std::function<void(SceneObject& root)> build;
 };
 
-/// The list of scenes and the change from one to the next, which always happens at the end of a frame.
+/// The list of scenes and the change from one to the next, which always happens at the start of the frame after the
+/// one that asked for it, before its input.
 class Scenes : public System {
 public:
     Scenes() : System(Phase::SceneChange) {}

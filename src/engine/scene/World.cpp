@@ -109,6 +109,10 @@ void World::Step(float realSeconds)
     frameClock.time += frameClock.frame;
     ++frameClock.count;
 
+    // A scene asked for in the last frame comes first, so that its first picture follows a whole frame of its own:
+    // whatever its behaviours put in place in their steps stands there from that picture on.
+    RunSystems(Phase::SceneChange);
+    RunFirstFrames();
     for (const Phase phase : {Phase::Input, Phase::Services, Phase::Interface}) {
         RunSystems(phase);
     }
@@ -117,10 +121,10 @@ void World::Step(float realSeconds)
     for (const Phase phase : {Phase::Tweens, Phase::Tasks, Phase::Physics, Phase::Animation, Phase::Particles}) {
         RunSystems(phase);
     }
-    RunStep(&Behaviour::OnAfterFrame);
+    // What was switched on since then still takes part in the after-frame step, where it is placed for the picture.
     RunFirstFrames();
-    DestroyDoomed();
-    RunSystems(Phase::SceneChange);
+    RunSystems(Phase::Arrange);
+    RunStep(&Behaviour::OnAfterFrame);
     RunFirstFrames();
     DestroyDoomed();
     RunSystems(Phase::Layout);

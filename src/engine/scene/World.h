@@ -11,8 +11,20 @@
 namespace engine {
 
 /// The moments of a frame at which systems run, in order. Frame steps come after Interface, after-frame steps after
-/// Particles, and destruction after those.
-enum class Phase { Input, Services, Interface, Tweens, Tasks, Physics, Animation, Particles, SceneChange, Layout };
+/// Arrange, and destruction after those.
+enum class Phase {
+    SceneChange,
+    Input,
+    Services,
+    Interface,
+    Tweens,
+    Tasks,
+    Physics,
+    Animation,
+    Particles,
+    Arrange,
+    Layout
+};
 
 /// A part of the engine that runs once a frame.
 class System {

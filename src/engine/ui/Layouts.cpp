@@ -2,7 +2,18 @@
 
 namespace engine {
 
+Layouts::Layouts() : System(Phase::Layout)
+{
+    Service<Arrangement>();
+}
+
 void Layouts::Step()
+{
+    Arrange();
+    scrollViews.ForEach([](ScrollView& view) { view.Settle(); });
+}
+
+void Layouts::Arrange()
 {
     bool changed = true;
     for (int round = 0; changed && round < kMostRounds; ++round) {
@@ -14,7 +25,6 @@ void Layouts::Step()
             }
         });
     }
-    scrollViews.ForEach([](ScrollView& view) { view.Settle(); });
 }
 
 } // namespace engine

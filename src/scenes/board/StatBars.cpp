@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "scenes/board/Looks.h"
+#include "scenes/kit/Motion.h"
 #include "scenes/kit/Theme.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,8 @@ using engine::Vec2;
 constexpr Vec2 kPlateSize{0.88f, 0.52f};
 constexpr float kSpacing = 0.92f;
 constexpr float kHeight = 0.25f;
+/// How much the fill of a bar swells from its left end as its hero gains health: as far as the bar's neighbours allow.
+constexpr float kHealSwell = 1.14f;
 
 /// Shows the tile that the bar's hero answers to.
 class ClassBadge : public engine::Behaviour {
@@ -69,6 +72,7 @@ void AddLivingLook(SceneObject& bar)
     auto& alarm = health.Object().AddDisabled<ColorBlinker>();
     alarm.objectRenderer = health;
     alarm.blinkTime = 0.3f;
+    kit::AddFlutter(health.Object(), kHealSwell);
     AddGauge(look, "Stamina", {-0.12f, -0.075f}, {0.47f, 0.09f}, kit::color::kEnergy);
     AddSkillMarker(look);
     AddSprite(look, "Class", "", layer::kBar + 4, Vec2(0.3f), {-0.28f, -0.11f}).Object().Add<ClassBadge>();

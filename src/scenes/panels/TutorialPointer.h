@@ -11,7 +11,8 @@ inline constexpr int kFromOverhead = 135;
 inline constexpr int kFromAbove = 180;
 inline constexpr int kFromUpperLeft = 205;
 inline constexpr int kFromUpperRight = 110;
-inline constexpr int kFromLeft = -70;
+inline constexpr int kFromLowerLeft = -70;
+inline constexpr int kFromLeft = -125;
 
 /// Adds the tutorial's group, switched off and drawn on top. Its hand is named "TutorialPointer".
 engine::SceneObject& AddTutorialPointer(engine::SceneObject& root, std::vector<TutClass> steps);

@@ -20,8 +20,7 @@ constexpr TextLook kSection = text::kHeading.Size(46).Left().Tinted(color::kQuie
 
 constexpr Vec2 kCell{200, 176};
 
-/// Shows the enemies of its well's grid as large as their number allows. The grid is switched on once it fits: the
-/// screen's first frame comes before any behaviour's, and would paint the enemies' icons in a column out of place.
+/// Shows the enemies of its well's grid as large as their number allows.
 class LineUp : public engine::Behaviour {
 public:
     engine::Ref<SceneObject> grid;
@@ -40,7 +39,6 @@ private:
         if (auto& rect = engine::UiRect::Of(*grid); rect.Size() != room / grid->LocalScale().x) {
             rect.SetSize(room / grid->LocalScale().x);
         }
-        grid->SetActive(true);
     }
 };
 
@@ -67,7 +65,6 @@ void AddEnemies(SceneObject& panel, MissionDetails& briefing)
     AddLabel(panel, "EnemiesTitle", TopBand(60, 262, kMargin), caption::kExpectedEnemies, kSection);
     SceneObject& well = AddPanel(panel, "Enemies", TopBand(550, 326, 36), PanelLook::Well);
     SceneObject& grid = AddGrid(well, "Icons", Center(kCell), kCell, 0, 0);
-    grid.SetActive(false);
     well.Add<LineUp>().grid = grid;
     grid.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Middle;
     for (int enemyClass = 0; enemyClass < kEnemyClassCount; ++enemyClass) {

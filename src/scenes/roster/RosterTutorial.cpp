@@ -48,6 +48,11 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
 
     // The armour tab's left end, from over the promotion button's medal, which leaves both captions clear.
     constexpr engine::Vec2 kAtArmourTabEnd{-205, 0};
+    // The small square buttons are pointed at by a corner, from where the wrist lies, so that their icons stay clear.
+    constexpr engine::Vec2 kAtLowerLeftCorner{-34, -34};
+    constexpr engine::Vec2 kAtLowerRightCorner{34, -34};
+    // The start button's left end, from the empty bar beside it, which leaves its caption and the list's rows clear.
+    constexpr engine::Vec2 kAtStartButtonEnd{-150, 14};
 
     const auto& roster = setup.squadRoster->Get<SquadRoster>();
     const auto& editor = setup.editHero->Get<EditHero>();
@@ -62,13 +67,16 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     setup.tutorialGroup = AddTutorialPointer(
         root,
         {{kPickSlot, setup.heroStencil.front()->Get<Button>()},
-         {.tutID = kAddHero, .startRot = kFromLeft, .target = addButtonOrSlot},
-         {.tutID = kOpenEditor, .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
+         {.tutID = kAddHero, .startPos = kAtLowerLeftCorner, .startRot = kFromLowerLeft, .target = addButtonOrSlot},
+         {.tutID = kOpenEditor,
+          .startPos = kAtLowerLeftCorner,
+          .startRot = kFromLowerLeft,
+          .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
          {kOpenArmour, editor.armourButton, kAtArmourTabEnd, kFromOverhead},
-         {kOpenBelts, belts.button},
+         {kOpenBelts, belts.button, kAtLowerRightCorner},
          {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
-         {.tutID = kCloseEditor, .tutButton = editor.closeButton, .startRot = kFromLeft},
-         {kStartMission, setup.startMissionButton->Get<Button>(), {0, 64}, kFromAbove}});
+         {kCloseEditor, editor.closeButton, kAtLowerLeftCorner, kFromLowerLeft},
+         {kStartMission, setup.startMissionButton->Get<Button>(), kAtStartButtonEnd, kFromLeft}});
 
     // At the map icon's lower right, from over the locked inventory button, which leaves the base button and the
     // roster's rows clear.

@@ -22,13 +22,7 @@ constexpr float kSlotHeight = 700;
 constexpr float kSlotGap = 12;
 
 /// Keeps its object where the camera sees its parent's spot of the canvas, and shows it from the same angle anywhere.
-/// The figure is switched on only once it stands there: the screen's first frame comes before any behaviour's, and
-/// would build the figures' meshes only to draw them out of sight.
 class FigureStand : public engine::Behaviour {
-public:
-    engine::Ref<SceneObject> figure;
-
-private:
     void OnAfterFrame() override
     {
         constexpr float kDistance = 9;
@@ -42,7 +36,6 @@ private:
         Object().SetPosition(spot);
         Object().SetRotation(lineOfSight * engine::Euler(kSeenFromAbove, 0, 0) * engine::Euler(kPose));
         Object().SetLocalScale(kScale);
-        figure->SetActive(true);
     }
 };
 
@@ -61,7 +54,8 @@ void AddTotals(SceneObject& screen, SquadSetup& setup)
     pulse.scaleSize = 1.15f;
     pulse.repeater = 6;
 
-    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, kChipSize.y}, {-45, 0}), 4);
+    // The icons are small, but the row that opens the bonus's time left is a whole touch target high.
+    SceneObject& boosts = AddRow(totals, "Boosts", Center({250, kTouchSize}, {-45, 0}), 4);
     setup.bonusIconsGroup = boosts;
     setup.bonusIcons = AddBonusIcons(boosts);
 }
@@ -110,10 +104,8 @@ SceneObject& AddSlot(SceneObject& row, SquadSetup& setup, int index)
     preview._heroColor = AddImage(window, "Alcove", Fill(), "roster/alcove", preview.defaultColor);
     SceneObject& stand = AddBox(window, "Feet", Bottom(Vec2(0), {0, 172})).AddChild("Stand");
     stand.AddDisabled<engine::Showcase>();
-    SceneObject& figure = stand.AddChild("Figure");
-    figure.SetActive(false);
-    stand.Add<FigureStand>().figure = figure;
-    preview.modelStand = figure;
+    stand.Add<FigureStand>();
+    preview.modelStand = stand.AddChild("Figure");
     AddImage(window, "Plate", BottomBand(146), {}, color::kBackdrop.WithAlpha(0.82f));
 
     AddSlotLabels(slot, preview);

@@ -122,5 +122,29 @@ TEST_P(BattleBannersTest, TheWavesRibbonStandsClearOfTheSquadAndOfASkillsName)
     }
 }
 
+// A skill's name that was up when the wave's banner came has been read: it goes rather than stand over a packed
+// field, and stays where the field leaves it room.
+TEST(BattleBanners, ASkillsNameGivesWayToTheWavesBannerRatherThanCoverTheEnemies)
+{
+    for (const bool packed : {false, true}) {
+        Skirmish skirmish;
+        if (packed) {
+            for (int row = 1; row <= field::kFrontRow; ++row) {
+                for (int lane = 0; lane < field::kLanes; ++lane) {
+                    S::Place(EnemyClassName::zombie, lane, row);
+                }
+            }
+            skirmish.player.Step();
+        }
+        const engine::Label& skill = *PuzzleManager::Instance->SkillText;
+        S::Member(S::kSniper).UseSkill();
+        skirmish.player.Step();
+        ASSERT_TRUE(skill.Object().IsActive()) << packed;
+        PuzzleManager::Instance->ShowComboText(true);
+        skirmish.player.Step();
+        EXPECT_EQ(skill.Object().IsActive(), !packed) << packed;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,6 +1,7 @@
 #include "battle/units/DummyPos.h"
 #include "battle/units/Skirmish.h"
 #include "battle/units/Trigger_trap.h"
+#include "core/effects/SizeBlinker.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "heroes/ArmourScript.h"
@@ -8,6 +9,9 @@
 #include "heroes/Items.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace game {
 namespace {
@@ -182,10 +186,21 @@ TEST_P(SquadTest, TheMedicHealsEverybodyByAShareOfTheirHealth)
     gunner.maxHealth = 155;
     gunner.health = 50;
     medic.skill = 30;
+    // The fill of each member that gains health swells, for it hardly moves at a small heal.
+    std::map<const Hero_actions*, float> swell;
+    player.aroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        for (const Hero_actions* member : {&gunner, &recon}) {
+            swell[member] = std::max(swell[member], member->healFlutter->Object().LocalScale().x);
+        }
+    };
     medic.UseSkill();
     skirmish.SquadTurn();
+    player.aroundFrame = {};
     EXPECT_EQ(gunner.health, 50 + 46);
     EXPECT_EQ(S::Lost(recon), 0);
+    EXPECT_GT(swell[&gunner], 1);
+    EXPECT_EQ(swell[&recon], 1);
     player.Until([&] { return !gunner.effectOn; }, "the sparkles to end", 3);
 }
 

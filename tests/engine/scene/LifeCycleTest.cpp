@@ -3,6 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,12 @@ private:
     {
         if (on.contains("frame")) {
             Tell("frame");
+        }
+    }
+    void OnAfterFrame() override
+    {
+        if (on.contains("after")) {
+            Tell("after");
         }
     }
     void Tell(const std::string& what)
@@ -53,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(LifeCycle, ASceneIsCreatedThenActivatedThenStartedAtTheEndOfTheFrameThatAskedForIt)
+TEST_F(LifeCycle, ASceneIsCreatedThenActivatedThenStartedAtTheStartOfTheFrameAfterTheOneThatAskedForIt)
 {
     Ref<Probe> old = Family().first;
     Ref<Probe> kept = AddProbe(world_.Top(), "kept");
@@ -66,10 +74,12 @@ TEST_F(LifeCycle, ASceneIsCreatedThenActivatedThenStartedAtTheEndOfTheFrameThatA
                                    AddProbe(root, "hidden").Object().SetActive(false);
                                }}});
     old->Object().Child(0).Get<Probe>().on["off"] = [&] { EXPECT_EQ(old->Object().Name(), "parent"); };
+    old->on["frame"] = [] { Service<Scenes>().Load("Next"); };
     SetTimeScale(0.5f);
 
-    Service<Scenes>().Load("Next");
-    EXPECT_THAT(News(), testing::IsEmpty());
+    Step();
+    EXPECT_EQ(News(), (Diary{"parent frame"}));
+    EXPECT_EQ(Service<Scenes>().ActiveName(), "");
     Step();
 
     const Diary news = News();
@@ -80,6 +90,71 @@ TEST_F(LifeCycle, ASceneIsCreatedThenActivatedThenStartedAtTheEndOfTheFrameThatA
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept->IsActive());
     EXPECT_EQ(TimeScale(), 0.5f);
+}
+
+// So a behaviour that puts something in place after the frame's motion has done so before the first picture that
+// shows it, whether its scene has just begun or something switched it on during the frame.
+TEST_F(LifeCycle, EveryBehaviourSwitchedOnBeforeTheAfterFrameStepTakesPartInItBeforeThePicture)
+{
+    const auto placer = [this](SceneObject& parent, const std::string& name) {
+        Probe& probe = AddProbe(parent, name);
+        probe.on["frame"] = [] {};
+        probe.on["after"] = [] {};
+        return Ref<Probe>(&probe);
+    };
+    Ref<Probe> opening;
+    Service<Scenes>().Define({{"Next", [&](SceneObject& root) { opening = placer(root, "opening"); }}});
+    Service<Scenes>().Load("Next");
+    Step();
+    EXPECT_EQ(News(), (Diary{"opening create", "opening on", "opening first", "opening frame", "opening after"}));
+    opening->on.clear();
+
+    Probe& parent = Family().first;
+    parent.on["frame"] = [&] {
+        placer(parent.Object(), "byFrame");
+        parent.CallAfter(0, [&] { placer(parent.Object(), "byCall"); });
+        parent.on.erase("frame");
+    };
+    Step();
+    EXPECT_EQ(News(), (Diary{"parent frame", "byFrame create", "byFrame on", "byCall create", "byCall on",
+                             "byFrame first", "byCall first", "byFrame after", "byCall after"}));
+    Step();
+    EXPECT_EQ(News(), (Diary{"byFrame frame", "byCall frame", "byFrame after", "byCall after"}));
+}
+
+/// Writes down where its object stands in its parent's row, as the after-frame step sees it.
+class RowReader : public Behaviour {
+public:
+    explicit RowReader(std::vector<float>& seen) : seen_(seen) {}
+
+private:
+    void OnAfterFrame() override { seen_.push_back(UiRect::Of(Object()).AnchoredPosition().x); }
+
+    std::vector<float>& seen_;
+};
+
+TEST_F(LifeCycle, TheAfterFrameStepSeesTheRowsOfItsOwnFrameFromTheScenesFirstFrameOn)
+{
+    constexpr float kWidth = 100;
+    std::vector<float> seen;
+    Ref<SceneObject> row;
+    Service<Scenes>().Define({{"Next", [&](SceneObject& root) {
+                                   row = root.AddChild("row");
+                                   UiRect::Of(*row).SetSize({3 * kWidth, kWidth});
+                                   row->Add<LineLayout>(Axis::Horizontal);
+                                   for (const char* name : {"left", "right"}) {
+                                       UiRect::Of(row->AddChild(name)).SetSize(Vec2(kWidth));
+                                   }
+                                   row->Child(1).Add<RowReader>(seen);
+                               }}});
+    Service<Scenes>().Load("Next");
+    Step();
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(seen.back(), kWidth / 2);
+
+    AddProbe(world_.Top(), "hider").on["frame"] = [&] { row->Child(0).SetActive(false); };
+    Step();
+    EXPECT_EQ(seen.back(), 0);
 }
 
 TEST_F(LifeCycle, ABackgroundLoadWaitsUntilItsActivationIsAllowed)
