@@ -1,3 +1,4 @@
+#include "battle/units/Projectiles.h"
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 
@@ -157,6 +158,33 @@ TEST_P(WeaponTest, AnExplosiveRoundWithoutATargetBurstsOnWhatItMeets)
     skirmish.player.Until([] { return S::Showing("grenadeExplosion") == 1; }, "the burst", 3);
     EXPECT_FALSE(shooter.weaponScript->targetEnemyScript);
     EXPECT_GT(S::Lost(enemy), 0);
+}
+
+// Its streak then drains into the enemy, so that the flash of the hit still shows whence the shot came.
+TEST_P(WeaponTest, AShotStopsOnTheEnemyItStrikesAndHurtsItOnce)
+{
+    constexpr float kReach = 1;
+
+    for (const auto& [weapon, shots] : {std::pair(24, 1), {41, 3}}) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(zombie, S::kSniper, 3);
+        MakeSure(S::kSniper, weapon, 9);
+        S::Member(S::kSniper).fireTime = 1;
+        skirmish.player.Until([&] { return S::Lost(enemy) >= 9; }, "the hit", 3);
+
+        int landed = 0;
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (effect->IsActive() && effect->Tag() == "tracer_bullet") {
+                ++landed;
+                EXPECT_TRUE(effect->Get<Projectile>().hitTarget) << "weapon " << weapon;
+                EXPECT_LT(glm::distance(effect->Position(), enemy.aim->Position()), kReach) << "weapon " << weapon;
+            }
+        }
+        EXPECT_EQ(landed, shots) << "weapon " << weapon;
+        skirmish.player.Wait(1);
+        EXPECT_EQ(S::Showing("tracer_bullet"), 0) << "weapon " << weapon;
+        EXPECT_EQ(S::Lost(enemy), 9) << "weapon " << weapon;
+    }
 }
 
 TEST_P(WeaponTest, AShotgunIsCriticalOnlyInTheFrontRowAndItsPelletsMayLeaveAPoint)
