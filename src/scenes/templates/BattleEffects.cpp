@@ -146,7 +146,7 @@ void BuildBulletHit(SceneObject& root)
 
 void BuildBite(SceneObject& root)
 {
-    AddLook(root, "bite");
+    AddLook(root, "bite", kUpward, kOverFigures);
     Last(root, 0.5f);
 }
 
