@@ -156,15 +156,16 @@ void BuildGrowl(SceneObject& root)
     Last(root, 1);
 }
 
-// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands.
+// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands. The hand is
+// above the thrower's head, so the arc needs no drawing over the figures, and the blast covers its end.
 void BuildThrownGrenade(SceneObject& root)
 {
     constexpr float kArcSeconds = 0.55f;
-    constexpr float kArcWidth = 0.36f;
+    constexpr float kArcWidth = 0.45f;
     // Still plain at the thrower's hand.
-    constexpr float kArcTailAlpha = 0.4f;
+    constexpr float kArcTailAlpha = 0.5f;
 
-    AddTrail(root, engine::kWhite.WithAlpha(0.85f), kArcWidth, kArcSeconds).endColor =
+    AddTrail(root, engine::kWhite.WithAlpha(0.9f), kArcWidth, kArcSeconds).endColor =
         engine::kWhite.WithAlpha(kArcTailAlpha);
     engine::AddModel(root, "battle/grenade").Add<Rotator>().rotateSpeed = 900;
 }
