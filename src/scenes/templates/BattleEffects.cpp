@@ -90,6 +90,8 @@ void BuildBullet(SceneObject& root)
     constexpr float kStreakWidth = 0.5f;
     // Longer than a flight to the farthest row, so that the streak reaches back to the muzzle until the shot strikes.
     constexpr float kStreakSeconds = 0.4f;
+    // About as long as the flash of a hit. Twice that raised the highest memory mark of the heaviest battle.
+    constexpr float kDrainSeconds = 0.2f;
     constexpr float kStreakGlow = 0.35f;
     // Still plain where it leaves the muzzle.
     constexpr float kStreakTailAlpha = 0.55f;
@@ -100,7 +102,7 @@ void BuildBullet(SceneObject& root)
 
     auto& bullet =
         BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe07a), kStreakWidth, kStreakSeconds, kOverFigures);
-    bullet.drainTime = kStreakSeconds;
+    bullet.drainTime = kDrainSeconds;
     bullet.look = root.FindChild("bullet");
     auto& streak = root.Get<engine::Trail>();
     streak.endColor = streak.startColor.WithAlpha(kStreakTailAlpha);
