@@ -6,6 +6,7 @@
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Line.h"
 #include "engine/scene/Tween.h"
 
 namespace game::units {
@@ -80,9 +81,14 @@ void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds)
 
     const engine::Vec3 hand = engine::Vec3(thrower, 0) + kHand;
     engine::SceneObject& grenade = PlaceEffect("thrownGrenade", hand);
+    const engine::Ref<engine::SceneObject> shell = grenade.FindChild("grenade");
+    shell->SetActive(true);
     grenade.SetActive(true);
+    // The arc stays behind the blast for a moment, so that it is plain who threw.
     engine::Tween(grenade, seconds)
         .LocalPath({hand, {(thrower + target) / 2.0f, kArcZ}, {target, kBlastZ}})
+        .OnComplete([shell] { shell->SetActive(false); })
+        .Pause(grenade.Get<engine::Trail>().seconds)
         .OnComplete([&grenade] { grenade.SetActive(false); });
 }
 

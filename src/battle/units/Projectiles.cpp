@@ -43,6 +43,7 @@ void Projectile::Vanish()
     hitTarget = true;
     SetEnabled(false);
     Object().SetActive(false);
+    Object().Get<engine::Body>().SetEnabled(true);
 }
 
 void Projectile::Linger(float seconds)
@@ -50,6 +51,14 @@ void Projectile::Linger(float seconds)
     hitTarget = true;
     Object().Get<engine::Trail>().Clear();
     Object().Get<engine::Body>().velocity = engine::Vec3(0);
+    StartRoutine(VanishAfter(seconds));
+}
+
+// Without its body it stays at the point of contact, and touches nothing more.
+void Projectile::Land(float seconds)
+{
+    hitTarget = true;
+    Object().Get<engine::Body>().SetEnabled(false);
     StartRoutine(VanishAfter(seconds));
 }
 
@@ -72,8 +81,15 @@ void Despawn_bullet::Touch(Zombie_actions& enemy)
         burst.SetActive(true);
     }
     if (!penetrate || explosive) {
-        Vanish();
+        look->SetActive(false);
+        Land(drainTime);
     }
+}
+
+void Despawn_bullet::OnActivate()
+{
+    Projectile::OnActivate();
+    look->SetActive(true);
 }
 
 void Despawn_bullet::LeaveField()

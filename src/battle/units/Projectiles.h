@@ -17,6 +17,7 @@ public:
     bool hitTarget = false;
 
 protected:
+    void OnActivate() override { hitTarget = false; }
     /// The enemy may be dead.
     virtual void Touch(Zombie_actions& enemy) = 0;
     virtual void LeaveField() = 0;
@@ -25,10 +26,11 @@ protected:
     /// Stops it, and returns it to the pool at once or after a while.
     void Vanish();
     void Linger(float seconds);
+    /// Stops it where it is, but leaves its trail to fade behind it, and returns it to the pool after a while.
+    void Land(float seconds);
 
 private:
     void OnCreate() override;
-    void OnActivate() override { hitTarget = false; }
     void OnFrame() override;
     engine::Routine VanishAfter(float seconds);
 };
@@ -38,8 +40,13 @@ class Despawn_bullet : public Projectile {
 public:
     bool explosive = false;
     bool penetrate = false;
+    /// How long its streak takes to drain into what it struck.
+    float drainTime = 0;
+    /// What shows the bullet itself, switched off where it strikes.
+    engine::Ref<engine::SceneObject> look;
 
 private:
+    void OnActivate() override;
     void Touch(Zombie_actions& enemy) override;
     void LeaveField() override;
 };

@@ -33,11 +33,17 @@ constexpr Vec3 kUpward{10, 0, 0};
 constexpr Vec3 kAlongY{-90, 0, 0};
 constexpr Vec3 kAlongZ{0};
 
-SceneObject& AddLook(SceneObject& parent, const std::string& effect, Vec3 turn = kUpward)
+/// Seen from behind, a gun is in front of its shooter's body, which would hide the flash and where the streak begins.
+/// So these are drawn over the figures, though under the bars and numbers. A streak runs from the squad to the enemy it
+/// strikes, so no figure stands between it and the camera but the shooter and his neighbours.
+constexpr int kOverFigures = engine::draw_order::kScene + 1;
+
+SceneObject& AddLook(SceneObject& parent, const std::string& effect, Vec3 turn = kUpward,
+                     int order = engine::draw_order::kScene)
 {
     SceneObject& look = parent.AddChild(effect);
     look.SetLocalEuler(turn);
-    engine::AddEffect(look, "battle/" + effect);
+    engine::AddEffect(look, "battle/" + effect, order);
     return look;
 }
 
@@ -53,7 +59,7 @@ Despawner& Last(SceneObject& root, float seconds)
     return despawner;
 }
 
-void AddTrail(SceneObject& root, Color color, float width, float seconds)
+engine::Trail& AddTrail(SceneObject& root, Color color, float width, float seconds)
 {
     auto& trail = root.Add<engine::Trail>();
     trail.startWidth = width;
@@ -61,34 +67,43 @@ void AddTrail(SceneObject& root, Color color, float width, float seconds)
     trail.startColor = color;
     trail.endColor = color.WithAlpha(0);
     trail.seconds = seconds;
+    return trail;
 }
 
 template <class Shot>
-Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float width, float trailSeconds)
+Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float width, float trailSeconds,
+                int order = engine::draw_order::kScene)
 {
     constexpr float kRadius = 0.1f;
 
     root.Add<engine::Body>().triggerRadius = kRadius;
-    AddTrail(root, color, width, trailSeconds);
-    AddLook(root, effect, kAlongBarrel);
+    AddTrail(root, color, width, trailSeconds).order = order;
+    AddLook(root, effect, kAlongBarrel, order);
     return root.AddDisabled<Shot>();
 }
 
 // A stranger must see a shot go from one gun to one enemy in a still picture: a long glowing streak runs back from the
-// bullet most of the way to the muzzle, and a short white-hot head leads it.
+// bullet to the muzzle, and a short white-hot head leads it. Where it strikes, it stops and the streak drains into
+// the enemy, so that the flash of a hit still shows where the shot came from.
 void BuildBullet(SceneObject& root)
 {
     constexpr float kStreakWidth = 0.5f;
-    constexpr float kStreakSeconds = 0.3f;
+    // Longer than a flight to the farthest row, so that the streak reaches back to the muzzle until the shot strikes.
+    constexpr float kStreakSeconds = 0.4f;
+    // About as long as the flash of a hit. Twice that raised the highest memory mark of the heaviest battle.
+    constexpr float kDrainSeconds = 0.2f;
     constexpr float kStreakGlow = 0.35f;
     // Still plain where it leaves the muzzle.
-    constexpr float kStreakTailAlpha = 0.45f;
+    constexpr float kStreakTailAlpha = 0.55f;
     constexpr float kHeadWidth = 0.7f;
     constexpr float kHeadSeconds = 0.06f;
     constexpr float kHeadGlow = 0.7f;
     const engine::Sprite tracer("effects/tracer");
 
-    BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe07a), kStreakWidth, kStreakSeconds);
+    auto& bullet =
+        BuildShot<Despawn_bullet>(root, "bullet", Color::FromHex(0xffe07a), kStreakWidth, kStreakSeconds, kOverFigures);
+    bullet.drainTime = kDrainSeconds;
+    bullet.look = root.FindChild("bullet");
     auto& streak = root.Get<engine::Trail>();
     streak.endColor = streak.startColor.WithAlpha(kStreakTailAlpha);
     streak.sprite = tracer;
@@ -101,6 +116,7 @@ void BuildBullet(SceneObject& root)
     head.seconds = kHeadSeconds;
     head.sprite = tracer;
     head.glow = kHeadGlow;
+    head.order = kOverFigures;
 }
 
 void BuildFlame(SceneObject& root)
@@ -120,7 +136,7 @@ void BuildMuzzleFlash(SceneObject& root)
 {
     auto& flash = root.Add<Despawn_muzzleFlash>();
     for (const char* variant : {"muzzleFlashA", "muzzleFlashB", "muzzleFlashC"}) {
-        flash.muzzleflash.emplace_back(AddLook(root, variant, kAlongBarrel))->SetActive(false);
+        flash.muzzleflash.emplace_back(AddLook(root, variant, kAlongBarrel, kOverFigures))->SetActive(false);
     }
 }
 
@@ -132,7 +148,7 @@ void BuildBulletHit(SceneObject& root)
 
 void BuildBite(SceneObject& root)
 {
-    AddLook(root, "bite");
+    AddLook(root, "bite", kUpward, kOverFigures);
     Last(root, 0.5f);
 }
 
@@ -142,9 +158,17 @@ void BuildGrowl(SceneObject& root)
     Last(root, 1);
 }
 
+// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands. The hand is
+// above the thrower's head, so the arc needs no drawing over the figures, and the blast covers its end.
 void BuildThrownGrenade(SceneObject& root)
 {
-    AddTrail(root, engine::kWhite.WithAlpha(0.8f), 0.28f, 0.25f);
+    constexpr float kArcSeconds = 0.55f;
+    constexpr float kArcWidth = 0.45f;
+    // Still plain at the thrower's hand.
+    constexpr float kArcTailAlpha = 0.5f;
+
+    AddTrail(root, engine::kWhite.WithAlpha(0.9f), kArcWidth, kArcSeconds).endColor =
+        engine::kWhite.WithAlpha(kArcTailAlpha);
     engine::AddModel(root, "battle/grenade").Add<Rotator>().rotateSpeed = 900;
 }
 

@@ -1,7 +1,12 @@
+#include "battle/units/Projectiles.h"
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace game {
 namespace {
@@ -57,6 +62,43 @@ TEST_P(ShotTest, ReachesEveryKindOfEnemyInEveryCellFromEveryLane)
                 << "kind " << kind << " in lane " << enemy.sidewaysPos << ", row " << enemy.currentPos;
         }
     }
+}
+
+// A streak or a flame that began ahead of the gun would float in the air, and no one could tell who had fired it.
+TEST_P(ShotTest, EveryShotLeavesFromTheMuzzleOfItsGun)
+{
+    constexpr float kAtTheMuzzle = 0.01f;
+    // The later shots of a burst keep to the first one's path, however far the gun has kicked since.
+    constexpr float kKick = 0.3f;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    MakeSure(S::kSniper, GetParam(), 1);
+    const ShootScript& gun = *S::Member(S::kSniper).weaponScript;
+    S::Place(zombie, S::kSniper, 1);
+    S::Member(S::kSniper).fireTime = 2;
+
+    std::set<const engine::SceneObject*> flying;
+    int shots = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const engine::Vec3 muzzle = gun.tracerSpawnPoint->Position();
+        skirmish.player.Step();
+        std::set<const engine::SceneObject*> now;
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (!effect->IsActive() || !effect->Find<Projectile>()) {
+                continue;
+            }
+            now.insert(effect);
+            if (!flying.contains(effect)) {
+                const engine::Vec3 start =
+                    effect->Position() - effect->Get<engine::Body>().velocity * engine::FrameTime();
+                EXPECT_LT(glm::distance(start, muzzle), shots == 0 ? kAtTheMuzzle : kKick)
+                    << "shot " << shots + 1 << " of weapon " << GetParam();
+                ++shots;
+            }
+        }
+        flying = std::move(now);
+    }
+    EXPECT_GE(shots, 2) << "weapon " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
@@ -157,6 +199,33 @@ TEST_P(WeaponTest, AnExplosiveRoundWithoutATargetBurstsOnWhatItMeets)
     skirmish.player.Until([] { return S::Showing("grenadeExplosion") == 1; }, "the burst", 3);
     EXPECT_FALSE(shooter.weaponScript->targetEnemyScript);
     EXPECT_GT(S::Lost(enemy), 0);
+}
+
+// Its streak then drains into the enemy, so that the flash of the hit still shows whence the shot came.
+TEST_P(WeaponTest, AShotStopsOnTheEnemyItStrikesAndHurtsItOnce)
+{
+    constexpr float kReach = 1;
+
+    for (const auto& [weapon, shots] : {std::pair(24, 1), {41, 3}}) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(zombie, S::kSniper, 3);
+        MakeSure(S::kSniper, weapon, 9);
+        S::Member(S::kSniper).fireTime = 1;
+        skirmish.player.Until([&] { return S::Lost(enemy) >= 9; }, "the hit", 3);
+
+        int landed = 0;
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (effect->IsActive() && effect->Tag() == "tracer_bullet") {
+                ++landed;
+                EXPECT_TRUE(effect->Get<Projectile>().hitTarget) << "weapon " << weapon;
+                EXPECT_LT(glm::distance(effect->Position(), enemy.aim->Position()), kReach) << "weapon " << weapon;
+            }
+        }
+        EXPECT_EQ(landed, shots) << "weapon " << weapon;
+        skirmish.player.Wait(1);
+        EXPECT_EQ(S::Showing("tracer_bullet"), 0) << "weapon " << weapon;
+        EXPECT_EQ(S::Lost(enemy), 9) << "weapon " << weapon;
+    }
 }
 
 TEST_P(WeaponTest, AShotgunIsCriticalOnlyInTheFrontRowAndItsPelletsMayLeaveAPoint)
