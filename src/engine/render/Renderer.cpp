@@ -201,11 +201,23 @@ public:
         Cast cast = camera ? GatherCast() : Cast();
         const Rect open = gl::Uncovered(inFront);
         if (!open.IsEmpty() && !cast[nullptr].empty()) {
+            // A software device waits until the scene is filled before it copies it, and fills the interface in front
+            // only after that. What lies apart from the copy goes first, to be filled while the scene is handed over.
+            const auto showcase =
+                std::ranges::find_if(inFront, [](const Placed& quad) { return quad.entry->showcase; });
+            gl::QuadPainter::Split front =
+                gl::ApartFrom({inFront.begin(), showcase}, SizedTarget().Box().Part(open), PictureBox().size);
+            front.rest.insert(front.rest.end(), showcase, inFront.end());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            quads_.Draw(front.apart, PictureBox(), Depth::Ignored);
             DrawScene(gl::SceneShot(*camera, open), cast[nullptr], behind, layers.firstInScene, background);
-        } else if (!open.IsEmpty()) {
-            DrawFlat(behind, cast, camera);
+            DrawFlat(front.rest, cast, camera);
+        } else {
+            if (!open.IsEmpty()) {
+                DrawFlat(behind, cast, camera);
+            }
+            DrawFlat(inFront, cast, camera);
         }
-        DrawFlat(inFront, cast, camera);
         if (PictureBox().origin.x > 0) {
             FillBars();
         }

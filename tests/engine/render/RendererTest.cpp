@@ -83,6 +83,21 @@ TEST_F(Picture, TheSunCastsAShadowUnlessQualityIsLow)
     EXPECT_NEAR(At({0, 0, 0}).r, At({0, -3, 0}).r, 5);
 }
 
+TEST_F(Picture, AnOutlineShowsRoundItsMeshAndNotOverIt)
+{
+    SceneObject& rock = AddModel(world_->Top(), "samples/rocks");
+    rock.Child(0).SetActive(true);
+    const auto isOutline = [](Bitmap::Pixel pixel) { return pixel.r > 200 && pixel.b > 200 && pixel.g < 60; };
+    const auto outlined = [&] { return std::ranges::count_if(renderer_.Capture().pixels, isOutline); };
+    EXPECT_EQ(outlined(), 0);
+
+    Outline& outline = rock.Add<Outline>();
+    outline.color = {1, 0, 1};
+    outline.glow = 0;
+    EXPECT_GT(outlined(), 100);
+    EXPECT_FALSE(isOutline(At({0, 0, 0})));
+}
+
 TEST_F(Picture, AShowcaseShowsOverACoverAndOnlyInItsWindow)
 {
     AddWall(Add({0, 0, -1}), 4, {.tint = kRed, .glow = 1});

@@ -153,13 +153,19 @@ std::vector<const Subject*> MeshPainter::InView(std::span<const Subject> subject
 void MeshPainter::DrawSolid(std::span<const Subject> subjects)
 {
     UseSolidState();
-    for (const Subject* subject : InView(subjects, false)) {
-        glCullFace(GL_BACK);
-        DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
+    const std::vector<const Subject*> seen = InView(subjects, false);
+    // Outlines and ink read no shadow, so they go first: a software device takes the first mesh that reads the shadow
+    // map only once the map is filled, and meanwhile it takes these. All of it is opaque, so the nearest covers the
+    // same whichever comes first.
+    glCullFace(GL_FRONT);
+    for (const Subject* subject : seen) {
         if (subject->outline || IsInked(*subject, *shot_)) {
-            glCullFace(GL_FRONT);
             DrawSubject(*subject, Hull);
         }
+    }
+    glCullFace(GL_BACK);
+    for (const Subject* subject : seen) {
+        DrawSubject(*subject, shot_->shadowed.empty() ? 0U : Shadowed);
     }
 }
 

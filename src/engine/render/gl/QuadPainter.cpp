@@ -34,20 +34,34 @@ Rect Covered(const QuadPainter::Placed& quad)
         .Intersection(entry.clip);
 }
 
+constexpr float kLeastDepth = 1e-3f;
+
+/// The box round a quad's corners in pixels of the picture, or the whole clip for a quad that reaches behind the eye.
+Rect Outline(const QuadBatch::Entry& entry, Vec2 pixels, const Rect& clip)
+{
+    if (!std::ranges::all_of(entry.corners, [](Vec4 corner) { return corner.w >= kLeastDepth; })) {
+        return clip;
+    }
+    std::array<Vec2, 4> seen;
+    std::ranges::transform(entry.corners, seen.begin(),
+                           [&](Vec4 corner) { return (Vec2(corner) / corner.w * 0.5f + 0.5f) * pixels; });
+    return clip.Intersection(Rect::Enclosing(seen));
+}
+
 /// What a quad may touch, in pixels of the picture, with a pixel to spare on every side: its clip is rounded to
 /// whole pixels when it is drawn.
 Rect Reach(const QuadBatch::Entry& entry, Vec2 pixels)
 {
-    constexpr float kLeastDepth = 1e-3f;
     constexpr float kSparePixels = 1;
-    Rect reach{entry.clip.min * pixels, entry.clip.max * pixels};
-    if (std::ranges::all_of(entry.corners, [](Vec4 corner) { return corner.w >= kLeastDepth; })) {
-        std::array<Vec2, 4> seen;
-        std::ranges::transform(entry.corners, seen.begin(),
-                               [&](Vec4 corner) { return (Vec2(corner) / corner.w * 0.5f + 0.5f) * pixels; });
-        reach = reach.Intersection(Rect::Enclosing(seen));
-    }
+    const Rect reach = Outline(entry, pixels, {entry.clip.min * pixels, entry.clip.max * pixels});
     return {reach.min - kSparePixels, reach.max + kSparePixels};
+}
+
+/// The pixels whose centres a quad may cover: only those are drawn. The clip still has a pixel to spare.
+Rect Touched(const QuadBatch::Entry& entry, Vec2 pixels)
+{
+    constexpr float kSparePixels = 1;
+    return Outline(entry, pixels, {entry.clip.min * pixels - kSparePixels, entry.clip.max * pixels + kSparePixels});
 }
 
 bool Overlap(const Rect& a, const Rect& b)
@@ -188,6 +202,26 @@ void QuadPainter::Overlay(const Texture& texture, const PixelBox& picture, const
     const QuadBatch::Entry entry{
         .corners = {{{-1, -1, 0, 1}, {1, -1, 0, 1}, {1, 1, 0, 1}, {-1, 1, 0, 1}}}, .uvs = Quad().uvs, .clip = part};
     Draw(std::array{Placed{&entry, {texture.Id(), kUnitRect}}}, picture, Depth::Ignored);
+}
+
+QuadPainter::Split ApartFrom(std::span<const QuadPainter::Placed> quads, const PixelBox& part, Vec2 pixels)
+{
+    // The centres of the part's pixels, with room for rounding.
+    constexpr float kMargin = 0.25f;
+    const Rect centres{Vec2(part.origin) + kMargin, Vec2(part.origin + part.size) - kMargin};
+    QuadPainter::Split split;
+    std::vector<Rect> kept;
+    for (const QuadPainter::Placed& quad : quads) {
+        const Rect reach = Reach(*quad.entry, pixels);
+        if (!Overlap(Touched(*quad.entry, pixels), centres) &&
+            std::ranges::none_of(kept, [&](const Rect& other) { return Overlap(other, reach); })) {
+            split.apart.push_back(quad);
+        } else {
+            split.rest.push_back(quad);
+            kept.push_back(reach);
+        }
+    }
+    return split;
 }
 
 Rect Uncovered(std::span<const QuadPainter::Placed> quads)

@@ -16,6 +16,12 @@ public:
         SpriteAtlas::Place place;
     };
 
+    /// Quads parted in two, each in its order.
+    struct Split {
+        std::vector<Placed> apart;
+        std::vector<Placed> rest;
+    };
+
     /// How quads meet the meshes that are already drawn.
     enum class Depth { Ignored, Tested, Farthest };
 
@@ -45,6 +51,10 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
 };
+
+/// Finds the quads that cover no pixel of `part` of a picture of `pixels` and touch none before them that does: they
+/// may be drawn before the part is filled, and the rest after it.
+QuadPainter::Split ApartFrom(std::span<const QuadPainter::Placed> quads, const PixelBox& part, Vec2 pixels);
 
 /// The rows of the picture that still show what lies behind these quads.
 Rect Uncovered(std::span<const QuadPainter::Placed> quads);
