@@ -158,6 +158,20 @@ void TimeBattle(Player& player, Report& report, PrivateMemory& memory)
     report["drawCalls"] = most.drawCalls;
 }
 
+/// What the process holds once the frame on screen has been drawn with every sprite rasterized afresh. Between fresh
+/// starts the sprite pages fill up, and large pictures stay for some drawn frames after they were last seen; left as
+/// they are, two counts could differ by several pages for no other reason.
+double SettledMiB(Display& display)
+{
+    display.renderer.BeginSpritesAgain();
+    // The device gives back what it let go of once the frames that used it are drawn.
+    constexpr int kFramesToSettle = 3;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        Show(display);
+    }
+    return MiB("VmRSS:");
+}
+
 /// Goes round the same few missions, so that after the first round there is nothing left to cache.
 double GrowthMiB(Player& player, int missions, PrivateMemory& memory)
 {
@@ -175,7 +189,7 @@ double GrowthMiB(Player& player, int missions, PrivateMemory& memory)
             player.StartIn("MissionScene", kRound.at(i % kRound.size()));
             BoardPlayer(player).PlayToEnd();
         }
-        return MiB("VmRSS:");
+        return SettledMiB(player.GetDisplay());
     };
     const double warm = fight(kRound.size());
     return Rounded(fight(missions) - warm);

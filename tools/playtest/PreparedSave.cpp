@@ -235,6 +235,8 @@ void PrepareSave(int mission, std::string_view language, std::optional<int> squa
 
     const int squadReached = CampaignMission(squadOf.value_or(mission));
     for (const HeroPtr& hero : values.playerRoster) {
+        // Whoever fell in an earlier battle of the same run is fit again, or the next battle would start without them.
+        hero->medBay.clear();
         hero->inSquad = SquadHero::kInSquad;
         hero->squadMember = hero->classType;
         RankUp(*hero, ExperienceBefore(squadReached));

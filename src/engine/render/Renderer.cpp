@@ -221,7 +221,10 @@ public:
         if (PictureBox().origin.x > 0) {
             FillBars();
         }
+        stats.spriteBytes = atlas_.Bytes();
     }
+
+    void BeginSpritesAgain() { atlas_.BeginAgain(); }
 
     void DrawEmptyFrame()
     {
@@ -400,6 +403,11 @@ void Renderer::Finish()
 const RenderStats& Renderer::Stats() const
 {
     return device_->stats;
+}
+
+void Renderer::BeginSpritesAgain()
+{
+    device_->BeginSpritesAgain();
 }
 
 Bitmap Renderer::Capture()

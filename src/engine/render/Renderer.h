@@ -14,6 +14,8 @@ class SceneObject;
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
+    /// What the sprites' pages and large pictures hold on the device.
+    std::size_t spriteBytes = 0;
 };
 
 /// A studio picture of an object tree.
@@ -38,6 +40,9 @@ public:
     /// Waits until the device has drawn everything.
     void Finish();
     const RenderStats& Stats() const;
+    /// The next frame rasterizes every sprite it shows afresh and holds no other, as after the pages fill up and are
+    /// begun again. Memory counted after it does not depend on how full the pages were.
+    void BeginSpritesAgain();
 
     /// Both draw the frame afresh and take the whole window, bars and all.
     Bitmap Capture();

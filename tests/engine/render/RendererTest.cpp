@@ -231,6 +231,35 @@ TEST_F(Picture, ANewPictureGoesOntoThePageOfTheOneDrawnBeforeIt)
     EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(kBlue));
 }
 
+TEST_F(Picture, SpritesBegunAgainHoldOnlyWhatTheFrameShowsAndNoIconBlinks)
+{
+    constexpr std::size_t kTexel = 4;
+    constexpr std::size_t kPage = std::size_t{2048} * 768 * kTexel;
+    // A large picture has a texture of its own, with a margin of one pixel round it.
+    constexpr int kLargeSide = 500;
+    constexpr std::size_t kLarge = std::size_t{kLargeSide + 2} * (kLargeSide + 2) * kTexel;
+
+    SceneObject& large = Add({0, 2, 0});
+    large.Add<SpriteRenderer>(Sprite::FromPixels(Bitmap(glm::ivec2(kLargeSide), kRed)), 0, Vec2(2));
+    // More icons than a frame paints when it has no time to spare.
+    for (const float side : {0, 20, 40, 60, 80, 100, 120, 140}) {
+        Add({0, -2, 0}).Add<SpriteRenderer>(Sprite::OfModel("samples/figure", {.view = Vec2(side, 0)}), 0, Vec2(3));
+    }
+    renderer_.Capture();
+    EXPECT_EQ(renderer_.Stats().spriteBytes, kPage + kLarge);
+
+    large.SetActive(false);
+    const Bitmap shown = renderer_.Capture();
+    EXPECT_EQ(renderer_.Stats().spriteBytes, kPage + kLarge) << "a large picture stays a while after it was last seen";
+
+    renderer_.BeginSpritesAgain();
+    renderer_.Draw();
+    EXPECT_EQ(renderer_.Stats().spriteBytes, kPage);
+    const auto drawn = gl::ReadPixels({{}, kSize}).pixels;
+    EXPECT_TRUE(drawn == renderer_.Capture().pixels) << "every icon came back at once";
+    EXPECT_TRUE(renderer_.Capture().pixels == shown.pixels);
+}
+
 TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
 {
     constexpr glm::ivec2 kWide{480, 320};

@@ -15,6 +15,7 @@ constexpr float kLargestSide = 4094;
 constexpr float kSmallestSide = 16;
 constexpr long kFramesKept = 120;
 constexpr int kFewIcons = 4;
+constexpr std::size_t kBytesPerTexel = 4;
 
 /// How much coarser and how much finer than wanted a copy may be and still serve.
 struct Leeway {
@@ -105,7 +106,8 @@ void SpriteAtlas::BeginFrame(NewIcons newIcons)
     if (frame_ == begunAgainIn_ + 1) {
         pagesOfOneFrame_ = pages_.size();
     }
-    const bool isFull = pages_.size() > std::max(kUsualPages, 2 * pagesOfOneFrame_);
+    const bool isBegunAgain = std::exchange(isBegunAgain_, false);
+    const bool isFull = isBegunAgain || pages_.size() > std::max(kUsualPages, 2 * pagesOfOneFrame_);
     if (isFull) {
         begunAgainIn_ = frame_;
         // The first page is used again: a new one would be made before the device has let go of the old ones.
@@ -115,10 +117,22 @@ void SpriteAtlas::BeginFrame(NewIcons newIcons)
     // Icons that were on the screen before a fresh start must not blink.
     iconsLeft_ = newIcons == NewIcons::All || isFull ? std::numeric_limits<int>::max() : kFewIcons;
     for (auto& [source, copies] : copies_) {
-        std::erase_if(copies.sizes,
-                      [&](const Copy& copy) { return copy.own ? frame_ - copy.lastFrame > kFramesKept : isFull; });
+        std::erase_if(copies.sizes, [&](const Copy& copy) {
+            return copy.own ? isBegunAgain || frame_ - copy.lastFrame > kFramesKept : isFull;
+        });
     }
     std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+std::size_t SpriteAtlas::Bytes() const
+{
+    std::size_t bytes = pages_.size() * kPageSize.x * kPageSize.y * kBytesPerTexel;
+    for (const auto& [source, copies] : copies_) {
+        for (const Copy& copy : copies.sizes) {
+            bytes += copy.ownBytes;
+        }
+    }
+    return bytes;
 }
 
 SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint beside)
@@ -161,6 +175,7 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLui
         copy.own = MakeTexture(padded);
         copy.place.texture = copy.own->Id();
         textureSize = padded;
+        copy.ownBytes = static_cast<std::size_t>(padded.x) * padded.y * kBytesPerTexel;
     } else {
         std::tie(copy.place.texture, corner) = AllotShared(padded, beside);
     }

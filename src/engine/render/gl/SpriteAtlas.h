@@ -31,6 +31,10 @@ public:
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
     Place Find(const Sprite& sprite, float detail, GLuint beside = 0);
+    /// The next frame lets go of every copy, large ones too, and begins the pages again: it holds only what it shows.
+    void BeginAgain() { isBegunAgain_ = true; }
+    /// What the pages and the large pictures take on the device, four bytes a texel.
+    std::size_t Bytes() const;
 
 private:
     struct Page {
@@ -53,6 +57,8 @@ private:
         /// A large picture has a texture to itself.
         std::optional<Texture> own;
         long lastFrame = 0;
+        /// Of the texture of its own.
+        std::size_t ownBytes = 0;
     };
 
     struct Copies {
@@ -70,6 +76,7 @@ private:
     int iconsLeft_ = 0;
     long begunAgainIn_ = 0;
     std::size_t pagesOfOneFrame_ = 0;
+    bool isBegunAgain_ = false;
 };
 
 } // namespace engine::gl
