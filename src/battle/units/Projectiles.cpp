@@ -43,6 +43,7 @@ void Projectile::Vanish()
     hitTarget = true;
     SetEnabled(false);
     Object().SetActive(false);
+    // A shot that landed left its body off; the pool hands it out again whole.
     Object().Get<engine::Body>().SetEnabled(true);
 }
 
