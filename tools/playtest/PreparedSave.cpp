@@ -258,9 +258,7 @@ void PrepareScene(std::string_view scene, int mission)
         values.inLab = IsLab(mission);
         SendSquadOut();
         GenerateMission(mission);
-        for (const Wave& wave : values.gameMissions->missionWaves) {
-            values.missionEnemies += static_cast<int>(wave.size());
-        }
+        values.missionEnemies = values.gameMissions->EnemyCount();
     } else if (scene == NameOf(SceneName::WinGameScene)) {
         values.goBack = NameOf(SceneName::MissionScene);
         SendSquadOut();
