@@ -57,13 +57,26 @@ void FlipAnimatedProps(const ActionManager& battle)
 
 void OptionsMenu::OnActivate()
 {
-    const glm::ivec2 pixels = engine::Service<engine::Screen>().PictureSize();
-    screenRes->SetText(fmt::format("{} / {}x{}", engine::FloatText(Values().missionFontSize), pixels.x, pixels.y));
+    ShowPictureSize();
     oldLanguage_ = Values().gameLanguage;
     cover_.Cover(Object());
     engine::SetTimeScale(0);
     ShowRows();
     ShowSettings();
+}
+
+void OptionsMenu::OnFrame()
+{
+    if (engine::Service<engine::Screen>().PictureSize() != shownSize_) {
+        ShowPictureSize();
+    }
+}
+
+void OptionsMenu::ShowPictureSize()
+{
+    shownSize_ = engine::Service<engine::Screen>().PictureSize();
+    screenRes->SetText(
+        fmt::format("{} / {}x{}", engine::FloatText(Values().missionFontSize), shownSize_.x, shownSize_.y));
 }
 
 void OptionsMenu::OnDeactivate()

@@ -53,13 +53,17 @@ public:
 
 private:
     void OnActivate() override;
+    /// A menu over a folded picture keeps it whole, from the frame after it opens on.
+    void OnFrame() override;
     void OnDeactivate() override;
 
+    void ShowPictureSize();
     void ShowRows() const;
     void ShowSettings() const;
     void LockCurrentLanguage() const;
 
     MenuCover cover_;
+    glm::ivec2 shownSize_{0};
     int oldLanguage_ = 0;
 };
 

@@ -2,11 +2,14 @@
 
 #include "board/PuzzleManager.h"
 #include "core/DefaultGameValues.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "playtest/BoardView.h"
 #include "playtest/Player.h"
+
+#include <fmt/format.h>
 
 namespace playtest {
 namespace {
@@ -84,7 +87,11 @@ Report Labels()
 
 Report Dump()
 {
-    Report dump{{"scene", engine::ActiveSceneName()}, {"state", State()}};
+    const engine::Screen& screen = engine::Service<engine::Screen>();
+    Report dump{{"scene", engine::ActiveSceneName()},
+                {"state", State()},
+                {"picture", fmt::format("{}x{}{}", screen.PictureSize().x, screen.PictureSize().y,
+                                        screen.IsFolded() ? " folded" : "")}};
     AddProgress(dump);
     AddBoard(dump);
     dump["buttons"] = Buttons();

@@ -73,7 +73,7 @@ void WriteGallery(const GalleryOptions& gallery, const RunOptions& run, Report& 
     };
     const bool everything =
         gallery.sheets.models.empty() && !gallery.effects && !gallery.locations && !gallery.screens && !gallery.clips;
-    report.update({{"pictures", 0}, {"overflows", 0}, {"missingGlyphs", 0}});
+    report.update({{"pictures", 0}, {"overflows", 0}, {"missingGlyphs", 0}, {"cuts", 0}});
     std::filesystem::create_directories(gallery.folder);
 
     if (everything || gallery.screens) {

@@ -283,7 +283,7 @@ void Player::PrintHowToRepeat()
 
 void Player::Point(Vec2 point, bool down)
 {
-    Service<engine::Input>().PostPointer(Service<engine::Screen>().ToViewport(point), down);
+    Service<engine::Input>().PostPointer(Service<engine::Screen>().PointerToViewport(point, down), down);
     Act();
 }
 

@@ -1,7 +1,10 @@
 #include "playtest/ScreenPictures.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Seam.h"
 #include "playtest/Player.h"
 #include "playtest/ScreenRoutes.h"
 #include "playtest/Script.h"
@@ -32,11 +35,15 @@ void Follow(Player& player, const ScreenRoute& route)
 
 void Proofread(std::string_view screen, Report& report)
 {
-    const auto count = [&](const char* key, int faults, const engine::Label& label) {
+    const auto count = [&](const char* key, int faults, const engine::SceneObject& object, std::string_view text) {
         if (faults > 0) {
             report[key] = report.value(key, 0) + faults;
-            engine::LogWarning("{}: {} in {}: \"{}\"", screen, key, label.Object().Path(), label.Text());
+            engine::LogWarning("{}: {} in {}: \"{}\"", screen, key, object.Path(), text);
         }
+    };
+    const std::optional<float> foldLine = engine::Service<engine::Screen>().FoldLine();
+    const auto cuts = [&foldLine](const engine::SceneObject& object) {
+        return foldLine && engine::IsCut(object, *foldLine) ? 1 : 0;
     };
     for (engine::Label* label : engine::World::Current().FindAllActive<engine::Label>()) {
         // A text that is wholly transparent is not in the picture, such as the victory banner's, which that scene
@@ -44,8 +51,12 @@ void Proofread(std::string_view screen, Report& report)
         if (label->Alpha() == 0) {
             continue;
         }
-        count("overflows", label->Overflows() ? 1 : 0, *label);
-        count("missingGlyphs", label->MissingGlyphs(), *label);
+        count("overflows", label->Overflows() ? 1 : 0, label->Object(), label->Text());
+        count("missingGlyphs", label->MissingGlyphs(), label->Object(), label->Text());
+        count("cuts", cuts(label->Object()), label->Object(), label->Text());
+    }
+    for (engine::Button* button : engine::World::Current().FindAllActive<engine::Button>()) {
+        count("cuts", cuts(button->Object()), button->Object(), "a button");
     }
 }
 

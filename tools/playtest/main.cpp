@@ -217,7 +217,7 @@ int Run(int argc, char** argv)
     const int errors = tool.report.value("errors", 0) + engine::ErrorCount();
     tool.report["errors"] = errors;
     std::cout << tool.report << '\n';
-    constexpr std::array kFaults{"errors", "stalls", "overflows", "missingGlyphs"};
+    constexpr std::array kFaults{"errors", "stalls", "overflows", "missingGlyphs", "cuts"};
     const auto occurred = [&tool](const char* fault) { return tool.report.value(fault, 0) > 0; };
     return std::ranges::any_of(kFaults, occurred) ? EXIT_FAILURE : EXIT_SUCCESS;
 }

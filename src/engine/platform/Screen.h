@@ -2,9 +2,15 @@
 
 #include "engine/scene/Math.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 /// The portrait picture inside the window (a service). A window that is too wide or too narrow gets bars.
+/// A screen may name a seam, a line across its picture that nothing crosses. A window wider than tall then shows the
+/// picture folded there when that makes it larger: the part above the seam on the window's left half and the part
+/// below on its right, each centred in its half. The picture stays one picture, of one canvas and one camera.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
@@ -13,24 +19,50 @@ public:
     static constexpr float kNarrowestAspect = 1242 / kCanvasHeight;
     static constexpr float kWidestAspect = 3.0f / 4.0f;
 
+    /// A band of the picture's rows and where it lies in the window, in pixels from the bottom left of each.
+    struct Part {
+        int bottomRow;
+        int rows;
+        glm::ivec2 origin;
+
+        bool operator==(const Part&) const = default;
+    };
+
     void Resize(glm::ivec2 windowPixels);
+    /// The seam as a share of the picture's height from its top, or none to keep the picture whole.
+    void SetSeam(std::optional<float> shareFromTop);
 
     glm::ivec2 WindowSize() const { return window_; }
     glm::ivec2 PictureSize() const { return picture_; }
-    /// The picture's bottom left corner in the window.
-    glm::ivec2 PictureOrigin() const { return (window_ - picture_) / 2; }
+    bool IsFolded() const { return parts_.size() > 1; }
+    /// The seam's height in the viewport while the picture is folded.
+    std::optional<float> FoldLine() const;
+    /// From the top of the picture down: one part, or two when folded.
+    const std::vector<Part>& Parts() const { return parts_; }
     /// Width over height.
     float Aspect() const;
     Vec2 CanvasSize() const { return {kCanvasHeight * Aspect(), kCanvasHeight}; }
     float PixelsPerCanvasUnit() const { return static_cast<float>(picture_.y) / kCanvasHeight; }
 
-    /// Window pixels count from the top left.
+    /// Window pixels count from the top left. A pixel maps through the part of the picture whose half of the window
+    /// it lies in, or through the given part; a point of the viewport maps to the part that shows it.
     Vec2 ToViewport(Vec2 windowPixel) const;
+    Vec2 ToViewport(Vec2 windowPixel, std::size_t part) const;
     Vec2 ToWindow(Vec2 viewportPoint) const;
+    std::size_t PartAt(Vec2 windowPixel) const;
+
+    /// For the pointer: a press keeps mapping through the part where it began until it is let go, so that a drag
+    /// never jumps across the seam.
+    Vec2 PointerToViewport(Vec2 windowPixel, bool down);
 
 private:
+    void Arrange();
+
     glm::ivec2 window_ = kUsualSize;
     glm::ivec2 picture_ = kUsualSize;
+    std::optional<float> seam_;
+    std::vector<Part> parts_{{0, kUsualSize.y, {0, 0}}};
+    std::optional<std::size_t> pressPart_;
 };
 
 } // namespace engine

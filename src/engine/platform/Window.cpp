@@ -205,7 +205,8 @@ void Window::State::Measure()
 
 void Window::State::PostPointer(int x, int y) const
 {
-    Service<Input>().PostPointer(Service<Screen>().ToViewport(Vec2(x, y) * pixelsPerPoint), pointerDown);
+    const Vec2 point = Service<Screen>().PointerToViewport(Vec2(x, y) * pixelsPerPoint, pointerDown);
+    Service<Input>().PostPointer(point, pointerDown);
 }
 
 void Window::State::Handle(const SDL_Event& event, Requests& requests)

@@ -82,14 +82,16 @@ std::map<const MeshRenderer*, const Outline*> FindOutlines()
     return outlines;
 }
 
+/// Where the picture lies in what it is drawn into: the window, or a target of its own while it is folded.
 gl::PixelBox PictureBox()
 {
-    return {Service<Screen>().PictureOrigin(), Service<Screen>().PictureSize()};
+    const Screen& screen = Service<Screen>();
+    return {screen.IsFolded() ? glm::ivec2(0) : screen.Parts().front().origin, screen.PictureSize()};
 }
 
-void ClearWindow(const gl::PixelBox& box, Color color)
+void Clear(GLuint framebuffer, const gl::PixelBox& box, Color color)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     box.SetAsScissor();
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -110,6 +112,28 @@ void Stretch(const gl::PixelBox& from, const gl::PixelBox& to)
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+/// As Stretch, but each pixel takes its colour from within `from` alone and never from the texels beside it: the copy
+/// reaches past `to` until the pixels at its ends fall on the middles of the texels at `from`'s ends, and only `to`
+/// is drawn.
+void StretchWithin(const gl::PixelBox& from, const gl::PixelBox& to)
+{
+    // A band one texel thick is the same colour all through, so it is taken at its middle line.
+    constexpr float kPastOneTexel = 64;
+
+    Vec2 reach;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float texels = static_cast<float>(from.size[axis]);
+        const float pixels = static_cast<float>(to.size[axis]);
+        reach[axis] = texels > 1 ? pixels * 0.5f / (texels - 1) : pixels * kPastOneTexel;
+    }
+    const glm::ivec2 fromEnd = from.origin + from.size;
+    const glm::ivec2 low = glm::ivec2(glm::round(Vec2(to.origin) - reach));
+    const glm::ivec2 high = glm::ivec2(glm::round(Vec2(to.origin + to.size) + reach));
+    to.SetAsScissor();
+    glBlitFramebuffer(from.origin.x, from.origin.y, fromEnd.x, fromEnd.y, low.x, low.y, high.x, high.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 /// The picture halved again and again into two small textures, each step averaging two by two pixels, so that what
 /// is left is a soft wash of its colours that does not flicker as things move.
 class Wash {
@@ -117,8 +141,8 @@ public:
     /// Halvings of the picture's height; a 960-pixel picture ends 30 pixels tall.
     static constexpr int kHalvings = 5;
 
-    /// From the window; leaves the wash bound for reading. Returns where it lies.
-    gl::PixelBox Make(const gl::PixelBox& picture)
+    /// From the picture in that framebuffer; leaves the wash bound for reading. Returns where it lies.
+    gl::PixelBox Make(GLuint framebuffer, const gl::PixelBox& picture)
     {
         const glm::ivec2 room = glm::max(picture.size / 2, 1);
         if (room != room_) {
@@ -129,7 +153,7 @@ public:
                 glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.Id(), 0);
             }
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         gl::PixelBox from = picture;
         for (int step = 0; step < kHalvings; ++step) {
             const gl::PixelBox to{{}, glm::max(from.size / 2, 1)};
@@ -150,6 +174,47 @@ private:
 
     std::array<Layer, 2> layers_;
     glm::ivec2 room_{0};
+};
+
+/// Where the picture is drawn: straight into the window, or into a target of its own while the window shows it
+/// folded, from which its parts are copied side by side.
+class PictureTarget {
+public:
+    void Fit()
+    {
+        const Screen& screen = Service<Screen>();
+        if (!screen.IsFolded()) {
+            kept_.reset();
+        } else if (!kept_ || kept_->size != screen.PictureSize()) {
+            kept_.emplace(screen.PictureSize());
+        }
+    }
+
+    GLuint Framebuffer() const { return kept_ ? kept_->framebuffer.Id() : 0; }
+    void Bind(GLenum use = GL_FRAMEBUFFER) const { glBindFramebuffer(use, Framebuffer()); }
+
+private:
+    /// With a stencil, as the window has, for the softening copy.
+    struct Kept {
+        explicit Kept(glm::ivec2 size) : size(size)
+        {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+            const auto attach = [&size](const gl::Renderbuffer& buffer, GLenum attachment, GLenum format) {
+                glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+                glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+            };
+            attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+            attach(depthStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
+        }
+
+        glm::ivec2 size;
+        gl::Renderbuffer color;
+        gl::Renderbuffer depthStencil;
+        gl::Framebuffer framebuffer;
+    };
+
+    std::optional<Kept> kept_;
 };
 
 /// Left to itself the allocator keeps freed pictures in its heap, where smaller blocks soon pin them down. Below a few
@@ -192,11 +257,12 @@ public:
         const std::span<const Placed> inFront = std::span(placed).subspan(layers.firstInFront);
         stats = {};
 
+        picture_.Fit();
         if (Service<Screen>().WindowSize() != PictureBox().size) {
-            ClearWindow({{}, Service<Screen>().WindowSize()}, kBlack);
+            Clear(0, WindowBox(), kBlack);
         }
         const Color background = camera ? camera->background : Camera().background;
-        ClearWindow(PictureBox(), background);
+        Clear(picture_.Framebuffer(), PictureBox(), background);
 
         Cast cast = camera ? GatherCast() : Cast();
         const Rect open = gl::Uncovered(inFront);
@@ -208,7 +274,7 @@ public:
             gl::QuadPainter::Split front =
                 gl::ApartFrom({inFront.begin(), showcase}, SizedTarget().Box().Part(open), PictureBox().size);
             front.rest.insert(front.rest.end(), showcase, inFront.end());
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            picture_.Bind();
             quads_.Draw(front.apart, PictureBox(), Depth::Ignored);
             DrawScene(gl::SceneShot(*camera, open), cast[nullptr], behind, layers.firstInScene, background);
             DrawFlat(front.rest, cast, camera);
@@ -218,7 +284,9 @@ public:
             }
             DrawFlat(inFront, cast, camera);
         }
-        if (PictureBox().origin.x > 0) {
+        if (Service<Screen>().IsFolded()) {
+            ShowFolded();
+        } else if (PictureBox().origin.x > 0) {
             FillBars();
         }
         stats.spriteBytes = atlas_.Bytes();
@@ -231,7 +299,7 @@ public:
         QuadBatch batch(Mat4(1), Mat4(1), PictureBox().size);
         batch.Add(Sprite::Glow(), {{-1, -1}, {1, 1}});
         batch.Add(Sprite::Glow(), {{-1, -1}, {1, 1}});
-        ClearWindow(PictureBox(), kBlack);
+        Clear(0, PictureBox(), kBlack);
         quads_.Draw(Place(batch), PictureBox(), Depth::Ignored);
     }
 
@@ -241,29 +309,88 @@ public:
     /// scene seems to reach on behind them.
     void FillBars()
     {
-        constexpr float kEdgeShare = 0.1f;
-        constexpr Color kShade{0, 0, 0, 0.4f};
-
         const gl::PixelBox picture = PictureBox();
         const glm::ivec2 window = WindowBox().size;
         const int right = picture.origin.x + picture.size.x;
-        const gl::PixelBox wash = wash_.Make(picture);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const int edge = std::max(RoundToInt(static_cast<float>(wash.size.x) * kEdgeShare), 1);
-        Stretch({{}, {edge, wash.size.y}}, {{}, {picture.origin.x, window.y}});
-        Stretch({{wash.size.x - edge, 0}, {edge, wash.size.y}}, {{right, 0}, {window.x - right, window.y}});
+        const gl::PixelBox wash = wash_.Make(0, picture);
+        const int edge = EdgeOf(wash.size.x);
+        WashInto({{{{}, {edge, wash.size.y}}, {{}, {picture.origin.x, window.y}}},
+                  {{{wash.size.x - edge, 0}, {edge, wash.size.y}}, {{right, 0}, {window.x - right, window.y}}}},
+                 Stretch);
+    }
 
-        const auto toClip = [&window](int x) { return 2 * static_cast<float>(x) / static_cast<float>(window.x) - 1; };
-        QuadBatch shade(Mat4(1), Mat4(1), window);
-        shade.Add(Sprite::White(), {{-1, -1}, {toClip(picture.origin.x), 1}}, kShade);
-        shade.Add(Sprite::White(), {{toClip(right), -1}, {1, 1}}, kShade);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+    /// Copies the folded picture's parts into the window, and fills the room that each leaves in its half with the
+    /// wash of its own edges.
+    void ShowFolded()
+    {
+        const Screen& screen = Service<Screen>();
+        const gl::PixelBox picture = PictureBox();
+        const glm::ivec2 window = screen.WindowSize();
+        picture_.Bind(GL_READ_FRAMEBUFFER);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        for (const Screen::Part& part : screen.Parts()) {
+            gl::Blit({{0, part.bottomRow}, {picture.size.x, part.rows}}, part.origin);
+        }
+
+        const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
+        const float washRowsPerRow = static_cast<float>(wash.size.y) / static_cast<float>(picture.size.y);
+        const int edgeColumns = EdgeOf(wash.size.x);
+        std::vector<std::pair<gl::PixelBox, gl::PixelBox>> fills;
+        for (std::size_t i = 0; i < screen.Parts().size(); ++i) {
+            const Screen::Part& part = screen.Parts()[i];
+            const int left = i == 0 ? 0 : window.x / 2;
+            const int width = i == 0 ? window.x / 2 : window.x - left;
+            const int bottom = part.origin.y;
+            const int top = part.origin.y + part.rows;
+            const int end = part.origin.x + picture.size.x;
+            const int washBottom =
+                std::min(RoundToInt(static_cast<float>(part.bottomRow) * washRowsPerRow), wash.size.y - 1);
+            const int washRows =
+                std::clamp(RoundToInt(static_cast<float>(part.rows) * washRowsPerRow), 1, wash.size.y - washBottom);
+            const int edgeRows = EdgeOf(washRows);
+            fills.push_back({{{0, washBottom}, {wash.size.x, edgeRows}}, {{left, 0}, {width, bottom}}});
+            fills.push_back({{{0, washBottom + washRows - edgeRows}, {wash.size.x, edgeRows}},
+                             {{left, top}, {width, window.y - top}}});
+            fills.push_back(
+                {{{0, washBottom}, {edgeColumns, washRows}}, {{left, bottom}, {part.origin.x - left, part.rows}}});
+            fills.push_back({{{wash.size.x - edgeColumns, washBottom}, {edgeColumns, washRows}},
+                             {{end, bottom}, {left + width - end, part.rows}}});
+        }
+        std::erase_if(fills, [](const auto& fill) { return fill.second.size.x <= 0 || fill.second.size.y <= 0; });
+        WashInto(fills, StretchWithin);
     }
 
     RenderStats stats;
 
 private:
+    /// How much of the wash's edge the room beside a picture carries on.
+    static int EdgeOf(int washPixels)
+    {
+        constexpr float kEdgeShare = 0.1f;
+        return std::max(RoundToInt(static_cast<float>(washPixels) * kEdgeShare), 1);
+    }
+
+    /// Stretches each part of the wash, which is bound for reading, over its room in the window, and dims it.
+    void WashInto(const std::vector<std::pair<gl::PixelBox, gl::PixelBox>>& fills,
+                  void (*stretch)(const gl::PixelBox&, const gl::PixelBox&))
+    {
+        constexpr Color kShade{0, 0, 0, 0.4f};
+
+        const glm::ivec2 window = WindowBox().size;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        for (const auto& [from, to] : fills) {
+            stretch(from, to);
+        }
+        const auto toClip = [&window](glm::ivec2 pixel) { return 2.0f * Vec2(pixel) / Vec2(window) - 1.0f; };
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        for (const auto& fill : fills) {
+            const gl::PixelBox& to = fill.second;
+            shade.Add(Sprite::White(), {toClip(to.origin), toClip(to.origin + to.size)}, kShade);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+    }
+
     /// The meshes of each showcase, and under null those of the 3D scene.
     using Cast = std::map<const Showcase*, std::vector<gl::Subject>>;
 
@@ -328,7 +455,7 @@ private:
         quads_.Draw(quads.subspan(firstInScene), target.Box(), Depth::Tested, shot.window);
 
         target.Resolve(box);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        picture_.Bind(GL_DRAW_FRAMEBUFFER);
         if (target.Samples() == 1) {
             smoother_.Copy(target, box, PictureBox().origin + box.origin, false);
         } else {
@@ -340,7 +467,7 @@ private:
     {
         while (!quads.empty()) {
             const auto figures = std::ranges::find_if(quads, [](const Placed& quad) { return quad.entry->showcase; });
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            picture_.Bind();
             quads_.Draw({quads.begin(), figures}, PictureBox(), Depth::Ignored);
             if (figures == quads.end()) {
                 break;
@@ -366,7 +493,7 @@ private:
         painter_.DrawSolid(subjects);
         painter_.DrawSeeThrough(subjects);
         target.Resolve(box);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        picture_.Bind();
         if (target.Samples() == 1) {
             smoother_.Copy(target, box, PictureBox().origin + box.origin, true);
         } else {
@@ -382,6 +509,7 @@ private:
     gl::Smoother smoother_;
     int sceneSamples_ = gl::IsSoftwareDevice() ? 1 : gl::Target::kSmoothSamples;
     std::optional<gl::Target> target_;
+    PictureTarget picture_;
     Wash wash_;
     bool hasDrawn_ = false;
 };

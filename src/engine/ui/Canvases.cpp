@@ -1,6 +1,7 @@
 #include "engine/ui/Canvases.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Seam.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ std::vector<Canvas*> Canvases::FrontToBack()
 
 void Canvases::Step()
 {
+    Service<Screen>().SetSeam(ChosenSeam());
     if (const Vec2 size = Service<Screen>().CanvasSize(); size != fittedSize_) {
         fittedSize_ = size;
         active_.ForEach([](Canvas& canvas) { canvas.FitScreen(); });

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Knows the active canvases, and keeps them as large as the screen.
+/// Knows the active canvases, keeps them as large as the screen, and tells the screen where it may fold (see Seam).
 class Canvases final : public System {
 public:
     Canvases() : System(Phase::Services) {}

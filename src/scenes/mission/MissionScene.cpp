@@ -10,6 +10,7 @@
 #include "core/Volume.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Seam.h"
 #include "heroes/InventoryMenu.h"
 #include "scenes/board/Board.h"
 #include "scenes/catalogues/Catalogues.h"
@@ -34,6 +35,9 @@ using namespace kit;
 constexpr float kComboLift = 150;
 constexpr float kSkillLift = 1060;
 constexpr Vec2 kCornerButtonSize{150, 150};
+/// The field, with the squad's stat bars at its foot, ends here and the board begins: a wide window shows the two
+/// side by side.
+constexpr float kFieldFoot = 1404;
 
 SceneObject& AddCamera(SceneObject& root)
 {
@@ -109,6 +113,7 @@ void BuildMissionScene(SceneObject& root)
 
     PuzzleManager& board = BuildMissionBoard(root.AddChild("Board"), battle, HitTextTemplate());
     SceneObject& screen = AddScreen(root, "BattleScreen");
+    screen.Add<engine::Seam>(kFieldFoot);
     AddFieldLayers(screen, board);
     AddUnits(root, battle, camera, *board.Objects_UICanvas);
     AddCornerButtons(screen, AddOptions(root), battle);

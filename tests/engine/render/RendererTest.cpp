@@ -10,6 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Seam.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,44 @@ TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
         EXPECT_GT(bar.r, 100) << x;
         EXPECT_LT(bar.r, 200) << x;
         EXPECT_EQ(bar.b, 0) << x;
+    }
+}
+
+TEST(Bars, AWideWindowShowsAFoldedPictureSideBySideAndWashesTheRoomLeft)
+{
+    constexpr glm::ivec2 kWide{720, 405};
+    const Window window{{.title = "test", .size = kWide, .offscreen = true}};
+    Renderer renderer;
+    World world;
+    Service<Screen>().Resize(kWide);
+    world.Top().AddChild("camera", {0, 0, -10}).Add<Camera>().background = kBlack;
+    SceneObject& screen = Canvas::AddTo(world.Top().AddChild("screen")).Object();
+    screen.Add<Seam>(Screen::kCanvasHeight / 2);
+    for (const auto& [bottom, color] : {std::pair{0.5f, kGreen}, std::pair{0.0f, kBlue}}) {
+        SceneObject& half = screen.AddChild("half");
+        UiRect::Of(half).Place({.anchorMin = {0, bottom}, .anchorMax = {1, bottom + 0.5f}, .size = {0, 0}});
+        half.Add<Image>(Sprite::White()).SetColor(color);
+    }
+    world.Step(0.1f);
+    ASSERT_TRUE(Service<Screen>().IsFolded());
+
+    // Counted from the top: the upper part lies in rows 8 to 397 of the left half, the lower in rows 8 to 396 of the
+    // right, each across its whole half.
+    const Bitmap picture = renderer.Capture();
+    for (const int x : {0, 180, 359}) {
+        EXPECT_EQ(picture.At(x, 200), Premultiplied(kGreen)) << x;
+        EXPECT_EQ(picture.At(x + 360, 200), Premultiplied(kBlue)) << x;
+    }
+    // Above and below each part, its own colour dimmed.
+    constexpr int kGreenChannel = 1;
+    constexpr int kBlueChannel = 2;
+    const auto dimmed = [&picture](int x, int y, int channel) {
+        const Bitmap::Pixel pixel = picture.At(x, y);
+        return pixel[channel] > 100 && pixel[channel] < 200 && pixel.r + pixel.g + pixel.b == pixel[channel];
+    };
+    for (const int y : {2, 402}) {
+        EXPECT_TRUE(dimmed(180, y, kGreenChannel)) << y;
+        EXPECT_TRUE(dimmed(540, y, kBlueChannel)) << y;
     }
 }
 

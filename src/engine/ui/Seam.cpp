@@ -1,0 +1,60 @@
+#include "engine/ui/Seam.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Picking.h"
+#include "engine/ui/UiGroup.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// What lies within a fifth of a pixel of the line at a usual size only touches it.
+constexpr float kTouching = 0.2f / static_cast<float>(Screen::kUsualSize.y);
+
+bool DrawsAcross(const Canvas& canvas, float line)
+{
+    for (const Graphic* graphic : canvas.Object().FindAllInChildren<Graphic>()) {
+        if (graphic->IsActive() && graphic->Alpha() > 0 && IsCut(graphic->Object(), line)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<float> ChosenSeam()
+{
+    const std::vector<Canvas*> canvases = Service<Canvases>().FrontToBack();
+    for (auto canvas = canvases.begin(); canvas != canvases.end(); ++canvas) {
+        const auto* seam = (*canvas)->Object().Find<Seam>();
+        if (!seam || !seam->IsEnabled() || !(*canvas)->FillsScreen()) {
+            continue;
+        }
+        const float share = seam->fromTop / Screen::kCanvasHeight;
+        const bool crossed = std::any_of(canvases.begin(), canvas, [&](const Canvas* front) {
+            return front->FillsScreen() && DrawsAcross(*front, 1 - share);
+        });
+        return crossed ? std::nullopt : std::optional(share);
+    }
+    return std::nullopt;
+}
+
+bool IsCut(const SceneObject& object, float line)
+{
+    Rect shown = ViewportBoundsOf(object).Intersection(kUnitRect);
+    for (const SceneObject* above = object.Parent().Get(); above && !shown.IsEmpty(); above = above->Parent().Get()) {
+        if (above->Find<UiClip>()) {
+            shown = shown.Intersection(ViewportBoundsOf(*above));
+        }
+        if (above->Find<Canvas>()) {
+            break;
+        }
+    }
+    return !shown.IsEmpty() && shown.min.y < line - kTouching && shown.max.y > line + kTouching;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace engine {
+
+class SceneObject;
+
+/// Where a screen may be folded in a wide window (see Screen): a line across its canvas, in canvas units from the
+/// top, on a boundary that the screen already has and that no text, button or panel crosses. It goes on the object of
+/// a canvas that fills the screen. The frontmost canvas with a seam names it, unless a canvas in front of that one
+/// draws something across the line, as a pop-up does; then the picture stays whole while that is shown.
+class Seam final : public Component {
+public:
+    explicit Seam(float fromTop) : fromTop(fromTop) {}
+
+    float fromTop;
+};
+
+/// The seam that the active canvases ask for, as a share of the picture's height from the top.
+std::optional<float> ChosenSeam();
+/// Whether the line across the viewport at that height cuts the part of the object's rectangle that is not clipped
+/// away.
+bool IsCut(const SceneObject& object, float line);
+
+} // namespace engine
