@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Picking.h"
 #include "engine/ui/UiGroup.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 /// What lies within a fifth of a pixel of the line at a usual size only touches it.
 constexpr float kTouching = 0.2f / static_cast<float>(Screen::kUsualSize.y);
+
+/// A plain colour over the whole picture, as the dimmer behind a pop-up, looks the same cut in two.
+bool IsPlainCover(const SceneObject& object)
+{
+    const auto* image = object.Find<Image>();
+    const Rect shown = ViewportBoundsOf(object);
+    return image && image->IsPlain() && shown.Contains(kUnitRect.min) && shown.Contains(kUnitRect.max);
+}
 
 bool DrawsAcross(const Canvas& canvas, float line)
 {
@@ -35,9 +44,11 @@ std::optional<float> ChosenSeam()
             continue;
         }
         const float share = seam->fromTop / Screen::kCanvasHeight;
-        const bool crossed = std::any_of(canvases.begin(), canvas, [&](const Canvas* front) {
-            return front->FillsScreen() && DrawsAcross(*front, 1 - share);
-        });
+        const bool shownAcross =
+            std::ranges::any_of(seam->across, [](const Ref<SceneObject>& part) { return part && part->IsActive(); });
+        const bool crossed = shownAcross || std::any_of(canvases.begin(), canvas, [&](const Canvas* front) {
+                                 return front->FillsScreen() && DrawsAcross(*front, 1 - share);
+                             });
         return crossed ? std::nullopt : std::optional(share);
     }
     return std::nullopt;
@@ -45,6 +56,9 @@ std::optional<float> ChosenSeam()
 
 bool IsCut(const SceneObject& object, float line)
 {
+    if (IsPlainCover(object)) {
+        return false;
+    }
     Rect shown = ViewportBoundsOf(object).Intersection(kUnitRect);
     for (const SceneObject* above = object.Parent().Get(); above && !shown.IsEmpty(); above = above->Parent().Get()) {
         if (above->Find<UiClip>()) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -17,12 +19,15 @@ public:
     explicit Seam(float fromTop) : fromTop(fromTop) {}
 
     float fromTop;
+    /// Parts of the screen itself that stand across the line when they are shown, such as a mission's result: the
+    /// picture stays whole while one of them is active.
+    std::vector<Ref<SceneObject>> across;
 };
 
 /// The seam that the active canvases ask for, as a share of the picture's height from the top.
 std::optional<float> ChosenSeam();
 /// Whether the line across the viewport at that height cuts the part of the object's rectangle that is not clipped
-/// away.
+/// away. A plain colour over the whole picture is never cut.
 bool IsCut(const SceneObject& object, float line);
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "core/Text.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Seam.h"
 #include "scenes/board/Board.h"
 #include "scenes/board/Captions.h"
 #include "scenes/board/Looks.h"
@@ -34,6 +35,8 @@ using Bonus = DailyBonusActionManager;
 
 /// The board is seen as it is in a battle.
 constexpr engine::Vec3 kCameraPlace = ZoomInCamera::kHome;
+/// The top of the board's backing, under the tanks: a wide window shows the two side by side.
+constexpr float kBoardTop = 1330;
 
 SceneObject& Hidden(SceneObject& object)
 {
@@ -174,12 +177,15 @@ void BuildDailyBonusScene(SceneObject& root)
     PuzzleManager& board = AddPuzzle(root, bonus);
 
     SceneObject& screen = AddScreen(root, "Screen");
+    auto& seam = screen.Add<engine::Seam>(kBoardTop);
     board.Objects_UICanvas = screen;
     bonus.missionStateTexts = AddHeadline(screen);
     board.ComboText = AddComboText(screen);
     bonus.dailyBonusPopUp = AddBarPopUp(screen, bonus);
     bonus.missionState = AddMedals(screen);
     bonus.missionEnd = AddEndPanel(screen, bonus);
+    // The medals' names and a tank's pop-up stand across the seam.
+    seam.across = {bonus.missionState, bonus.dailyBonusPopUp};
 
     bonus.introPopUp = AddIntro(root, bonus);
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;

@@ -56,8 +56,7 @@ void AddMenu(SceneObject& parent, MissionEnd& end)
 
 MissionEnd& AddResultPanel(SceneObject& canvas, ActionManager& battle, SceneObject& missionManager)
 {
-    // A canvas of its own, since the panel stands across the battle's seam and a wide window must show it whole.
-    SceneObject& panel = AddScreen(canvas, "ResultPanel");
+    SceneObject& panel = AddBox(canvas, "ResultPanel");
     panel.SetActive(false);
     battle.missionEnd = panel;
 

@@ -3,6 +3,7 @@
 #include "base/Player_Stencil.h"
 #include "base/Profile.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Seam.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Avatar.h"
 #include "scenes/panels/FaderPanel.h"
@@ -28,6 +29,11 @@ constexpr Vec2 kNameAt{kColumnX + 16, 1226};
 constexpr Vec2 kNameFieldSize{Profile::kBarWidth + 60, 120};
 constexpr Vec2 kSkinButtonAt{kColumnX + 16, 815};
 constexpr Vec2 kBaseButtonAt{0, -1220};
+/// Between the tabs, under the player's card, and the view that they choose: a wide window shows the two side by side.
+constexpr Vec2 kTabsAt{0, 600};
+constexpr float kTabsHeight = 140;
+constexpr float kViewTop = 520;
+constexpr float kUnderTabs = engine::Screen::kCanvasHeight / 2 - (kTabsAt.y - kTabsHeight / 2 + kViewTop) / 2;
 
 struct CareerLine {
     const char* name;
@@ -105,10 +111,11 @@ SceneObject& AddCareer(SceneObject& area, Profile& profile)
 
 void AddViews(SceneObject& screen, Profile& profile)
 {
-    AddTabs(screen, "Views", Center({kWindowWidth, 140}, {0, 600}),
+    AddTabs(screen, "Views", Center({kWindowWidth, kTabsHeight}, kTabsAt),
             {{"CareerTab", caption::kCareerView}, {"GoalsTab", caption::kGoalsView}},
             [&profile](int view) { view == 0 ? profile.StatsButton() : profile.GoalsButton(); });
-    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, 1620}, {0, -290}));
+    constexpr float kViewHeight = 1620;
+    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, kViewHeight}, {0, kViewTop - kViewHeight / 2}));
     profile.statsGroup = AddCareer(area, profile);
     profile.goalsGroup = AddGoalsView(area);
 }
@@ -123,6 +130,7 @@ void BuildProfileScene(SceneObject& root)
     profile.sceneFaderScript = AddSceneFader(root);
 
     SceneObject& screen = AddScreen(root, "ProfileScreen");
+    screen.Add<engine::Seam>(kUnderTabs);
     AddBackdrop(screen);
     AddPanel(screen, "Card", Center({kWindowWidth, 630}, {0, kPortraitAt.y}));
     AddPortrait(screen, camera, profile);

@@ -4,6 +4,7 @@
 #include "battle/flow/ZoomInCamera.h"
 #include "core/SceneFader.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Seam.h"
 #include "heroes/EditHero.h"
 #include "heroes/InventoryMenu.h"
 #include "missions/SquadSetup.h"
@@ -28,6 +29,8 @@ using namespace kit;
 namespace {
 
 constexpr float kPanelsTop = 1050;
+/// Between the squad's slots and the panels under them, so that a wide window shows the two side by side.
+constexpr float kSlotsFoot = kPanelsTop - kGap / 2;
 constexpr float kMenuHeight = 230;
 
 void AddStartButton(SceneObject& menu, SquadSetup& setup)
@@ -95,6 +98,7 @@ void BuildRosterScene(SceneObject& root)
     AddBackdrop(AddBackScreen(root, "Backdrop"));
 
     SceneObject& screen = AddScreen(root, "Roster");
+    screen.Add<engine::Seam>(kSlotsFoot);
     SceneObject& popUps = AddScreen(root, "PopUps", order::kPopUp);
     auto& setup = root.AddChild("SquadSetup").Add<SquadSetup>();
     setup.previewModels = PreviewTemplates();

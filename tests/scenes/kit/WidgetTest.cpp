@@ -6,6 +6,7 @@
 #include "engine/ui/PanZoomCamera.h"
 #include "engine/ui/Picking.h"
 #include "engine/ui/Projection.h"
+#include "engine/ui/Seam.h"
 #include "scenes/kit/Kit.h"
 
 #include <gmock/gmock.h>
@@ -365,6 +366,50 @@ TEST_F(Widgets, ALabelIsRasterisedAgainForNewWordsButNotForColourOrAPulse)
     }
     label.SetText("13");
     EXPECT_FALSE(picture() == first);
+}
+
+TEST_F(Widgets, AWideWindowFoldsAtTheFrontmostSeamWhileNothingIsShownAcrossIt)
+{
+    constexpr float kMiddle = engine::Screen::kCanvasHeight / 2;
+    constexpr float kHigh = 600;
+    auto& shown = world.Get<engine::Screen>();
+    const auto foldedAt = [&](std::optional<float> fromTop) {
+        Step();
+        const std::optional<float> line = shown.FoldLine();
+        const float rowHeight = 1.0f / static_cast<float>(shown.PictureSize().y);
+        return fromTop ? line && std::abs(*line - (1 - *fromTop / engine::Screen::kCanvasHeight)) < rowHeight : !line;
+    };
+    shown.Resize({720, 405});
+    auto& seam = screen.Add<engine::Seam>(kMiddle);
+    EXPECT_TRUE(foldedAt(kMiddle));
+
+    // A pop-up's window stands across the line; a dimmer alone, as behind a dropdown's list, looks the same cut.
+    SceneObject& popUp = AddPopUp(screen, "PopUp", {}).object;
+    popUp.SetActive(true);
+    EXPECT_TRUE(foldedAt(std::nullopt));
+    popUp.SetActive(false);
+    SceneObject& dimmed = AddScreen(screen, "Dimmed", order::kPopUp);
+    AddDimmer(dimmed);
+    EXPECT_TRUE(foldedAt(kMiddle));
+
+    // A note wholly above the line leaves the picture folded; given a seam of its own, the note's wins.
+    SceneObject& note = AddScreen(screen, "Note", order::kPopUp);
+    AddPanel(note, "Panel", Top({400, 400}, {0, 100}));
+    EXPECT_TRUE(foldedAt(kMiddle));
+    note.Add<engine::Seam>(kHigh);
+    EXPECT_TRUE(foldedAt(kHigh));
+    note.SetActive(false);
+    EXPECT_TRUE(foldedAt(kMiddle));
+
+    // A part of the screen itself that stands across its seam when it is shown.
+    SceneObject& result = AddPanel(screen, "Result", Center({600, 600}));
+    seam.across = {result};
+    EXPECT_TRUE(foldedAt(std::nullopt));
+    result.SetActive(false);
+    EXPECT_TRUE(foldedAt(kMiddle));
+
+    shown.Resize({405, 720});
+    EXPECT_TRUE(foldedAt(std::nullopt));
 }
 
 } // namespace
