@@ -29,11 +29,12 @@ constexpr Vec2 kNameAt{kColumnX + 16, 1226};
 constexpr Vec2 kNameFieldSize{Profile::kBarWidth + 60, 120};
 constexpr Vec2 kSkinButtonAt{kColumnX + 16, 815};
 constexpr Vec2 kBaseButtonAt{0, -1220};
-/// Between the tabs, under the player's card, and the view that they choose: a wide window shows the two side by side.
+constexpr float kCardHeight = 630;
 constexpr Vec2 kTabsAt{0, 600};
 constexpr float kTabsHeight = 140;
-constexpr float kViewTop = 520;
-constexpr float kUnderTabs = engine::Screen::kCanvasHeight / 2 - (kTabsAt.y - kTabsHeight / 2 + kViewTop) / 2;
+/// Between the player's card and the tabs under it: a wide window shows the card beside the tabs and their view.
+constexpr float kUnderCard =
+    engine::Screen::kCanvasHeight / 2 - (kPortraitAt.y - kCardHeight / 2 + kTabsAt.y + kTabsHeight / 2) / 2;
 
 struct CareerLine {
     const char* name;
@@ -114,8 +115,7 @@ void AddViews(SceneObject& screen, Profile& profile)
     AddTabs(screen, "Views", Center({kWindowWidth, kTabsHeight}, kTabsAt),
             {{"CareerTab", caption::kCareerView}, {"GoalsTab", caption::kGoalsView}},
             [&profile](int view) { view == 0 ? profile.StatsButton() : profile.GoalsButton(); });
-    constexpr float kViewHeight = 1620;
-    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, kViewHeight}, {0, kViewTop - kViewHeight / 2}));
+    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, 1620}, {0, -290}));
     profile.statsGroup = AddCareer(area, profile);
     profile.goalsGroup = AddGoalsView(area);
 }
@@ -130,9 +130,9 @@ void BuildProfileScene(SceneObject& root)
     profile.sceneFaderScript = AddSceneFader(root);
 
     SceneObject& screen = AddScreen(root, "ProfileScreen");
-    screen.Add<engine::Seam>(kUnderTabs);
+    screen.Add<engine::Seam>(kUnderCard);
     AddBackdrop(screen);
-    AddPanel(screen, "Card", Center({kWindowWidth, 630}, {0, kPortraitAt.y}));
+    AddPanel(screen, "Card", Center({kWindowWidth, kCardHeight}, {0, kPortraitAt.y}));
     AddPortrait(screen, camera, profile);
     AddName(screen, profile);
     AddLevel(screen, profile);
