@@ -270,6 +270,7 @@ private:
     /// Brings every sprite onto the device before anything is drawn, because an upload would stall the drawing.
     std::vector<Placed> Place(const QuadBatch& batch)
     {
+        atlas_.Foresee(batch.Entries());
         std::vector<Placed> placed;
         placed.reserve(batch.Entries().size());
         GLuint before = 0;

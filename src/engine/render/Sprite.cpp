@@ -44,6 +44,8 @@ public:
     Vec2 Size() const override { return File().size; }
     Insets SliceBorders() const override { return File().borders; }
     float FinestDetail() const override { return File().finest; }
+    /// Text goes through the font machinery, which is the interface's and kept to one thread.
+    bool MayRasterizeAside() const override { return !File().hasText; }
 
     Bitmap Rasterize(glm::ivec2 pixels) const override { return RasterizeRows(pixels, 0, pixels.y); }
 
@@ -61,6 +63,7 @@ private:
         Vec2 size;
         Insets borders;
         float finest;
+        bool hasText;
     };
 
     std::string Path() const { return fmt::format("images/{}.svg", Name()); }
@@ -76,7 +79,8 @@ private:
             }
             const std::vector<float> finest = RootAttribute(*text, "data-finest");
             contents_ = {*text, ReadSize(*text), ReadBorders(*text),
-                         finest.empty() ? SpriteSource::FinestDetail() : finest[0]};
+                         finest.empty() ? SpriteSource::FinestDetail() : finest[0],
+                         text->find("<text") != std::string::npos};
         }
         return *contents_;
     }

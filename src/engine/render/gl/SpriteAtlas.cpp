@@ -3,7 +3,9 @@
 #include "engine/render/SpriteSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace engine::gl {
 namespace {
@@ -25,6 +27,32 @@ struct Leeway {
 
 constexpr Leeway kUsualLeeway{0.97f, 1.3f};
 constexpr Leeway kSlowLeeway{0.8f, 2};
+
+/// The detail that a copy of SOURCE is made at when DETAIL is asked for, and how far from it a kept copy may be.
+std::pair<float, Leeway> Fitted(const SpriteSource& source, float detail)
+{
+    const float longestSide = std::max(source.Size().x, source.Size().y);
+    detail = std::min(detail, source.FinestDetail());
+    detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
+
+    // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
+    const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
+    return {detail, isSlow ? kSlowLeeway : kUsualLeeway};
+}
+
+bool Serves(float kept, float detail, Leeway leeway)
+{
+    return kept >= detail * leeway.least && kept <= detail * leeway.most;
+}
+
+glm::ivec2 PixelsOf(const SpriteSource& source, float detail)
+{
+    return glm::max(glm::round(source.Size() * detail), 1.0f);
+}
+
+/// Fewer pixels than this are rasterized as they are found: sharing them out would cost about as much as it spares.
+constexpr long kLeastAreaToShare = 64 * 1024;
+constexpr unsigned kMostRasterizers = 8;
 
 /// Puts PICTURE one pixel in from CORNER and repeats its outermost pixels once more round it, so that filtering never
 /// reaches a neighbour. The picture is not copied whole for this: it may be as large as the window.
@@ -101,6 +129,7 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size, bool mayOpen
 void SpriteAtlas::BeginFrame(NewIcons newIcons)
 {
     ++frame_;
+    foreseen_.clear();
     // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
     // A large window needs more of them: at least twice what the frame after the last fresh start took.
     if (frame_ == begunAgainIn_ + 1) {
@@ -138,19 +167,13 @@ std::size_t SpriteAtlas::Bytes() const
 SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint beside)
 {
     const SpriteSource& source = *sprite.Source();
-    const float longestSide = std::max(source.Size().x, source.Size().y);
-    detail = std::min(detail, source.FinestDetail());
-    detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
-
-    // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
-    const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
-    const Leeway leeway = isSlow ? kSlowLeeway : kUsualLeeway;
+    Leeway leeway{};
+    std::tie(detail, leeway) = Fitted(source, detail);
 
     Copies& copies = copies_[&source];
     copies.source = sprite.Source();
-    auto copy = std::ranges::find_if(copies.sizes, [&](const Copy& candidate) {
-        return candidate.detail >= detail * leeway.least && candidate.detail <= detail * leeway.most;
-    });
+    auto copy = std::ranges::find_if(copies.sizes,
+                                     [&](const Copy& candidate) { return Serves(candidate.detail, detail, leeway); });
     if (copy == copies.sizes.end()) {
         if (source.Icon() && copies.sizes.empty() && iconsLeft_-- <= 0) {
             static const Sprite blank = Sprite::FromPixels(Bitmap({1, 1}));
@@ -164,8 +187,8 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint 
 
 SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLuint beside)
 {
-    const glm::ivec2 wanted = glm::max(glm::round(sprite.Size() * detail), 1.0f);
-    const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : sprite.Rasterize(wanted);
+    const glm::ivec2 wanted = PixelsOf(*sprite.Source(), detail);
+    const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : Rasterize(sprite, wanted);
     const glm::ivec2 padded = picture.size + 2;
 
     Copy copy{detail, {.solid = SolidPart(picture)}};
@@ -186,6 +209,96 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLui
     copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize,
                       (topLeft + Vec2(picture.size.x, 0)) / textureSize};
     return copy;
+}
+
+void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
+{
+    struct Job {
+        const Sprite* sprite;
+        std::vector<float> details;
+        std::vector<glm::ivec2> sizes;
+        std::vector<Bitmap> pictures;
+        long area = 0;
+    };
+
+    foreseen_.clear();
+    // Each source is one job, since a drawing may not be rasterized beside itself. Sizes go as `Find` would make
+    // them: a copy that one quad makes serves the next ones within its leeway.
+    std::unordered_map<const SpriteSource*, Job> bySource;
+    for (const QuadBatch::Entry& entry : entries) {
+        const SpriteSource* source = entry.sprite.Source().get();
+        if (entry.showcase || !source || !source->MayRasterizeAside()) {
+            continue;
+        }
+        const auto [detail, leeway] = Fitted(*source, entry.detail);
+        const auto serves = [&](float kept) { return Serves(kept, detail, leeway); };
+        const auto kept = copies_.find(source);
+        if (kept != copies_.end() &&
+            std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
+            continue;
+        }
+        Job& job = bySource[source];
+        if (!std::ranges::any_of(job.details, serves)) {
+            job.sprite = &entry.sprite;
+            job.details.push_back(detail);
+            job.sizes.push_back(PixelsOf(*source, detail));
+            job.area += static_cast<long>(job.sizes.back().x) * job.sizes.back().y;
+        }
+    }
+
+    std::vector<Job*> jobs;
+    long area = 0;
+    for (auto& [source, job] : bySource) {
+        jobs.push_back(&job);
+        area += job.area;
+    }
+    if (jobs.size() < 2 || area < kLeastAreaToShare) {
+        return;
+    }
+    // The largest first, so that none is left to start last.
+    std::ranges::sort(jobs, std::ranges::greater(), &Job::area);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            for (const glm::ivec2& size : jobs[i]->sizes) {
+                try {
+                    jobs[i]->pictures.push_back(jobs[i]->sprite->Rasterize(size));
+                } catch (const std::exception&) {
+                    // Found, it is rasterized again on this thread, where its fault can be told.
+                    jobs[i]->pictures.emplace_back();
+                }
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>({jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
+        std::vector<std::jthread> others;
+        for (std::size_t i = 1; i < helpers; ++i) {
+            others.emplace_back(work);
+        }
+        work();
+    }
+    for (Job* job : jobs) {
+        for (std::size_t i = 0; i < job->sizes.size(); ++i) {
+            if (!job->pictures[i].pixels.empty()) {
+                foreseen_.push_back({job->sprite->Source().get(), job->sizes[i], std::move(job->pictures[i])});
+            }
+        }
+    }
+}
+
+Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
+{
+    const auto foreseen = std::ranges::find_if(foreseen_, [&](const Foreseen& candidate) {
+        return candidate.source == sprite.Source().get() && candidate.pixels == pixels;
+    });
+    if (foreseen == foreseen_.end()) {
+        return sprite.Rasterize(pixels);
+    }
+    Bitmap picture = std::move(foreseen->picture);
+    foreseen_.erase(foreseen);
+    return picture;
 }
 
 std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size, GLuint beside)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Gl.h"
 
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -28,6 +30,9 @@ public:
 
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
+    /// Rasterizes side by side the drawings that `Find` is about to be asked for at sizes not kept yet, as a frame
+    /// whose pictures are mostly new has: a new screen's first. `Find` then takes them as they come.
+    void Foresee(std::span<const QuadBatch::Entry> entries);
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
     Place Find(const Sprite& sprite, float detail, GLuint beside = 0);
@@ -66,12 +71,21 @@ private:
         std::vector<Copy> sizes;
     };
 
+    struct Foreseen {
+        const SpriteSource* source;
+        glm::ivec2 pixels;
+        Bitmap picture;
+    };
+
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
+    /// The sprite at that size, rasterized now or taken from what was foreseen.
+    Bitmap Rasterize(const Sprite& sprite, glm::ivec2 pixels);
     std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size, GLuint beside);
 
     IconPainter paintIcon_;
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
+    std::vector<Foreseen> foreseen_;
     long frame_ = 0;
     int iconsLeft_ = 0;
     long begunAgainIn_ = 0;
