@@ -9,6 +9,7 @@
 #include <librsvg/rsvg.h>
 
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -114,6 +115,7 @@ private:
 
     Bitmap RasterizeRows(glm::ivec2 pixels, int top, int rows) const
     {
+        const std::scoped_lock lock(mutex_);
         Easel easel({pixels.x, rows});
         if (RsvgHandle* handle = Parsed()) {
             const Vec2 size = Size();
@@ -141,6 +143,8 @@ private:
 
     mutable std::optional<Contents> contents_;
     mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+    /// The parsed drawing is drawn by one thread at a time.
+    mutable std::mutex mutex_;
 };
 
 class Pixels final : public SpriteSource {

@@ -129,7 +129,7 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size, bool mayOpen
 void SpriteAtlas::BeginFrame(NewIcons newIcons)
 {
     ++frame_;
-    foreseen_.clear();
+    EndForesight();
     // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
     // A large window needs more of them: at least twice what the frame after the last fresh start took.
     if (frame_ == begunAgainIn_ + 1) {
@@ -211,20 +211,52 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLui
     return copy;
 }
 
-void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
-{
+struct SpriteAtlas::Foresight {
     struct Job {
-        const Sprite* sprite;
+        Sprite sprite;
         std::vector<float> details;
         std::vector<glm::ivec2> sizes;
+        /// Empty where it could not be rasterized there; `Find` then rasterizes it again and meets the fault itself.
         std::vector<Bitmap> pictures;
         long area = 0;
+        std::atomic_flag isDone;
     };
 
-    foreseen_.clear();
-    // Each source is one job, since a drawing may not be rasterized beside itself. Sizes go as `Find` would make
-    // them: a copy that one quad makes serves the next ones within its leeway.
-    std::unordered_map<const SpriteSource*, Job> bySource;
+    /// Takes the jobs in turn, the largest first, so that none is left to start last.
+    void Work()
+    {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = *jobs[i];
+            for (const glm::ivec2& size : job.sizes) {
+                try {
+                    job.pictures.push_back(job.sprite.Rasterize(size));
+                } catch (const std::exception&) {
+                    job.pictures.emplace_back();
+                }
+            }
+            job.isDone.test_and_set();
+            job.isDone.notify_all();
+        }
+    }
+
+    std::vector<std::unique_ptr<Job>> jobs;
+    std::atomic<std::size_t> next = 0;
+};
+
+SpriteAtlas::SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
+
+SpriteAtlas::~SpriteAtlas()
+{
+    EndForesight();
+}
+
+void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
+{
+    using Job = Foresight::Job;
+    EndForesight();
+    // Each source is one job. Sizes go as `Find` would make them: a copy that one quad makes serves the next ones
+    // within its leeway.
+    std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> bySource;
     for (const QuadBatch::Entry& entry : entries) {
         const SpriteSource* source = entry.sprite.Source().get();
         if (entry.showcase || !source || !source->MayRasterizeAside()) {
@@ -237,68 +269,58 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
             std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
             continue;
         }
-        Job& job = bySource[source];
-        if (!std::ranges::any_of(job.details, serves)) {
-            job.sprite = &entry.sprite;
-            job.details.push_back(detail);
-            job.sizes.push_back(PixelsOf(*source, detail));
-            job.area += static_cast<long>(job.sizes.back().x) * job.sizes.back().y;
+        std::unique_ptr<Job>& job = bySource[source];
+        if (!job) {
+            job = std::make_unique<Job>();
+            job->sprite = entry.sprite;
+        }
+        if (!std::ranges::any_of(job->details, serves)) {
+            job->details.push_back(detail);
+            job->sizes.push_back(PixelsOf(*source, detail));
+            job->area += static_cast<long>(job->sizes.back().x) * job->sizes.back().y;
         }
     }
 
-    std::vector<Job*> jobs;
+    auto foresight = std::make_shared<Foresight>();
     long area = 0;
     for (auto& [source, job] : bySource) {
-        jobs.push_back(&job);
-        area += job.area;
+        area += job->area;
+        foresight->jobs.push_back(std::move(job));
     }
-    if (jobs.size() < 2 || area < kLeastAreaToShare) {
+    if (foresight->jobs.size() < 2 || area < kLeastAreaToShare) {
         return;
     }
-    // The largest first, so that none is left to start last.
-    std::ranges::sort(jobs, std::ranges::greater(), &Job::area);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            for (const glm::ivec2& size : jobs[i]->sizes) {
-                try {
-                    jobs[i]->pictures.push_back(jobs[i]->sprite->Rasterize(size));
-                } catch (const std::exception&) {
-                    // Found, it is rasterized again on this thread, where its fault can be told.
-                    jobs[i]->pictures.emplace_back();
-                }
-            }
-        }
-    };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>({jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
-        std::vector<std::jthread> others;
-        for (std::size_t i = 1; i < helpers; ++i) {
-            others.emplace_back(work);
-        }
-        work();
+    std::ranges::sort(foresight->jobs, std::ranges::greater(), [](const auto& job) { return job->area; });
+    const std::size_t threads = std::min<std::size_t>(
+        {foresight->jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
+    for (std::size_t i = 0; i < threads; ++i) {
+        rasterizers_.emplace_back([foresight] { foresight->Work(); });
     }
-    for (Job* job : jobs) {
-        for (std::size_t i = 0; i < job->sizes.size(); ++i) {
-            if (!job->pictures[i].pixels.empty()) {
-                foreseen_.push_back({job->sprite->Source().get(), job->sizes[i], std::move(job->pictures[i])});
-            }
-        }
-    }
+    foresight_ = std::move(foresight);
+}
+
+void SpriteAtlas::EndForesight()
+{
+    rasterizers_.clear();
+    foresight_.reset();
 }
 
 Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
 {
-    const auto foreseen = std::ranges::find_if(foreseen_, [&](const Foreseen& candidate) {
-        return candidate.source == sprite.Source().get() && candidate.pixels == pixels;
-    });
-    if (foreseen == foreseen_.end()) {
-        return sprite.Rasterize(pixels);
+    if (foresight_) {
+        const auto job = std::ranges::find(foresight_->jobs, sprite.Source(),
+                                           [](const auto& candidate) { return candidate->sprite.Source(); });
+        if (job != foresight_->jobs.end()) {
+            (*job)->isDone.wait(false);
+            const auto size = std::ranges::find((*job)->sizes, pixels);
+            if (size != (*job)->sizes.end()) {
+                if (Bitmap& picture = (*job)->pictures.at(size - (*job)->sizes.begin()); !picture.pixels.empty()) {
+                    return std::move(picture);
+                }
+            }
+        }
     }
-    Bitmap picture = std::move(foreseen->picture);
-    foreseen_.erase(foreseen);
-    return picture;
+    return sprite.Rasterize(pixels);
 }
 
 std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size, GLuint beside)

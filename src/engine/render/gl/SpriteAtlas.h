@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <thread>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -23,15 +24,19 @@ public:
         Rect solid;
     };
 
-    explicit SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
+    explicit SpriteAtlas(IconPainter paintIcon);
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+    ~SpriteAtlas();
 
     /// Icons are slow to paint. A frame of the game takes only a few new ones and leaves the rest to the next frames.
     enum class NewIcons { Few, All };
 
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
-    /// Rasterizes side by side the drawings that `Find` is about to be asked for at sizes not kept yet, as a frame
-    /// whose pictures are mostly new has: a new screen's first. `Find` then takes them as they come.
+    /// Starts rasterizing side by side, on other threads, the drawings that `Find` is about to be asked for at sizes
+    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. Meanwhile `Find` paints the
+    /// icons on this thread, and takes each drawing once it is ready.
     void Foresee(std::span<const QuadBatch::Entry> entries);
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
@@ -71,11 +76,10 @@ private:
         std::vector<Copy> sizes;
     };
 
-    struct Foreseen {
-        const SpriteSource* source;
-        glm::ivec2 pixels;
-        Bitmap picture;
-    };
+    /// Drawings being rasterized on other threads for the frame.
+    struct Foresight;
+    /// Waits for the threads of the last `Foresee`, and lets go of what they made.
+    void EndForesight();
 
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
     /// The sprite at that size, rasterized now or taken from what was foreseen.
@@ -85,7 +89,8 @@ private:
     IconPainter paintIcon_;
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
-    std::vector<Foreseen> foreseen_;
+    std::shared_ptr<Foresight> foresight_;
+    std::vector<std::jthread> rasterizers_;
     long frame_ = 0;
     int iconsLeft_ = 0;
     long begunAgainIn_ = 0;
