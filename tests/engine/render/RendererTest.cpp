@@ -233,8 +233,8 @@ TEST_F(Picture, ANewPictureGoesOntoThePageOfTheOneDrawnBeforeIt)
 
 TEST_F(Picture, DrawingsNewToAFrameLookAsWhenEachCameAlone)
 {
-    // Enough new pixels to be rasterized side by side; one drawing at two sizes, one with letters in it, and an icon
-    // that is painted meanwhile.
+    // Enough new pixels to be rasterized side by side; one drawing at two sizes, one with letters in it, and more
+    // icons than a frame paints, which are painted meanwhile.
     const std::vector<std::pair<std::string, float>> drawings{
         {"daily/dusk", 12}, {"board/backing", 8}, {"icons/power", 1}, {"icons/power", 0.5f}, {"tiles/counter_3", 1}};
     std::vector<SceneObject*> shown;
@@ -242,8 +242,11 @@ TEST_F(Picture, DrawingsNewToAFrameLookAsWhenEachCameAlone)
         shown.push_back(&Add({static_cast<float>(i % 2) * 2 - 1, static_cast<float>(i) * 1.2f - 2.4f, 0}));
         shown.back()->Add<SpriteRenderer>(Sprite(drawings[i].first), 0, Vec2(drawings[i].second));
     }
-    shown.push_back(&Add({1, 2, 0}));
-    shown.back()->Add<SpriteRenderer>(Sprite::OfModel("samples/figure"), 0, Vec2(2));
+    for (const float side : {0, 30, 60, 90, 120, 150}) {
+        shown.push_back(&Add({1, 2, 0}));
+        shown.back()->Add<SpriteRenderer>(Sprite::OfModel("samples/figure", {.view = Vec2(side, 0)}), 0, Vec2(2));
+    }
+    renderer_.Draw();
     const Bitmap together = renderer_.Capture();
 
     renderer_.BeginSpritesAgain();

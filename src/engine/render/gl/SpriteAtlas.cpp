@@ -188,7 +188,7 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint 
 SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLuint beside)
 {
     const glm::ivec2 wanted = PixelsOf(*sprite.Source(), detail);
-    const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : Rasterize(sprite, wanted);
+    const Bitmap picture = Rasterize(sprite, wanted);
     const glm::ivec2 padded = picture.size + 2;
 
     Copy copy{detail, {.solid = SolidPart(picture)}};
@@ -239,8 +239,11 @@ struct SpriteAtlas::Foresight {
         }
     }
 
+    /// The drawings, for the other threads.
     std::vector<std::unique_ptr<Job>> jobs;
     std::atomic<std::size_t> next = 0;
+    /// Icons, which only this thread can paint, painted meanwhile.
+    std::vector<std::unique_ptr<Job>> icons;
 };
 
 SpriteAtlas::SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
@@ -257,19 +260,26 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
     // Each source is one job. Sizes go as `Find` would make them: a copy that one quad makes serves the next ones
     // within its leeway.
     std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> bySource;
+    std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> iconsBySource;
+    int iconsLeft = iconsLeft_;
     for (const QuadBatch::Entry& entry : entries) {
         const SpriteSource* source = entry.sprite.Source().get();
-        if (entry.showcase || !source || !source->MayRasterizeAside()) {
+        if (entry.showcase || !source || !(source->MayRasterizeAside() || source->Icon())) {
             continue;
         }
         const auto [detail, leeway] = Fitted(*source, entry.detail);
         const auto serves = [&](float kept) { return Serves(kept, detail, leeway); };
         const auto kept = copies_.find(source);
-        if (kept != copies_.end() &&
-            std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
+        const bool isKept = kept != copies_.end() && !kept->second.sizes.empty();
+        if (isKept && std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
             continue;
         }
-        std::unique_ptr<Job>& job = bySource[source];
+        auto& jobs = source->Icon() ? iconsBySource : bySource;
+        // As in `Find`, a frame paints only so many icons that it has none of yet.
+        if (source->Icon() && !isKept && !jobs.contains(source) && iconsLeft-- <= 0) {
+            continue;
+        }
+        std::unique_ptr<Job>& job = jobs[source];
         if (!job) {
             job = std::make_unique<Job>();
             job->sprite = entry.sprite;
@@ -296,6 +306,13 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
     for (std::size_t i = 0; i < threads; ++i) {
         rasterizers_.emplace_back([foresight] { foresight->Work(); });
     }
+    for (auto& [source, icon] : iconsBySource) {
+        for (const glm::ivec2& size : icon->sizes) {
+            icon->pictures.push_back(paintIcon_(icon->sprite, size));
+        }
+        icon->isDone.test_and_set();
+        foresight->icons.push_back(std::move(icon));
+    }
     foresight_ = std::move(foresight);
 }
 
@@ -308,9 +325,10 @@ void SpriteAtlas::EndForesight()
 Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
 {
     if (foresight_) {
-        const auto job = std::ranges::find(foresight_->jobs, sprite.Source(),
-                                           [](const auto& candidate) { return candidate->sprite.Source(); });
-        if (job != foresight_->jobs.end()) {
+        auto& jobs = sprite.Source()->Icon() ? foresight_->icons : foresight_->jobs;
+        const auto job =
+            std::ranges::find(jobs, sprite.Source(), [](const auto& candidate) { return candidate->sprite.Source(); });
+        if (job != jobs.end()) {
             (*job)->isDone.wait(false);
             const auto size = std::ranges::find((*job)->sizes, pixels);
             if (size != (*job)->sizes.end()) {
@@ -320,7 +338,7 @@ Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
             }
         }
     }
-    return sprite.Rasterize(pixels);
+    return sprite.Source()->Icon() ? paintIcon_(sprite, pixels) : sprite.Rasterize(pixels);
 }
 
 std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size, GLuint beside)

@@ -35,8 +35,8 @@ public:
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
     /// Starts rasterizing side by side, on other threads, the drawings that `Find` is about to be asked for at sizes
-    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. Meanwhile `Find` paints the
-    /// icons on this thread, and takes each drawing once it is ready.
+    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. Meanwhile it paints the new
+    /// icons on this thread, and `Find` takes each drawing once it is ready.
     void Foresee(std::span<const QuadBatch::Entry> entries);
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
@@ -82,7 +82,7 @@ private:
     void EndForesight();
 
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
-    /// The sprite at that size, rasterized now or taken from what was foreseen.
+    /// The sprite at that size, rasterized or painted now, or taken from what was foreseen.
     Bitmap Rasterize(const Sprite& sprite, glm::ivec2 pixels);
     std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size, GLuint beside);
 
