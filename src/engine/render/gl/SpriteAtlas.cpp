@@ -50,8 +50,10 @@ glm::ivec2 PixelsOf(const SpriteSource& source, float detail)
     return glm::max(glm::round(source.Size() * detail), 1.0f);
 }
 
-/// Fewer pixels than this are rasterized as they are found: sharing them out would cost about as much as it spares.
+/// Fewer drawings with fewer pixels than this are rasterized as they are found: sharing them out would cost about as
+/// much as it spares.
 constexpr long kLeastAreaToShare = 64 * 1024;
+constexpr std::size_t kFewestJobsToShare = 4;
 constexpr unsigned kMostRasterizers = 8;
 
 /// Puts PICTURE one pixel in from CORNER and repeats its outermost pixels once more round it, so that filtering never
@@ -253,10 +255,9 @@ SpriteAtlas::~SpriteAtlas()
     EndForesight();
 }
 
-void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
+void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries, bool paintsIcons)
 {
     using Job = Foresight::Job;
-    EndForesight();
     // Each source is one job. Sizes go as `Find` would make them: a copy that one quad makes serves the next ones
     // within its leeway.
     std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> bySource;
@@ -264,14 +265,21 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
     int iconsLeft = iconsLeft_;
     for (const QuadBatch::Entry& entry : entries) {
         const SpriteSource* source = entry.sprite.Source().get();
-        if (entry.showcase || !source || !(source->MayRasterizeAside() || source->Icon())) {
+        if (entry.showcase || !source || !(source->MayRasterizeAside() || (paintsIcons && source->Icon()))) {
             continue;
         }
         const auto [detail, leeway] = Fitted(*source, entry.detail);
         const auto serves = [&](float kept) { return Serves(kept, detail, leeway); };
         const auto kept = copies_.find(source);
         const bool isKept = kept != copies_.end() && !kept->second.sizes.empty();
-        if (isKept && std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
+        const auto isServed = [&](const std::unique_ptr<Job>& job) {
+            return job->sprite.Source().get() == source && std::ranges::any_of(job->details, serves);
+        };
+        if ((isKept &&
+             std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) ||
+            std::ranges::any_of(foresights_, [&](const auto& earlier) {
+                return std::ranges::any_of(earlier->jobs, isServed) || std::ranges::any_of(earlier->icons, isServed);
+            })) {
             continue;
         }
         auto& jobs = source->Icon() ? iconsBySource : bySource;
@@ -291,48 +299,57 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries)
         }
     }
 
+    if (bySource.empty() && iconsBySource.empty()) {
+        return;
+    }
     auto foresight = std::make_shared<Foresight>();
     long area = 0;
     for (auto& [source, job] : bySource) {
         area += job->area;
         foresight->jobs.push_back(std::move(job));
     }
-    if (foresight->jobs.size() < 2 || area < kLeastAreaToShare) {
-        return;
-    }
-    std::ranges::sort(foresight->jobs, std::ranges::greater(), [](const auto& job) { return job->area; });
-    const std::size_t threads = std::min<std::size_t>(
-        {foresight->jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
-    for (std::size_t i = 0; i < threads; ++i) {
-        rasterizers_.emplace_back([foresight] { foresight->Work(); });
-    }
-    for (auto& [source, icon] : iconsBySource) {
-        for (const glm::ivec2& size : icon->sizes) {
-            icon->pictures.push_back(paintIcon_(icon->sprite, size));
+    if (area >= kLeastAreaToShare || foresight->jobs.size() >= kFewestJobsToShare) {
+        std::ranges::sort(foresight->jobs, std::ranges::greater(), [](const auto& job) { return job->area; });
+        const std::size_t threads = std::min<std::size_t>(
+            {foresight->jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
+        for (std::size_t i = 0; i < threads; ++i) {
+            rasterizers_.emplace_back([foresight] { foresight->Work(); });
         }
-        icon->isDone.test_and_set();
-        foresight->icons.push_back(std::move(icon));
+    } else {
+        foresight->jobs.clear();
     }
-    foresight_ = std::move(foresight);
+    // Icons are worth painting ahead only while other threads are at work.
+    if (!foresight->jobs.empty() || !foresights_.empty()) {
+        for (auto& [source, icon] : iconsBySource) {
+            for (const glm::ivec2& size : icon->sizes) {
+                icon->pictures.push_back(paintIcon_(icon->sprite, size));
+            }
+            icon->isDone.test_and_set();
+            foresight->icons.push_back(std::move(icon));
+        }
+    }
+    if (!foresight->jobs.empty() || !foresight->icons.empty()) {
+        foresights_.push_back(std::move(foresight));
+    }
 }
 
 void SpriteAtlas::EndForesight()
 {
     rasterizers_.clear();
-    foresight_.reset();
+    foresights_.clear();
 }
 
 Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
 {
-    if (foresight_) {
-        auto& jobs = sprite.Source()->Icon() ? foresight_->icons : foresight_->jobs;
-        const auto job =
-            std::ranges::find(jobs, sprite.Source(), [](const auto& candidate) { return candidate->sprite.Source(); });
-        if (job != jobs.end()) {
-            (*job)->isDone.wait(false);
-            const auto size = std::ranges::find((*job)->sizes, pixels);
-            if (size != (*job)->sizes.end()) {
-                if (Bitmap& picture = (*job)->pictures.at(size - (*job)->sizes.begin()); !picture.pixels.empty()) {
+    for (const auto& foresight : foresights_) {
+        for (const auto& job : sprite.Source()->Icon() ? foresight->icons : foresight->jobs) {
+            if (job->sprite.Source() != sprite.Source()) {
+                continue;
+            }
+            job->isDone.wait(false);
+            const auto size = std::ranges::find(job->sizes, pixels);
+            if (size != job->sizes.end()) {
+                if (Bitmap& picture = job->pictures.at(size - job->sizes.begin()); !picture.pixels.empty()) {
                     return std::move(picture);
                 }
             }

@@ -35,9 +35,10 @@ public:
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
     /// Starts rasterizing side by side, on other threads, the drawings that `Find` is about to be asked for at sizes
-    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. Meanwhile it paints the new
-    /// icons on this thread, and `Find` takes each drawing once it is ready.
-    void Foresee(std::span<const QuadBatch::Entry> entries);
+    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. It may be told of a frame's
+    /// quads in parts, so that the first ones start while the rest are collected. With `paintsIcons` it also paints
+    /// the new icons among them on this thread while those threads work. `Find` takes each picture once it is ready.
+    void Foresee(std::span<const QuadBatch::Entry> entries, bool paintsIcons);
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
     Place Find(const Sprite& sprite, float detail, GLuint beside = 0);
@@ -78,7 +79,7 @@ private:
 
     /// Drawings being rasterized on other threads for the frame.
     struct Foresight;
-    /// Waits for the threads of the last `Foresee`, and lets go of what they made.
+    /// Waits for the threads of the frame's `Foresee`, and lets go of what they made.
     void EndForesight();
 
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
@@ -89,7 +90,7 @@ private:
     IconPainter paintIcon_;
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
-    std::shared_ptr<Foresight> foresight_;
+    std::vector<std::shared_ptr<Foresight>> foresights_;
     std::vector<std::jthread> rasterizers_;
     long frame_ = 0;
     int iconsLeft_ = 0;
