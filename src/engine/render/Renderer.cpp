@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -39,7 +40,8 @@ void AddSky(QuadBatch& batch, const Air& air)
                        {air.horizon, air.horizon, air.zenith, air.zenith}});
 }
 
-Layers CollectLayers(const Camera* camera)
+/// Tells COLLECTED of each drawable's quads as soon as it has drawn them.
+Layers CollectLayers(const Camera* camera, const std::function<void(std::span<const QuadBatch::Entry>)>& collected)
 {
     const Mat4 view = camera ? camera->ViewMatrix() : Mat4(1);
     Layers layers{{view, camera ? camera->ProjectionMatrix() : Mat4(1), Service<Screen>().PictureSize()}};
@@ -61,8 +63,10 @@ Layers CollectLayers(const Camera* camera)
     for (const auto& entry : drawables) {
         Drawable& drawable = *entry.second;
         layers.batch.ResetState();
+        const std::size_t before = layers.batch.Entries().size();
         Guarded(drawable.Object(), [&] { drawable.Draw(layers.batch); });
         const std::size_t count = layers.batch.Entries().size();
+        collected(std::span(layers.batch.Entries()).subspan(before));
         layers.firstInScene = drawable.order < draw_order::kScene ? count : layers.firstInScene;
         layers.firstInFront = drawable.order <= draw_order::kScene ? count : layers.firstInFront;
     }
@@ -251,7 +255,9 @@ public:
             studio_.Rehearse();
         }
         const Camera* camera = Camera::Main().Get();
-        const Layers layers = CollectLayers(camera);
+        // The drawings that the first drawables show are rasterized while the rest are drawn, such as labels.
+        const Layers layers = CollectLayers(
+            camera, [this](std::span<const QuadBatch::Entry> entries) { atlas_.Foresee(entries, false); });
         const std::vector<Placed> placed = Place(layers.batch);
         const std::span<const Placed> behind = std::span(placed).first(layers.firstInFront);
         const std::span<const Placed> inFront = std::span(placed).subspan(layers.firstInFront);
@@ -397,6 +403,7 @@ private:
     /// Brings every sprite onto the device before anything is drawn, because an upload would stall the drawing.
     std::vector<Placed> Place(const QuadBatch& batch)
     {
+        atlas_.Foresee(batch.Entries(), true);
         std::vector<Placed> placed;
         placed.reserve(batch.Entries().size());
         GLuint before = 0;

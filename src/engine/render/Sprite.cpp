@@ -9,6 +9,7 @@
 #include <librsvg/rsvg.h>
 
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     Vec2 Size() const override { return File().size; }
     Insets SliceBorders() const override { return File().borders; }
     float FinestDetail() const override { return File().finest; }
+    /// Text goes through the font machinery, which is the interface's and kept to one thread.
+    bool MayRasterizeAside() const override { return !File().hasText; }
 
     Bitmap Rasterize(glm::ivec2 pixels) const override { return RasterizeRows(pixels, 0, pixels.y); }
 
@@ -61,6 +64,7 @@ private:
         Vec2 size;
         Insets borders;
         float finest;
+        bool hasText;
     };
 
     std::string Path() const { return fmt::format("images/{}.svg", Name()); }
@@ -76,7 +80,8 @@ private:
             }
             const std::vector<float> finest = RootAttribute(*text, "data-finest");
             contents_ = {*text, ReadSize(*text), ReadBorders(*text),
-                         finest.empty() ? SpriteSource::FinestDetail() : finest[0]};
+                         finest.empty() ? SpriteSource::FinestDetail() : finest[0],
+                         text->find("<text") != std::string::npos};
         }
         return *contents_;
     }
@@ -110,6 +115,7 @@ private:
 
     Bitmap RasterizeRows(glm::ivec2 pixels, int top, int rows) const
     {
+        const std::scoped_lock lock(mutex_);
         Easel easel({pixels.x, rows});
         if (RsvgHandle* handle = Parsed()) {
             const Vec2 size = Size();
@@ -137,6 +143,8 @@ private:
 
     mutable std::optional<Contents> contents_;
     mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+    /// The parsed drawing is drawn by one thread at a time.
+    mutable std::mutex mutex_;
 };
 
 class Pixels final : public SpriteSource {

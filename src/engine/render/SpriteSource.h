@@ -23,6 +23,8 @@ public:
     virtual bool IsScalable() const { return true; }
     /// The pixels for each unit beyond which it looks no better.
     virtual float FinestDetail() const { return std::numeric_limits<float>::max(); }
+    /// Whether `Rasterize` may run on another thread than the interface's.
+    virtual bool MayRasterizeAside() const { return false; }
     /// The options of a model's icon, whose name is the model's; null for any other sprite.
     virtual const IconOptions* Icon() const { return nullptr; }
     virtual Bitmap Rasterize(glm::ivec2 pixels) const = 0;

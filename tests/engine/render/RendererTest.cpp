@@ -234,6 +234,36 @@ TEST_F(Picture, ANewPictureGoesOntoThePageOfTheOneDrawnBeforeIt)
     EXPECT_EQ(picture.At(pixel.x, pixel.y), Premultiplied(kBlue));
 }
 
+TEST_F(Picture, DrawingsNewToAFrameLookAsWhenEachCameAlone)
+{
+    // Enough new pixels to be rasterized side by side; one drawing at two sizes, one with letters in it, and more
+    // icons than a frame paints, which are painted meanwhile.
+    const std::vector<std::pair<std::string, float>> drawings{
+        {"daily/dusk", 12}, {"board/backing", 8}, {"icons/power", 1}, {"icons/power", 0.5f}, {"tiles/counter_3", 1}};
+    std::vector<SceneObject*> shown;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        shown.push_back(&Add({static_cast<float>(i % 2) * 2 - 1, static_cast<float>(i) * 1.2f - 2.4f, 0}));
+        shown.back()->Add<SpriteRenderer>(Sprite(drawings[i].first), 0, Vec2(drawings[i].second));
+    }
+    for (const float side : {0, 30, 60, 90, 120, 150}) {
+        shown.push_back(&Add({1, 2, 0}));
+        shown.back()->Add<SpriteRenderer>(Sprite::OfModel("samples/figure", {.view = Vec2(side, 0)}), 0, Vec2(2));
+    }
+    renderer_.Draw();
+    const Bitmap together = renderer_.Capture();
+
+    renderer_.BeginSpritesAgain();
+    for (SceneObject* object : shown) {
+        object->SetActive(false);
+    }
+    renderer_.Draw();
+    for (SceneObject* object : shown) {
+        object->SetActive(true);
+        renderer_.Draw();
+    }
+    EXPECT_TRUE(renderer_.Capture().pixels == together.pixels);
+}
+
 TEST_F(Picture, SpritesBegunAgainHoldOnlyWhatTheFrameShowsAndNoIconBlinks)
 {
     constexpr std::size_t kTexel = 4;

@@ -3,7 +3,9 @@
 #include "engine/render/SpriteSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace engine::gl {
 namespace {
@@ -25,6 +27,34 @@ struct Leeway {
 
 constexpr Leeway kUsualLeeway{0.97f, 1.3f};
 constexpr Leeway kSlowLeeway{0.8f, 2};
+
+/// The detail that a copy of SOURCE is made at when DETAIL is asked for, and how far from it a kept copy may be.
+std::pair<float, Leeway> Fitted(const SpriteSource& source, float detail)
+{
+    const float longestSide = std::max(source.Size().x, source.Size().y);
+    detail = std::min(detail, source.FinestDetail());
+    detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
+
+    // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
+    const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
+    return {detail, isSlow ? kSlowLeeway : kUsualLeeway};
+}
+
+bool Serves(float kept, float detail, Leeway leeway)
+{
+    return kept >= detail * leeway.least && kept <= detail * leeway.most;
+}
+
+glm::ivec2 PixelsOf(const SpriteSource& source, float detail)
+{
+    return glm::max(glm::round(source.Size() * detail), 1.0f);
+}
+
+/// Fewer drawings with fewer pixels than this are rasterized as they are found: sharing them out would cost about as
+/// much as it spares.
+constexpr long kLeastAreaToShare = 64 * 1024;
+constexpr std::size_t kFewestJobsToShare = 4;
+constexpr unsigned kMostRasterizers = 8;
 
 /// Puts PICTURE one pixel in from CORNER and repeats its outermost pixels once more round it, so that filtering never
 /// reaches a neighbour. The picture is not copied whole for this: it may be as large as the window.
@@ -101,6 +131,7 @@ std::optional<glm::ivec2> SpriteAtlas::Page::Allot(glm::ivec2 size, bool mayOpen
 void SpriteAtlas::BeginFrame(NewIcons newIcons)
 {
     ++frame_;
+    EndForesight();
     // Pages only ever fill up, mostly with labels that are gone, so now and then they are all begun again.
     // A large window needs more of them: at least twice what the frame after the last fresh start took.
     if (frame_ == begunAgainIn_ + 1) {
@@ -138,19 +169,13 @@ std::size_t SpriteAtlas::Bytes() const
 SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint beside)
 {
     const SpriteSource& source = *sprite.Source();
-    const float longestSide = std::max(source.Size().x, source.Size().y);
-    detail = std::min(detail, source.FinestDetail());
-    detail = source.IsScalable() ? std::clamp(detail, kSmallestSide / longestSide, kLargestSide / longestSide) : 1;
-
-    // What is slow to draw comes in fewer sizes, so that growing or zooming seldom has to wait for another.
-    const bool isSlow = source.Icon() || source.Size().x * source.Size().y * detail * detail > kLargestSharedArea;
-    const Leeway leeway = isSlow ? kSlowLeeway : kUsualLeeway;
+    Leeway leeway{};
+    std::tie(detail, leeway) = Fitted(source, detail);
 
     Copies& copies = copies_[&source];
     copies.source = sprite.Source();
-    auto copy = std::ranges::find_if(copies.sizes, [&](const Copy& candidate) {
-        return candidate.detail >= detail * leeway.least && candidate.detail <= detail * leeway.most;
-    });
+    auto copy = std::ranges::find_if(copies.sizes,
+                                     [&](const Copy& candidate) { return Serves(candidate.detail, detail, leeway); });
     if (copy == copies.sizes.end()) {
         if (source.Icon() && copies.sizes.empty() && iconsLeft_-- <= 0) {
             static const Sprite blank = Sprite::FromPixels(Bitmap({1, 1}));
@@ -164,8 +189,8 @@ SpriteAtlas::Place SpriteAtlas::Find(const Sprite& sprite, float detail, GLuint 
 
 SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLuint beside)
 {
-    const glm::ivec2 wanted = glm::max(glm::round(sprite.Size() * detail), 1.0f);
-    const Bitmap picture = sprite.Source()->Icon() ? paintIcon_(sprite, wanted) : sprite.Rasterize(wanted);
+    const glm::ivec2 wanted = PixelsOf(*sprite.Source(), detail);
+    const Bitmap picture = Rasterize(sprite, wanted);
     const glm::ivec2 padded = picture.size + 2;
 
     Copy copy{detail, {.solid = SolidPart(picture)}};
@@ -186,6 +211,151 @@ SpriteAtlas::Copy SpriteAtlas::MakeCopy(const Sprite& sprite, float detail, GLui
     copy.place.uvs = {(topLeft + Vec2(0, picture.size.y)) / textureSize,
                       (topLeft + Vec2(picture.size.x, 0)) / textureSize};
     return copy;
+}
+
+struct SpriteAtlas::Foresight {
+    struct Job {
+        Sprite sprite;
+        std::vector<float> details;
+        std::vector<glm::ivec2> sizes;
+        /// Empty where it could not be rasterized there; `Find` then rasterizes it again and meets the fault itself.
+        std::vector<Bitmap> pictures;
+        long area = 0;
+        std::atomic_flag isDone;
+    };
+
+    /// Takes the jobs in turn, the largest first, so that none is left to start last.
+    void Work()
+    {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = *jobs[i];
+            for (const glm::ivec2& size : job.sizes) {
+                try {
+                    job.pictures.push_back(job.sprite.Rasterize(size));
+                } catch (const std::exception&) {
+                    job.pictures.emplace_back();
+                }
+            }
+            job.isDone.test_and_set();
+            job.isDone.notify_all();
+        }
+    }
+
+    /// The drawings, for the other threads.
+    std::vector<std::unique_ptr<Job>> jobs;
+    std::atomic<std::size_t> next = 0;
+    /// Icons, which only this thread can paint, painted meanwhile.
+    std::vector<std::unique_ptr<Job>> icons;
+};
+
+SpriteAtlas::SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
+
+SpriteAtlas::~SpriteAtlas()
+{
+    EndForesight();
+}
+
+void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries, bool paintsIcons)
+{
+    using Job = Foresight::Job;
+    // Each source is one job. Sizes go as `Find` would make them: a copy that one quad makes serves the next ones
+    // within its leeway.
+    std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> bySource;
+    std::unordered_map<const SpriteSource*, std::unique_ptr<Job>> iconsBySource;
+    int iconsLeft = iconsLeft_;
+    for (const QuadBatch::Entry& entry : entries) {
+        const SpriteSource* source = entry.sprite.Source().get();
+        if (entry.showcase || !source || !(source->MayRasterizeAside() || (paintsIcons && source->Icon()))) {
+            continue;
+        }
+        const auto [detail, leeway] = Fitted(*source, entry.detail);
+        const auto serves = [&](float kept) { return Serves(kept, detail, leeway); };
+        const auto kept = copies_.find(source);
+        const bool isKept = kept != copies_.end() && !kept->second.sizes.empty();
+        const auto isServed = [&](const std::unique_ptr<Job>& job) {
+            return job->sprite.Source().get() == source && std::ranges::any_of(job->details, serves);
+        };
+        if ((isKept &&
+             std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) ||
+            std::ranges::any_of(foresights_, [&](const auto& earlier) {
+                return std::ranges::any_of(earlier->jobs, isServed) || std::ranges::any_of(earlier->icons, isServed);
+            })) {
+            continue;
+        }
+        auto& jobs = source->Icon() ? iconsBySource : bySource;
+        // As in `Find`, a frame paints only so many icons that it has none of yet.
+        if (source->Icon() && !isKept && !jobs.contains(source) && iconsLeft-- <= 0) {
+            continue;
+        }
+        std::unique_ptr<Job>& job = jobs[source];
+        if (!job) {
+            job = std::make_unique<Job>();
+            job->sprite = entry.sprite;
+        }
+        if (!std::ranges::any_of(job->details, serves)) {
+            job->details.push_back(detail);
+            job->sizes.push_back(PixelsOf(*source, detail));
+            job->area += static_cast<long>(job->sizes.back().x) * job->sizes.back().y;
+        }
+    }
+
+    if (bySource.empty() && iconsBySource.empty()) {
+        return;
+    }
+    auto foresight = std::make_shared<Foresight>();
+    long area = 0;
+    for (auto& [source, job] : bySource) {
+        area += job->area;
+        foresight->jobs.push_back(std::move(job));
+    }
+    if (area >= kLeastAreaToShare || foresight->jobs.size() >= kFewestJobsToShare) {
+        std::ranges::sort(foresight->jobs, std::ranges::greater(), [](const auto& job) { return job->area; });
+        const std::size_t threads = std::min<std::size_t>(
+            {foresight->jobs.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostRasterizers});
+        for (std::size_t i = 0; i < threads; ++i) {
+            rasterizers_.emplace_back([foresight] { foresight->Work(); });
+        }
+    } else {
+        foresight->jobs.clear();
+    }
+    // Icons are worth painting ahead only while other threads are at work.
+    if (!foresight->jobs.empty() || !foresights_.empty()) {
+        for (auto& [source, icon] : iconsBySource) {
+            for (const glm::ivec2& size : icon->sizes) {
+                icon->pictures.push_back(paintIcon_(icon->sprite, size));
+            }
+            icon->isDone.test_and_set();
+            foresight->icons.push_back(std::move(icon));
+        }
+    }
+    if (!foresight->jobs.empty() || !foresight->icons.empty()) {
+        foresights_.push_back(std::move(foresight));
+    }
+}
+
+void SpriteAtlas::EndForesight()
+{
+    rasterizers_.clear();
+    foresights_.clear();
+}
+
+Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
+{
+    for (const auto& foresight : foresights_) {
+        for (const auto& job : sprite.Source()->Icon() ? foresight->icons : foresight->jobs) {
+            if (job->sprite.Source() != sprite.Source()) {
+                continue;
+            }
+            job->isDone.wait(false);
+            const auto size = std::ranges::find(job->sizes, pixels);
+            if (size != job->sizes.end()) {
+                if (Bitmap& picture = job->pictures.at(size - job->sizes.begin()); !picture.pixels.empty()) {
+                    return std::move(picture);
+                }
+            }
+        }
+    }
+    return sprite.Source()->Icon() ? paintIcon_(sprite, pixels) : sprite.Rasterize(pixels);
 }
 
 std::pair<GLuint, glm::ivec2> SpriteAtlas::AllotShared(glm::ivec2 size, GLuint beside)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Gl.h"
 
 #include <functional>
+#include <span>
+#include <thread>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -21,13 +24,21 @@ public:
         Rect solid;
     };
 
-    explicit SpriteAtlas(IconPainter paintIcon) : paintIcon_(std::move(paintIcon)) {}
+    explicit SpriteAtlas(IconPainter paintIcon);
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+    ~SpriteAtlas();
 
     /// Icons are slow to paint. A frame of the game takes only a few new ones and leaves the rest to the next frames.
     enum class NewIcons { Few, All };
 
     /// Lets go of what is no longer shown. Places found before this are void.
     void BeginFrame(NewIcons newIcons);
+    /// Starts rasterizing side by side, on other threads, the drawings that `Find` is about to be asked for at sizes
+    /// not kept yet, as a frame whose pictures are mostly new has: a new screen's first. It may be told of a frame's
+    /// quads in parts, so that the first ones start while the rest are collected. With `paintsIcons` it also paints
+    /// the new icons among them on this thread while those threads work. `Find` takes each picture once it is ready.
+    void Foresee(std::span<const QuadBatch::Entry> entries, bool paintsIcons);
     /// `detail` is the pixels on screen for each unit of the sprite. A new copy goes onto the page `beside` if it has
     /// room: that is the texture of the quad drawn just before, so that the two can be drawn in one call.
     Place Find(const Sprite& sprite, float detail, GLuint beside = 0);
@@ -66,12 +77,21 @@ private:
         std::vector<Copy> sizes;
     };
 
+    /// Drawings being rasterized on other threads for the frame.
+    struct Foresight;
+    /// Waits for the threads of the frame's `Foresee`, and lets go of what they made.
+    void EndForesight();
+
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
+    /// The sprite at that size, rasterized or painted now, or taken from what was foreseen.
+    Bitmap Rasterize(const Sprite& sprite, glm::ivec2 pixels);
     std::pair<GLuint, glm::ivec2> AllotShared(glm::ivec2 size, GLuint beside);
 
     IconPainter paintIcon_;
     std::vector<Page> pages_;
     std::unordered_map<const SpriteSource*, Copies> copies_;
+    std::vector<std::shared_ptr<Foresight>> foresights_;
+    std::vector<std::jthread> rasterizers_;
     long frame_ = 0;
     int iconsLeft_ = 0;
     long begunAgainIn_ = 0;
