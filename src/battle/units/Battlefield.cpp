@@ -7,6 +7,7 @@
 #include "core/DefaultGameValues.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Line.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Tween.h"
 
 namespace game::units {
@@ -51,6 +52,23 @@ std::vector<Hero_actions*> LivingMembers()
     std::vector<Hero_actions*> members = Battle().Members();
     std::erase_if(members, [](const Hero_actions* member) { return member->isDead; });
     return members;
+}
+
+engine::Color FireColor(const Hero_actions& shooter)
+{
+    constexpr float kLightened = 0.15f;
+
+    const engine::Color own = PuzzleManager::Instance->classColors.at(shooter.classType);
+    return engine::Lerp(own, engine::kWhite, kLightened);
+}
+
+void PaintGlow(engine::SceneObject& effect, engine::Color color)
+{
+    for (engine::ParticleSystem* layer : effect.FindAllInChildren<engine::ParticleSystem>()) {
+        if (layer->settings.glow > 0) {
+            layer->settings.color = color.WithAlpha(layer->settings.color.a);
+        }
+    }
 }
 
 engine::SceneObject& TakeEffect(std::string_view tag)

@@ -40,6 +40,12 @@ std::vector<Hero_actions*> LivingMembers();
 engine::SceneObject& TakeEffect(std::string_view tag);
 engine::SceneObject& PlaceEffect(std::string_view tag, engine::Vec3 place, engine::Vec3 turn = {kEffectTilt, 0, 0});
 
+/// The colour of a member's shots: his class's, as on the board and his bar, lightened so that it reads as fire over
+/// any ground.
+engine::Color FireColor(const Hero_actions& shooter);
+/// Paints the glowing layers of a pooled effect that is still switched off; the rest keep the colours of their stuff.
+void PaintGlow(engine::SceneObject& effect, engine::Color color);
+
 /// Sets off a pooled explosion, which only shows.
 engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float scale = 1);
 
