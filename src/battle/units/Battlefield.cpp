@@ -92,13 +92,16 @@ engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float sca
     return explosion;
 }
 
-void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds)
+void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds, engine::Color color)
 {
     constexpr engine::Vec3 kHand{-0.3f, 0.4f, -2.2f};
     constexpr float kArcZ = -5;
 
     const engine::Vec3 hand = engine::Vec3(thrower, 0) + kHand;
     engine::SceneObject& grenade = PlaceEffect("thrownGrenade", hand);
+    auto& arc = grenade.Get<engine::Trail>();
+    arc.startColor = color.WithAlpha(arc.startColor.a);
+    arc.endColor = color.WithAlpha(arc.endColor.a);
     const engine::Ref<engine::SceneObject> shell = grenade.FindChild("grenade");
     shell->SetActive(true);
     grenade.SetActive(true);

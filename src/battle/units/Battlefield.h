@@ -49,8 +49,9 @@ void PaintGlow(engine::SceneObject& effect, engine::Color color);
 /// Sets off a pooled explosion, which only shows.
 engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float scale = 1);
 
-/// Shows a grenade that leaves the hand of one who stands at `thrower` and lands on `target` after that long.
-void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds);
+/// Shows a grenade that leaves the hand of one who stands at `thrower` and lands on `target` after that long, its arc
+/// in the thrower's colour.
+void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds, engine::Color color);
 
 /// Turns a figure on the spot, so that it stays upright.
 void Face(engine::SceneObject& figure, engine::Vec3 worldPoint);

@@ -174,8 +174,9 @@ void BuildGrowl(SceneObject& root)
     Last(root, 1);
 }
 
-// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands. The hand is
-// above the thrower's head, so the arc needs no drawing over the figures, and the blast covers its end.
+// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands; the code paints
+// it in the thrower's colour. The hand is above the thrower's head, so the arc needs no drawing over the figures, and
+// the blast covers its end.
 void BuildThrownGrenade(SceneObject& root)
 {
     constexpr float kArcSeconds = 0.55f;

@@ -302,6 +302,24 @@ TEST_P(WeaponTest, AShotShowsItsShootersColourAndItsWholeWay)
     }
 }
 
+TEST_P(WeaponTest, AThrownGrenadesArcIsInTheThrowersColour)
+{
+    for (const int slot : {S::kGunner, S::kMedic}) {
+        skirmish.ClearField();
+        S::Place(zombie, slot, 3);
+        Hero_actions& thrower = S::Member(slot);
+        thrower.isThrow = true;
+        PuzzleManager::Instance->state = GameState::PlayerTurn;
+        skirmish.player.Until([] { return S::Showing("thrownGrenade") > 0; }, "the throw", 3);
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (effect->IsActive() && effect->Tag() == "thrownGrenade") {
+                EXPECT_EQ(NearestClass(effect->Get<engine::Trail>().startColor), thrower.classType) << "slot " << slot;
+            }
+        }
+        skirmish.SquadTurn();
+    }
+}
+
 TEST_P(WeaponTest, AShotgunIsCriticalOnlyInTheFrontRowAndItsPelletsMayLeaveAPoint)
 {
     MakeSure(S::kRecon, 41, 3);
