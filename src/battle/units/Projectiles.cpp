@@ -108,7 +108,9 @@ void Despawn_bullet::Paint(engine::Color fire)
     PaintGlow(*look, fire);
 }
 
-// The shot does not home, so its path runs straight on from the muzzle to the point abreast of the enemy's middle.
+// The shot does not home, so its path runs straight on to the point abreast of the enemy's middle. Behind the shot its
+// streak reaches back to the muzzle, so the path is drawn only ahead of it: a line across the field costs the software
+// renderer every pixel that it covers.
 void Despawn_bullet::OnActivate()
 {
     Projectile::OnActivate();
@@ -121,20 +123,25 @@ void Despawn_bullet::OnActivate()
     if (aimed) {
         const engine::Vec3 from = shot.Position();
         const float along = std::max(glm::dot(targetEnemyScript->aim->Position() - from, heading), 0.0f);
-        pathFrom_ = shot.Parent()->ToLocal(from);
         pathTo_ = shot.Parent()->ToLocal(from + heading * along);
         OnAfterFrame();
     }
 }
 
-// After the bodies have moved, so that the path is drawn from where the shot is seen.
+// After the bodies have moved, so that the path is drawn from where the shot is seen. A shot that flies on past its
+// enemy has none left.
 void Despawn_bullet::OnAfterFrame()
 {
-    if (path->Object().IsActive()) {
-        const engine::SceneObject& pool = *Object().Parent();
-        const engine::SceneObject& line = path->Object();
-        path->points = {line.ToLocal(pool.ToWorld(pathFrom_)), line.ToLocal(pool.ToWorld(pathTo_))};
+    engine::SceneObject& line = path->Object();
+    if (!line.IsActive()) {
+        return;
     }
+    const engine::Vec3 to = Object().Parent()->ToWorld(pathTo_);
+    if (glm::dot(to - Object().Position(), Object().Get<engine::Body>().velocity) <= 0) {
+        line.SetActive(false);
+        return;
+    }
+    path->points = {line.ToLocal(Object().Position()), line.ToLocal(to)};
 }
 
 void Despawn_bullet::LeaveField()

@@ -52,8 +52,8 @@ public:
     /// The streak that it draws behind it, and its white-hot head.
     engine::Ref<engine::Trail> streak;
     engine::Ref<engine::Trail> head;
-    /// A faint line from the muzzle to the enemy that it is fired at, for the whole of its flight, so that a glance at
-    /// any moment joins the shooter to his target. A shot without a target has none.
+    /// A faint line on from the shot to the enemy that it is fired at, for the whole of its flight: with the streak
+    /// behind the shot, a glance at any moment joins the shooter to his target. A shot without a target has none.
     engine::Ref<engine::Line> path;
 
     /// Paints what shows it in the colour of its shooter's fire, keeping how see-through each part is.
@@ -65,8 +65,7 @@ private:
     void Touch(Zombie_actions& enemy) override;
     void LeaveField() override;
 
-    /// Where the path runs, in the frame of the pool that holds the shot.
-    engine::Vec3 pathFrom_{0};
+    /// Where the path ends, in the frame of the pool that holds the shot.
     engine::Vec3 pathTo_{0};
 };
 

@@ -252,7 +252,6 @@ TEST_P(WeaponTest, AShotShowsItsShootersColourAndItsWholeWay)
         const Zombie_actions& enemy = S::Place(zombie, slot, 2);
         MakeSure(slot, 24, 1);
         Hero_actions& member = S::Member(slot);
-        const engine::SceneObject& muzzle = *member.weaponScript->tracerSpawnPoint;
         member.fireTime = 1;
 
         bool flashed = false;
@@ -278,7 +277,8 @@ TEST_P(WeaponTest, AShotShowsItsShootersColourAndItsWholeWay)
                             ADD_FAILURE() << "no path, slot " << slot;
                             continue;
                         }
-                        EXPECT_LT(glm::distance(path.Object().ToWorld(path.points.front()), muzzle.Position()),
+                        // The streak reaches back from the shot to the muzzle, and the path on to the enemy.
+                        EXPECT_LT(glm::distance(path.Object().ToWorld(path.points.front()), effect->Position()),
                                   kAtTheEnds);
                         EXPECT_LT(glm::distance(path.Object().ToWorld(path.points.back()), enemy.aim->Position()),
                                   kAtTheEnds);
