@@ -266,14 +266,24 @@ Vec2 ClearSpot(std::span<const Patch> taken, std::span<const Lane> lanes, Vec2 s
     return best;
 }
 
+float ClearHeightAcross(std::span<const Patch> taken, std::span<const Lane> lanes, float tall, Band room, float wanted)
+{
+    const Band everywhere{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    const std::vector<Band> withLanes = BandsWithin(taken, lanes, everywhere);
+    const float clear = ClearHeight(withLanes, tall, room, wanted);
+    if (Covered(withLanes, {clear - tall / 2 - kGap, clear + tall / 2 + kGap}) == 0) {
+        return clear;
+    }
+    return ClearHeight(BandsWithin(taken, {}, everywhere), tall, room, wanted);
+}
+
 float HeightClearOfTheFight(float tall, float wanted, const engine::SceneObject& banner)
 {
-    const std::optional<Fight> fight = TheFight(banner, false);
+    const std::optional<Fight> fight = TheFight(banner, true);
     if (!fight) {
         return wanted;
     }
-    const Band everywhere{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    return ClearHeight(BandsWithin(fight->taken, {}, everywhere), tall, fight->room, wanted);
+    return ClearHeightAcross(fight->taken, fight->lanes, tall, fight->room, wanted);
 }
 
 Vec2 SpotClearOfTheFight(Vec2 size, Vec2 wanted, const engine::SceneObject& banner)

@@ -41,9 +41,15 @@ struct Lane {
 engine::Vec2 ClearSpot(std::span<const Patch> taken, std::span<const Lane> lanes, engine::Vec2 size, Band across,
                        Band room, engine::Vec2 wanted);
 
+/// The height of a banner `tall` units high that runs across the whole road: as ClearHeight for what `taken` takes, and
+/// clear of the lanes as well where such a height is left. Where none is, the lanes have no say, for a banner over an
+/// enemy hides more than one over a shot.
+float ClearHeightAcross(std::span<const Patch> taken, std::span<const Lane> lanes, float tall, Band room, float wanted);
+
 /// The same for a banner over the battle: it keeps clear of every enemy, from its feet to the top of its bar and its
 /// number, and of the other banners that are up, and stays between the squad's heads and the corner buttons. `wanted`
-/// is where it goes on an empty field.
+/// is where it goes on an empty field. It keeps clear of the lanes down which the squad shoots, too, where that leaves
+/// it room.
 float HeightClearOfTheFight(float tall, float wanted, const engine::SceneObject& banner);
 /// Where a banner of that size is centred over the battle: as HeightClearOfTheFight, and clear as well of the lanes
 /// down which the squad shoots at its targets. It may stand aside, in any column of the road, to find free room.

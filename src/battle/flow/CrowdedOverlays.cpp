@@ -35,6 +35,8 @@ struct Overlay {
     /// A number goes after its own enemy's bar.
     bool isNumber;
     Rect box;
+    /// The fallen make way for the living, and lie under them.
+    bool isFallen = false;
 };
 
 Rect Moved(const Rect& box, Vec2 by)
@@ -86,7 +88,9 @@ std::vector<Overlay> Gather(const PuzzleManager& board)
     for (SceneObject* bar : board.healthBar_UICanvas->Children()) {
         const auto* script = bar->Find<HealthBar>();
         if (bar->IsActive() && script && script->Followed()) {
-            overlays.push_back({bar, script->Followed().Get(), DepthOf(*script->Followed()), false, BarBox(*bar)});
+            const auto* enemy = script->Followed()->FindInParents<Zombie_actions>();
+            overlays.push_back({bar, script->Followed().Get(), DepthOf(*script->Followed()), false, BarBox(*bar),
+                                enemy && enemy->isDead});
         }
     }
     for (SceneObject* text : board.hitText_UICanvas->Children()) {
@@ -97,7 +101,8 @@ std::vector<Overlay> Gather(const PuzzleManager& board)
                                 : nullptr;
         // Measured from the head, as its bar is, so that the number is placed after its own bar.
         if (enemy && label && !label->Text().empty() && enemy->head) {
-            overlays.push_back({text, enemy->head.Get(), DepthOf(*enemy->head), true, NumberBox(*text, *label)});
+            overlays.push_back(
+                {text, enemy->head.Get(), DepthOf(*enemy->head), true, NumberBox(*text, *label), enemy->isDead});
         }
     }
     return overlays;
@@ -118,10 +123,13 @@ float Rise(const Rect& box, const std::vector<Rect>& placed, float rise)
     return rise;
 }
 
-/// Farthest first, so that the nearest is drawn last, on top. The order is left alone while it holds.
+/// The fallen's first, then farthest first, so that the nearest of the living is drawn last, on top. The order is left
+/// alone while it holds.
 void DrawInDepthOrder(std::vector<Overlay*>& group)
 {
-    std::ranges::sort(group, [](const Overlay* one, const Overlay* other) { return one->depth > other->depth; });
+    std::ranges::sort(group, [](const Overlay* one, const Overlay* other) {
+        return one->isFallen != other->isFallen ? one->isFallen : one->depth > other->depth;
+    });
     const bool isInOrder =
         std::ranges::is_sorted(group, {}, [](const Overlay* overlay) { return overlay->object->SiblingIndex(); });
     if (!isInOrder) {
@@ -143,7 +151,11 @@ void CrowdedOverlays::OnAfterFrame()
     if (overlays.size() < 2) {
         return;
     }
+    // The living keep their places, and the fallen's last numbers find room around them.
     std::ranges::sort(overlays, [](const Overlay& one, const Overlay& other) {
+        if (one.isFallen != other.isFallen) {
+            return other.isFallen;
+        }
         return one.depth != other.depth ? one.depth < other.depth : one.isNumber < other.isNumber;
     });
     std::vector<Rect> placed;

@@ -7,6 +7,7 @@
 #include "core/DefaultGameValues.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Line.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Tween.h"
 
 namespace game::units {
@@ -53,6 +54,23 @@ std::vector<Hero_actions*> LivingMembers()
     return members;
 }
 
+engine::Color FireColor(const Hero_actions& shooter)
+{
+    constexpr float kLightened = 0.15f;
+
+    const engine::Color own = PuzzleManager::Instance->classColors.at(shooter.classType);
+    return engine::Lerp(own, engine::kWhite, kLightened);
+}
+
+void PaintGlow(engine::SceneObject& effect, engine::Color color)
+{
+    for (engine::ParticleSystem* layer : effect.FindAllInChildren<engine::ParticleSystem>()) {
+        if (layer->settings.glow > 0) {
+            layer->settings.color = color.WithAlpha(layer->settings.color.a);
+        }
+    }
+}
+
 engine::SceneObject& TakeEffect(std::string_view tag)
 {
     return *Action_PoolManager::SharedInstance->GetPooledObject(tag);
@@ -74,13 +92,16 @@ engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float sca
     return explosion;
 }
 
-void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds)
+void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds, engine::Color color)
 {
     constexpr engine::Vec3 kHand{-0.3f, 0.4f, -2.2f};
     constexpr float kArcZ = -5;
 
     const engine::Vec3 hand = engine::Vec3(thrower, 0) + kHand;
     engine::SceneObject& grenade = PlaceEffect("thrownGrenade", hand);
+    auto& arc = grenade.Get<engine::Trail>();
+    arc.startColor = color.WithAlpha(arc.startColor.a);
+    arc.endColor = color.WithAlpha(arc.endColor.a);
     const engine::Ref<engine::SceneObject> shell = grenade.FindChild("grenade");
     shell->SetActive(true);
     grenade.SetActive(true);

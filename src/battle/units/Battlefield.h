@@ -40,11 +40,18 @@ std::vector<Hero_actions*> LivingMembers();
 engine::SceneObject& TakeEffect(std::string_view tag);
 engine::SceneObject& PlaceEffect(std::string_view tag, engine::Vec3 place, engine::Vec3 turn = {kEffectTilt, 0, 0});
 
+/// The colour of a member's shots: his class's, as on the board and his bar, lightened so that it reads as fire over
+/// any ground.
+engine::Color FireColor(const Hero_actions& shooter);
+/// Paints the glowing layers of a pooled effect that is still switched off; the rest keep the colours of their stuff.
+void PaintGlow(engine::SceneObject& effect, engine::Color color);
+
 /// Sets off a pooled explosion, which only shows.
 engine::SceneObject& Explode(std::string_view tag, engine::Vec2 place, float scale = 1);
 
-/// Shows a grenade that leaves the hand of one who stands at `thrower` and lands on `target` after that long.
-void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds);
+/// Shows a grenade that leaves the hand of one who stands at `thrower` and lands on `target` after that long, its arc
+/// in the thrower's colour.
+void LobGrenade(engine::Vec2 thrower, engine::Vec2 target, float seconds, engine::Color color);
 
 /// Turns a figure on the spot, so that it stays upright.
 void Face(engine::SceneObject& figure, engine::Vec3 worldPoint);

@@ -43,8 +43,8 @@ engine::Routine Hero_actions::ThrowGrenade()
     const engine::Vec2 place = FieldPosition();
     const engine::Vec2 target = currentEnemyScript ? engine::Vec2(currentEnemyScript->Object().LocalPosition())
                                                    : place + engine::Vec2(0, kBlindThrow);
-    engine::Tween(Object(), kWindUpSeconds).OnComplete([=] {
-        LobGrenade(place, target, kFuseSeconds - kWindUpSeconds);
+    engine::Tween(Object(), kWindUpSeconds).OnComplete([=, color = FireColor(*this)] {
+        LobGrenade(place, target, kFuseSeconds - kWindUpSeconds, color);
     });
     co_await engine::Seconds(kFuseSeconds);
     isThrow = false;

@@ -2,6 +2,11 @@
 
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class Line;
+class Trail;
+} // namespace engine
+
 namespace game {
 
 class Hero_actions;
@@ -44,11 +49,24 @@ public:
     float drainTime = 0;
     /// What shows the bullet itself, switched off where it strikes.
     engine::Ref<engine::SceneObject> look;
+    /// The streak that it draws behind it, and its white-hot head.
+    engine::Ref<engine::Trail> streak;
+    engine::Ref<engine::Trail> head;
+    /// A faint line on from the shot to the enemy that it is fired at, for the whole of its flight: with the streak
+    /// behind the shot, a glance at any moment joins the shooter to his target. A shot without a target has none.
+    engine::Ref<engine::Line> path;
+
+    /// Paints what shows it in the colour of its shooter's fire, keeping how see-through each part is.
+    void Paint(engine::Color fire);
 
 private:
     void OnActivate() override;
+    void OnAfterFrame() override;
     void Touch(Zombie_actions& enemy) override;
     void LeaveField() override;
+
+    /// Where the path ends, in the frame of the pool that holds the shot.
+    engine::Vec3 pathTo_{0};
 };
 
 /// A tongue of flame, which burns on for despawnTime where it stops.

@@ -205,6 +205,7 @@ void ShootScript::SpendRound(bool critical)
 void ShootScript::ShowMuzzleFlash(engine::Quat rotation) const
 {
     engine::SceneObject& flash = TakeEffect("muzzle_flash");
+    PaintGlow(flash, FireColor(*heroScript));
     flash.SetPosition(tracerSpawnPoint->Position());
     flash.SetRotation(rotation);
     flash.SetActive(true);
@@ -231,6 +232,7 @@ Projectile& ShootScript::LoadBullet(float share) const
     auto& bullet = Load("tracer_bullet", share).Object().Get<Despawn_bullet>();
     bullet.penetrate = IsOneOf(weapon_ids::kPenetrating);
     bullet.explosive = heroScript->highExplosive;
+    bullet.Paint(FireColor(*heroScript));
     return bullet;
 }
 

@@ -203,7 +203,8 @@ private:
     void ShowHeldIcon(bool fades) const;
     void HitAnime(DamagedBy damagedBy) const;
     void DieAnime(DamagedBy damagedBy);
-    /// Only the living are edged with ink, so that the fallen fade into the ground.
+    /// Only the living are edged with ink and lit in their own colours, so that the fallen fade into the ground and the
+    /// living stand out in front of them.
     void StandOut(bool living) const;
     bool ExplodesOnDeath() const;
     void FindExplosionTargets(const engine::SceneObject& grenadeExplosion) const;

@@ -146,8 +146,13 @@ void Zombie_actions::DieAnime(DamagedBy damagedBy)
 
 void Zombie_actions::StandOut(bool living) const
 {
+    // Dull and dark enough to read as lying back on the ground, still plain enough to name.
+    constexpr engine::Color kFallen{0.62f, 0.64f, 0.66f, 1};
+
     for (auto* body : Object().FindAllInChildren<engine::MeshRenderer>()) {
         body->takesInk = living;
+        const engine::Color shade = living ? engine::kWhite : kFallen;
+        body->tint = shade.WithAlpha(body->tint.a);
     }
 }
 

@@ -83,8 +83,9 @@ Shot& BuildShot(SceneObject& root, const std::string& effect, Color color, float
 }
 
 // A stranger must see a shot go from one gun to one enemy in a still picture: a long glowing streak runs back from the
-// bullet to the muzzle, and a short white-hot head leads it. Where it strikes, it stops and the streak drains into
-// the enemy, so that the flash of a hit still shows where the shot came from.
+// bullet to the muzzle, a short white-hot head leads it, and a faint line runs on ahead to the enemy. The code paints
+// them in the shooter's colour. Where it strikes, it stops and the streak drains into the enemy, so that the flash of a
+// hit still shows where the shot came from.
 void BuildBullet(SceneObject& root)
 {
     constexpr float kStreakWidth = 0.5f;
@@ -92,12 +93,16 @@ void BuildBullet(SceneObject& root)
     constexpr float kStreakSeconds = 0.4f;
     // About as long as the flash of a hit. Twice that raised the highest memory mark of the heaviest battle.
     constexpr float kDrainSeconds = 0.2f;
-    constexpr float kStreakGlow = 0.35f;
+    constexpr float kStreakGlow = 0.15f;
     // Still plain where it leaves the muzzle.
     constexpr float kStreakTailAlpha = 0.55f;
     constexpr float kHeadWidth = 0.7f;
     constexpr float kHeadSeconds = 0.06f;
     constexpr float kHeadGlow = 0.7f;
+    // The line ahead of the streak to the enemy: thin and faint, so that it joins the two without hiding either.
+    constexpr float kPathWidth = 0.14f;
+    constexpr float kPathAlpha = 0.5f;
+    constexpr float kPathGlow = 0.3f;
     const engine::Sprite tracer("effects/tracer");
 
     auto& bullet =
@@ -117,6 +122,17 @@ void BuildBullet(SceneObject& root)
     head.sprite = tracer;
     head.glow = kHeadGlow;
     head.order = kOverFigures;
+    bullet.streak = streak;
+    bullet.head = head;
+
+    auto& path = root.AddChild("Path").Add<engine::Line>();
+    path.startWidth = kPathWidth;
+    path.endWidth = kPathWidth;
+    path.startColor = engine::kWhite.WithAlpha(kPathAlpha);
+    path.endColor = engine::kWhite.WithAlpha(kPathAlpha);
+    path.glow = kPathGlow;
+    path.order = kOverFigures;
+    bullet.path = path;
 }
 
 void BuildFlame(SceneObject& root)
@@ -158,8 +174,9 @@ void BuildGrowl(SceneObject& root)
     Last(root, 1);
 }
 
-// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands. The hand is
-// above the thrower's head, so the arc needs no drawing over the figures, and the blast covers its end.
+// Its trail is as long as its flight, so that the whole arc from the thrower's hand shows as it lands; the code paints
+// it in the thrower's colour. The hand is above the thrower's head, so the arc needs no drawing over the figures, and
+// the blast covers its end.
 void BuildThrownGrenade(SceneObject& root)
 {
     constexpr float kArcSeconds = 0.55f;

@@ -39,6 +39,29 @@ TEST(BannerPlacementTest, AFieldWithNoRoomLeftGetsTheBannerWhereItCoversLeast)
     EXPECT_LE(centre, 530);
 }
 
+struct AcrossCase {
+    const char* what;
+    std::vector<Patch> taken;
+    std::vector<Lane> lanes;
+    float expected;
+};
+
+// A banner 100 high across a road 1000 across, in a field from 0 to 1000, wanted at 300.
+TEST(BannerPlacementTest, ABannerAcrossTheRoadKeepsOffTheShotsWhereThatLeavesItRoom)
+{
+    const Patch enemy{-100, 100, {700, 850}};
+    const Lane shot{{0, 0}, {0, 700}};
+    const std::vector<AcrossCase> cases{
+        {"no shot leaves it where it is wanted", {enemy}, {}, 300},
+        {"a shot under it sends it over the enemy", {enemy}, {shot}, 930},
+        {"with no room over the enemy it stays over the shot, not over him", {{-100, 100, {700, 1000}}}, {shot}, 300},
+        {"a shot that ends low lets it stand just above the end", {}, {{{0, 0}, {0, 400}}}, 480},
+    };
+    for (const AcrossCase& one : cases) {
+        EXPECT_FLOAT_EQ(ClearHeightAcross(one.taken, one.lanes, 100, {0, 1000}, 300), one.expected) << one.what;
+    }
+}
+
 struct SpotCase {
     const char* what;
     std::vector<Patch> taken;

@@ -75,6 +75,31 @@ TEST(CrowdedOverlaysTest, BarsIconsAndNumbersOfNeighboursNeverCoverEachOtherAndT
     EXPECT_LT(order(crowd[2]), order(crowd[1]));
 }
 
+// An enemy that falls in front of another shows its last number, but lies under the living: the living one's bar stays
+// where it stands, and its number is drawn over the fallen's.
+TEST(CrowdedOverlaysTest, TheFallenMakeWayForTheLivingAndLieUnderThem)
+{
+    Skirmish skirmish;
+    Zombie_actions& living = S::Place(EnemyClassName::zombie, 2, 3);
+    Zombie_actions& fallen = S::Place(EnemyClassName::zombie, 2, 4, 5);
+    skirmish.player.Step();
+    units::GiveHitText(living, living.Object());
+    units::WriteHitNumber(*living.hitTextGUI, "7", units::HitColor::Damage);
+    fallen.TakeDamage(5, DamagedBy::Bullet);
+    ASSERT_TRUE(fallen.isDead);
+    ASSERT_FALSE(fallen.hitTextGUI->Text().empty());
+    skirmish.player.Step();
+    skirmish.player.Step();
+
+    SceneObject& bar = living.healthScript->Object();
+    const engine::Vec2 withTheFallen = UiRect::Of(bar).AnchoredPosition();
+    EXPECT_LT(fallen.hitText->SiblingIndex(), living.hitText->SiblingIndex());
+    fallen.hitTextGUI->SetText({});
+    skirmish.player.Step();
+    // It breathes, but it was not pushed.
+    EXPECT_LT(glm::distance(UiRect::Of(bar).AnchoredPosition(), withTheFallen), 2);
+}
+
 // A number at the enemy's waist would cover the enemy that it is about.
 TEST(CrowdedOverlaysTest, AnEnemysNumberStartsOverItsHeadAndItsBar)
 {

@@ -2,10 +2,13 @@
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Line.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -225,6 +228,95 @@ TEST_P(WeaponTest, AShotStopsOnTheEnemyItStrikesAndHurtsItOnce)
         skirmish.player.Wait(1);
         EXPECT_EQ(S::Showing("tracer_bullet"), 0) << "weapon " << weapon;
         EXPECT_EQ(S::Lost(enemy), 9) << "weapon " << weapon;
+    }
+}
+
+/// Which class's colour, of the board's, a shown colour is nearest to.
+int NearestClass(engine::Color shown)
+{
+    const auto& colors = PuzzleManager::Instance->classColors;
+    const auto apart = [shown](engine::Color color) {
+        return glm::distance(engine::Vec3(shown.r, shown.g, shown.b), engine::Vec3(color.r, color.g, color.b));
+    };
+    return static_cast<int>(std::ranges::min_element(colors, {}, apart) - colors.begin());
+}
+
+// Crossing streaks, flashes and bursts are told apart by the colour that the player knows each member by, and a picture
+// taken at any moment of a flight joins the muzzle to the enemy by the shot's path.
+TEST_P(WeaponTest, AShotShowsItsShootersColourAndItsWholeWay)
+{
+    constexpr float kAtTheEnds = 0.3f;
+
+    for (const int slot : {S::kGunner, S::kRecon, S::kSniper, S::kMedic}) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(zombie, slot, 2);
+        MakeSure(slot, 24, 1);
+        Hero_actions& member = S::Member(slot);
+        member.fireTime = 1;
+
+        bool flashed = false;
+        bool flown = false;
+        skirmish.player.Until(
+            [&] {
+                for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+                    if (!effect->IsActive()) {
+                        continue;
+                    }
+                    if (effect->Tag() == "muzzle_flash") {
+                        for (const auto* layer : effect->FindAllInChildren<engine::ParticleSystem>()) {
+                            EXPECT_EQ(NearestClass(layer->settings.color), member.classType) << "slot " << slot;
+                        }
+                        flashed = true;
+                    }
+                    const auto* bullet = effect->Find<Despawn_bullet>();
+                    if (bullet && !bullet->hitTarget) {
+                        EXPECT_EQ(NearestClass(bullet->streak->startColor), member.classType) << "slot " << slot;
+                        EXPECT_EQ(NearestClass(bullet->path->startColor), member.classType) << "slot " << slot;
+                        const engine::Line& path = *bullet->path;
+                        if (!path.Object().IsActive()) {
+                            ADD_FAILURE() << "no path, slot " << slot;
+                            continue;
+                        }
+                        // The streak reaches back from the shot to the muzzle, and the path on to the enemy.
+                        EXPECT_LT(glm::distance(path.Object().ToWorld(path.points.front()), effect->Position()),
+                                  kAtTheEnds);
+                        EXPECT_LT(glm::distance(path.Object().ToWorld(path.points.back()), enemy.aim->Position()),
+                                  kAtTheEnds);
+                        flown = true;
+                    }
+                }
+                return S::Showing("bulletHit") > 0;
+            },
+            "the hit", 3);
+        EXPECT_TRUE(flashed && flown) << "slot " << slot;
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (effect->IsActive() && effect->Tag() == "bulletHit") {
+                for (const auto* layer : effect->FindAllInChildren<engine::ParticleSystem>()) {
+                    if (layer->settings.glow > 0) {
+                        EXPECT_EQ(NearestClass(layer->settings.color), member.classType) << "slot " << slot;
+                    }
+                }
+            }
+        }
+        skirmish.player.Wait(1);
+    }
+}
+
+TEST_P(WeaponTest, AThrownGrenadesArcIsInTheThrowersColour)
+{
+    for (const int slot : {S::kGunner, S::kMedic}) {
+        skirmish.ClearField();
+        S::Place(zombie, slot, 3);
+        Hero_actions& thrower = S::Member(slot);
+        thrower.isThrow = true;
+        PuzzleManager::Instance->state = GameState::PlayerTurn;
+        skirmish.player.Until([] { return S::Showing("thrownGrenade") > 0; }, "the throw", 3);
+        for (const auto* effect : units::Battle().ActionPoolHolder->Children()) {
+            if (effect->IsActive() && effect->Tag() == "thrownGrenade") {
+                EXPECT_EQ(NearestClass(effect->Get<engine::Trail>().startColor), thrower.classType) << "slot " << slot;
+            }
+        }
+        skirmish.SquadTurn();
     }
 }
 
