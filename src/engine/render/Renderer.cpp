@@ -166,6 +166,18 @@ public:
         return from;
     }
 
+    /// Shrinks a box of the wash, which Make left bound for reading, to a few texels in the other layer and leaves
+    /// those bound for reading: stretched over a large room, they show no more than the broad colours of that box.
+    gl::PixelBox Soften(const gl::PixelBox& from, glm::ivec2 size, int slot)
+    {
+        const gl::PixelBox to{{slot * size.x, 0}, size};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at((kHalvings - 1) % 2).framebuffer.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        Stretch(from, to);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        return to;
+    }
+
 private:
     struct Layer {
         gl::Texture texture;
@@ -325,6 +337,7 @@ public:
     {
         constexpr Color kShade{0, 0, 0, 0.6f};
         constexpr Color kDark{0, 0, 0, 0.7f};
+        constexpr glm::ivec2 kSoftTexels{4, 4};
 
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
@@ -353,7 +366,10 @@ public:
                 static_cast<int>(std::ceil(static_cast<float>(part.bottomRow) * washRowsPerRow)), wash.size.y - 1);
             const int washTop = static_cast<int>(static_cast<float>(part.bottomRow + part.rows) * washRowsPerRow);
             const int washRows = std::clamp(washTop - washBottom, 1, wash.size.y - washBottom);
-            StretchWithin({{0, washBottom}, {wash.size.x, washRows}}, {{left, 0}, {right - left, window.y}});
+            const gl::PixelBox soft =
+                wash_.Soften({{0, washBottom}, {wash.size.x, washRows}}, kSoftTexels, static_cast<int>(i));
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            StretchWithin(soft, {{left, 0}, {right - left, window.y}});
             shade.Add(Sprite::White(), {toClip({left, 0}), toClip({right, window.y})}, kShade);
             fade(part.origin.y, 0, left, right);
             fade(part.origin.y + part.rows, window.y, left, right);
