@@ -30,20 +30,24 @@ void Screen::Arrange()
     if (!seam_ || window_.x <= window_.y) {
         return;
     }
-    // Each part takes the picture's whole width in half the window, and the longer part the window's height at most.
+    // Each part takes the picture's whole width in half the window, and the longer part the window's height at most,
+    // with a small even gap to the window's edges and to the fold.
     const int half = window_.x / 2;
+    const int gap = std::max(RoundToInt(static_cast<float>(std::min(half, window_.y)) * kGapShare), 1);
     const float longerShare = std::max(*seam_, 1 - *seam_);
-    const int rows =
-        std::max(RoundToInt(std::min(static_cast<float>(half) / kNarrowestAspect, size.y / longerShare)), 1);
+    const int rows = std::max(RoundToInt(std::min(static_cast<float>(half - 2 * gap) / kNarrowestAspect,
+                                                  static_cast<float>(window_.y - 2 * gap) / longerShare)),
+                              1);
     if (rows <= picture_.y) {
         return;
     }
-    picture_ = {std::clamp(RoundToInt(static_cast<float>(rows) * kWidestAspect), 1, half), rows};
+    picture_ = {std::clamp(RoundToInt(static_cast<float>(rows) * kWidestAspect), 1, std::max(half - 2 * gap, 1)), rows};
     const int upperRows = std::clamp(RoundToInt(static_cast<float>(rows) * *seam_), 0, rows);
     const int lowerRows = rows - upperRows;
     const int rightHalf = window_.x - half;
-    parts_ = {{lowerRows, upperRows, {(half - picture_.x) / 2, (window_.y - upperRows) / 2}},
-              {0, lowerRows, {half + (rightHalf - picture_.x) / 2, (window_.y - lowerRows) / 2}}};
+    // As in the whole picture, the upper part hangs from the top and the lower one stands on the bottom.
+    parts_ = {{lowerRows, upperRows, {(half - picture_.x) / 2, window_.y - gap - upperRows}},
+              {0, lowerRows, {half + (rightHalf - picture_.x) / 2, gap}}};
 }
 
 std::optional<float> Screen::FoldLine() const

@@ -9,8 +9,9 @@ namespace engine {
 
 /// The portrait picture inside the window (a service). A window that is too wide or too narrow gets bars.
 /// A screen may name a seam, a line across its picture that nothing crosses. A window wider than tall then shows the
-/// picture folded there when that makes it larger: the part above the seam on the window's left half and the part
-/// below on its right, each centred in its half. The picture stays one picture, of one canvas and one camera.
+/// picture folded there when that makes it larger: the part above the seam on the window's left half, hanging from its
+/// top, and the part below on its right, standing on its bottom, each centred across its half and a small gap in from
+/// the window's edges and the fold. The picture stays one picture, of one canvas and one camera.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
@@ -18,6 +19,8 @@ public:
     static constexpr float kCanvasHeight = 2688;
     static constexpr float kNarrowestAspect = 1242 / kCanvasHeight;
     static constexpr float kWidestAspect = 3.0f / 4.0f;
+    /// The gap round each part of a folded picture, as a share of the height or half width, whichever is less.
+    static constexpr float kGapShare = 0.01f;
 
     /// A band of the picture's rows and where it lies in the window, in pixels from the bottom left of each.
     struct Part {

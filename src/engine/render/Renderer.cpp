@@ -170,6 +170,18 @@ public:
         return from;
     }
 
+    /// Shrinks a box of the wash, which Make left bound for reading, to a few texels in the other layer and leaves
+    /// those bound for reading: stretched over a large room, they show no more than the broad colours of that box.
+    gl::PixelBox Soften(const gl::PixelBox& from, glm::ivec2 size, int slot)
+    {
+        const gl::PixelBox to{{slot * size.x, 0}, size};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at((kHalvings - 1) % 2).framebuffer.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        Stretch(from, to);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        return to;
+    }
+
 private:
     struct Layer {
         gl::Texture texture;
@@ -325,45 +337,57 @@ public:
                  Stretch);
     }
 
-    /// Copies the folded picture's parts into the window, and fills the room that each leaves in its half with the
-    /// wash of its own edges.
+    /// Copies the folded picture's parts into the window. Round each part, its half carries on the part itself, much
+    /// blurred and in shadow, darker the farther from the part, so that the scene seems to go on in the dark.
     void ShowFolded()
     {
+        constexpr Color kShade{0, 0, 0, 0.6f};
+        constexpr Color kDark{0, 0, 0, 0.7f};
+        constexpr glm::ivec2 kSoftTexels{4, 4};
+
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
         const glm::ivec2 window = screen.WindowSize();
+        const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
+        const float washRowsPerRow = static_cast<float>(wash.size.y) / static_cast<float>(picture.size.y);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const auto toClip = [&window](glm::ivec2 pixel) { return 2.0f * Vec2(pixel) / Vec2(window) - 1.0f; };
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        const auto fade = [&](int clearRow, int darkRow, int left, int right) {
+            if (clearRow == darkRow) {
+                return;
+            }
+            const Vec2 clear = toClip({left, clearRow});
+            const Vec2 dark = toClip({right, darkRow});
+            shade.Add(Sprite::White(),
+                      Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
+                           {kClear, kClear, kDark, kDark}});
+        };
+        for (std::size_t i = 0; i < screen.Parts().size(); ++i) {
+            const Screen::Part& part = screen.Parts()[i];
+            const int left = i == 0 ? 0 : window.x / 2;
+            const int right = i == 0 ? window.x / 2 : window.x;
+            // Only the wash's rows that lie wholly within the part, so that none of the other one shows through.
+            const int washBottom = std::min(
+                static_cast<int>(std::ceil(static_cast<float>(part.bottomRow) * washRowsPerRow)), wash.size.y - 1);
+            const int washTop = static_cast<int>(static_cast<float>(part.bottomRow + part.rows) * washRowsPerRow);
+            const int washRows = std::clamp(washTop - washBottom, 1, wash.size.y - washBottom);
+            const gl::PixelBox soft =
+                wash_.Soften({{0, washBottom}, {wash.size.x, washRows}}, kSoftTexels, static_cast<int>(i));
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            StretchWithin(soft, {{left, 0}, {right - left, window.y}});
+            shade.Add(Sprite::White(), {toClip({left, 0}), toClip({right, window.y})}, kShade);
+            fade(part.origin.y, 0, left, right);
+            fade(part.origin.y + part.rows, window.y, left, right);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+
         picture_.Bind(GL_READ_FRAMEBUFFER);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         for (const Screen::Part& part : screen.Parts()) {
             gl::Blit({{0, part.bottomRow}, {picture.size.x, part.rows}}, part.origin);
         }
-
-        const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
-        const float washRowsPerRow = static_cast<float>(wash.size.y) / static_cast<float>(picture.size.y);
-        const int edgeColumns = EdgeOf(wash.size.x);
-        std::vector<std::pair<gl::PixelBox, gl::PixelBox>> fills;
-        for (std::size_t i = 0; i < screen.Parts().size(); ++i) {
-            const Screen::Part& part = screen.Parts()[i];
-            const int left = i == 0 ? 0 : window.x / 2;
-            const int width = i == 0 ? window.x / 2 : window.x - left;
-            const int bottom = part.origin.y;
-            const int top = part.origin.y + part.rows;
-            const int end = part.origin.x + picture.size.x;
-            const int washBottom =
-                std::min(RoundToInt(static_cast<float>(part.bottomRow) * washRowsPerRow), wash.size.y - 1);
-            const int washRows =
-                std::clamp(RoundToInt(static_cast<float>(part.rows) * washRowsPerRow), 1, wash.size.y - washBottom);
-            const int edgeRows = EdgeOf(washRows);
-            fills.push_back({{{0, washBottom}, {wash.size.x, edgeRows}}, {{left, 0}, {width, bottom}}});
-            fills.push_back({{{0, washBottom + washRows - edgeRows}, {wash.size.x, edgeRows}},
-                             {{left, top}, {width, window.y - top}}});
-            fills.push_back(
-                {{{0, washBottom}, {edgeColumns, washRows}}, {{left, bottom}, {part.origin.x - left, part.rows}}});
-            fills.push_back({{{wash.size.x - edgeColumns, washBottom}, {edgeColumns, washRows}},
-                             {{end, bottom}, {left + width - end, part.rows}}});
-        }
-        std::erase_if(fills, [](const auto& fill) { return fill.second.size.x <= 0 || fill.second.size.y <= 0; });
-        WashInto(fills, StretchWithin);
     }
 
     RenderStats stats;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvases.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Seam.h"
 
 #include <algorithm>
@@ -16,13 +17,27 @@ std::vector<Canvas*> Canvases::FrontToBack()
     return canvases;
 }
 
-void Canvases::Step()
+Canvases::Canvases() : System(Phase::Services)
 {
-    Service<Screen>().SetSeam(ChosenSeam());
+    Service<Folding>();
+}
+
+void Canvases::Fit()
+{
     if (const Vec2 size = Service<Screen>().CanvasSize(); size != fittedSize_) {
         fittedSize_ = size;
         active_.ForEach([](Canvas& canvas) { canvas.FitScreen(); });
     }
+}
+
+void Folding::Step()
+{
+    // What was shown in this frame's steps stands where its layout puts it before it is asked whether it crosses the
+    // seam, and what follows the picture afterwards stands where the new arrangement puts it.
+    Service<Layouts>().Arrange();
+    Service<Screen>().SetSeam(ChosenSeam());
+    Service<Canvases>().Fit();
+    Service<Layouts>().Arrange();
 }
 
 } // namespace engine

@@ -15,12 +15,14 @@ namespace {
 /// What lies within a fifth of a pixel of the line at a usual size only touches it.
 constexpr float kTouching = 0.2f / static_cast<float>(Screen::kUsualSize.y);
 
-/// A plain colour over the whole picture, as the dimmer behind a pop-up, looks the same cut in two.
+/// A plain colour over the whole picture, as the dimmer behind a pop-up, looks the same cut in two. Its bounds come
+/// through the canvas's transforms, so its edges may lie a rounding error inside the picture's.
 bool IsPlainCover(const SceneObject& object)
 {
     const auto* image = object.Find<Image>();
     const Rect shown = ViewportBoundsOf(object);
-    return image && image->IsPlain() && shown.Contains(kUnitRect.min) && shown.Contains(kUnitRect.max);
+    return image && image->IsPlain() && shown.min.x <= kTouching && shown.min.y <= kTouching &&
+           shown.max.x >= 1 - kTouching && shown.max.y >= 1 - kTouching;
 }
 
 bool DrawsAcross(const Canvas& canvas, float line)

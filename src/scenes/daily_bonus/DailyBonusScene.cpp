@@ -9,13 +9,16 @@
 #include "core/Constants.h"
 #include "core/Text.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Picking.h"
 #include "engine/ui/Seam.h"
 #include "scenes/board/Board.h"
 #include "scenes/board/Captions.h"
 #include "scenes/board/Looks.h"
 #include "scenes/daily_bonus/BonusTanks.h"
 #include "scenes/daily_bonus/Captions.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/mission/Banners.h"
 #include "scenes/panels/CurrencyHeader.h"
@@ -90,6 +93,18 @@ SceneObject& AddBarPopUp(SceneObject& screen, Bonus& bonus)
     SceneObject& popUp = Hidden(AddPanel(screen, "BarPopUp", Center(kSize).WithPivot({0.5f, 1.16f})));
     AddLabel(popUp, "Explanation", Fill({36, 36, 36, kTouchSize + kMargin}), {}, text::kSmall.Size(46));
     AddButton(popUp, "CloseButton", Bottom({340, kTouchSize}, {0, 32}), Tone::Go, caption::kGotIt, Closer(bonus));
+    // Over its tank it reaches a little into the board's frame. In a folded picture it stands that much higher, wholly
+    // above the seam, so that the board stays beside it.
+    popUp.Add<Follower>([&popUp] {
+        constexpr float kClearance = kGap / 2 / engine::Screen::kCanvasHeight;
+        const std::optional<float> line = engine::Service<engine::Screen>().FoldLine();
+        const float bottom = engine::ViewportBoundsOf(popUp).min.y;
+        if (line && bottom < *line + kClearance) {
+            engine::UiRect& rect = engine::UiRect::Of(popUp);
+            rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                                     Vec2(0, (*line + kClearance - bottom) * engine::Screen::kCanvasHeight));
+        }
+    });
     return popUp;
 }
 
@@ -184,8 +199,8 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.dailyBonusPopUp = AddBarPopUp(screen, bonus);
     bonus.missionState = AddMedals(screen);
     bonus.missionEnd = AddEndPanel(screen, bonus);
-    // The medals' names and a tank's pop-up stand across the seam.
-    seam.across = {bonus.missionState, bonus.dailyBonusPopUp};
+    // The medals' names stand across the seam.
+    seam.across = {bonus.missionState};
 
     bonus.introPopUp = AddIntro(root, bonus);
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;

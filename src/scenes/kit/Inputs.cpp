@@ -2,6 +2,7 @@
 
 #include "engine/ui/Picking.h"
 #include "engine/ui/UiGroup.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Panels.h"
 
 #include <algorithm>
@@ -65,6 +66,20 @@ void AddOption(SceneObject& sheet, engine::Dropdown& dropdown, int index, Vec2 s
 }
 
 /// Unfolds under the dropdown, or as near to that as the screen allows.
+/// The field's rectangle in the list's canvas.
+engine::Rect FieldIn(const SceneObject& list, const engine::Dropdown& dropdown)
+{
+    const engine::Rect seen = engine::ViewportBoundsOf(dropdown.Object());
+    return {engine::ViewportToLocal(list, seen.min), engine::ViewportToLocal(list, seen.max)};
+}
+
+/// Under the field, and inside the screen.
+Vec2 SheetCenter(const SceneObject& list, const engine::Rect& field, Vec2 size)
+{
+    const Vec2 reach = glm::max((list.Get<engine::Canvas>().Size() - size) / 2.0f, 0.0f);
+    return glm::clamp(Vec2(field.Center().x, field.min.y - size.y / 2), -reach, reach);
+}
+
 SceneObject& BuildOptionList(engine::Dropdown& dropdown)
 {
     constexpr float kLeastWidth = 460;
@@ -76,19 +91,25 @@ SceneObject& BuildOptionList(engine::Dropdown& dropdown)
     catcher.SetAlpha(kDimming);
     MakeButton(catcher.Object(), [&dropdown] { dropdown.Close(); }).sinks = false;
 
-    const engine::Rect seen = engine::ViewportBoundsOf(dropdown.Object());
-    const engine::Rect field{engine::ViewportToLocal(list, seen.min), engine::ViewportToLocal(list, seen.max)};
+    const engine::Rect field = FieldIn(list, dropdown);
     const Vec2 rowSize(std::max(field.Size().x, kLeastWidth), kTouchSize);
     const auto rows = static_cast<float>(dropdown.OptionCount());
     const Vec2 size(rowSize.x + 2 * kGap, rows * (rowSize.y + kRowGap) + 2 * kGap + 8);
-    const Vec2 reach = glm::max((list.Get<engine::Canvas>().Size() - size) / 2.0f, 0.0f);
-    const Vec2 center = glm::clamp(Vec2(field.Center().x, field.min.y - size.y / 2), -reach, reach);
 
-    SceneObject& sheet = AddPanel(list, "Options", Center(size, center));
+    SceneObject& sheet = AddPanel(list, "Options", Center(size, SheetCenter(list, field, size)));
     sheet.Add<engine::LineLayout>(engine::Axis::Vertical).spacing = kRowGap;
     for (int i = 0; i < dropdown.OptionCount(); ++i) {
         AddOption(sheet, dropdown, i, rowSize);
     }
+    // The screen is laid out anew when the picture folds or unfolds, or the window changes, while the list is open:
+    // the list keeps to its field.
+    list.Add<Follower>([&list, &sheet, &dropdown, size, placed = SheetCenter(list, field, size)]() mutable {
+        const Vec2 center = SheetCenter(list, FieldIn(list, dropdown), size);
+        if (center != placed) {
+            placed = center;
+            engine::UiRect::Of(sheet).Place(Center(size, center));
+        }
+    });
     return list;
 }
 

@@ -37,7 +37,7 @@ constexpr float kSkillLift = 1060;
 constexpr Vec2 kCornerButtonSize{150, 150};
 /// The field, with the squad's stat bars at its foot, ends here and the board begins: a wide window shows the two
 /// side by side.
-constexpr float kFieldFoot = 1404;
+constexpr float kFieldFoot = 1408;
 
 SceneObject& AddCamera(SceneObject& root)
 {

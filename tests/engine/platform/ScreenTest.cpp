@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -30,12 +32,13 @@ struct Arrangement {
 TEST(Screen, AWideWindowFoldsThePictureWhereThatMakesItLarger)
 {
     const Arrangement arrangements[] = {
-        // The narrowest picture, each half of it as wide as half the window.
-        {{720, 405}, kMiddle, {360, 779}, {{389, 390, {0, 7}}, {0, 389, {360, 8}}}},
-        {{1280, 720}, kMiddle, {640, 1385}, {{693, 692, {0, 14}}, {0, 693, {640, 13}}}},
+        // The narrowest picture, each part of it as wide as half the window less a gap on either side. The upper
+        // part hangs from the top, the lower one stands on the bottom.
+        {{720, 405}, kMiddle, {352, 762}, {{381, 381, {4, 20}}, {0, 381, {364, 4}}}},
+        {{1280, 720}, kMiddle, {628, 1359}, {{679, 680, {6, 34}}, {0, 679, {646, 6}}}},
         // The window's height bounds the longer part, and the picture is as wide as it may be.
-        {{1920, 400}, kMiddle, {600, 800}, {{400, 400, {180, 0}}, {0, 400, {1140, 0}}}},
-        {{720, 405}, 0.3f, {360, 579}, {{405, 174, {0, 115}}, {0, 405, {360, 0}}}},
+        {{1920, 400}, kMiddle, {588, 784}, {{392, 392, {186, 4}}, {0, 392, {1146, 4}}}},
+        {{720, 405}, 0.3f, {352, 567}, {{397, 170, {4, 231}}, {0, 397, {364, 4}}}},
         // No seam, a seam at the very top or bottom (where the pillarbox is the larger), or a window that is not
         // wider than tall: the picture stays whole between bars.
         {{720, 405}, std::nullopt, {304, 405}, {{0, 405, {208, 0}}}},
@@ -54,11 +57,37 @@ TEST(Screen, AWideWindowFoldsThePictureWhereThatMakesItLarger)
     }
 }
 
+TEST(Screen, EachPartOfAFoldedPictureKeepsAnEvenGapToTheWindowAndTheFold)
+{
+    const glm::ivec2 windows[] = {{720, 405}, {1280, 720}, {1920, 400}, {801, 600}, {2560, 1080}};
+    for (const glm::ivec2& window : windows) {
+        for (const float seam : {0.3f, kMiddle, 0.6f}) {
+            const Screen screen = Arranged(window, seam);
+            const std::string name = ::testing::PrintToString(window) + " " + ::testing::PrintToString(seam);
+            ASSERT_TRUE(screen.IsFolded()) << name;
+            const Part& upper = screen.Parts().front();
+            const Part& lower = screen.Parts().back();
+            const int gap = lower.origin.y;
+            EXPECT_GE(gap, 1) << name;
+            EXPECT_LE(gap, window.y / 50) << name;
+            EXPECT_EQ(window.y - upper.origin.y - upper.rows, gap) << name;
+            // Across each half the part is centred, no nearer the edge or the fold than the gap.
+            const int half = window.x / 2;
+            const int width = screen.PictureSize().x;
+            EXPECT_LE(std::abs(half - upper.origin.x - width - upper.origin.x), 1) << name;
+            EXPECT_GE(upper.origin.x, gap) << name;
+            EXPECT_GE(lower.origin.x - half, gap) << name;
+            EXPECT_LE(lower.origin.x + width, window.x - gap) << name;
+            EXPECT_EQ(upper.rows + lower.rows, screen.PictureSize().y) << name;
+        }
+    }
+}
+
 TEST(Screen, TheSeamAndItsPartsFollowTheWindowAndTheScreen)
 {
     Screen screen = Arranged({720, 405}, kMiddle);
     ASSERT_TRUE(screen.FoldLine());
-    EXPECT_NEAR(*screen.FoldLine(), kMiddle, 1.0f / 779);
+    EXPECT_NEAR(*screen.FoldLine(), kMiddle, 1.0f / 762);
     EXPECT_NEAR(screen.Aspect(), Screen::kNarrowestAspect, 1e-3f);
 
     screen.Resize({405, 720});
@@ -78,10 +107,10 @@ TEST(Screen, AFoldedPictureMapsEachHalfOfTheWindowThroughItsOwnPart)
     };
     // Half a pixel in from the corners of each part.
     const Case cases[] = {
-        {{0.5f / 360, 778.5f / 779}, {0.5f, 8.5f}},
-        {{359.5f / 360, 389.5f / 779}, {359.5f, 397.5f}},
-        {{0.5f / 360, 388.5f / 779}, {360.5f, 8.5f}},
-        {{359.5f / 360, 0.5f / 779}, {719.5f, 396.5f}},
+        {{0.5f / 352, 761.5f / 762}, {4.5f, 4.5f}},
+        {{351.5f / 352, 381.5f / 762}, {355.5f, 384.5f}},
+        {{0.5f / 352, 380.5f / 762}, {364.5f, 20.5f}},
+        {{351.5f / 352, 0.5f / 762}, {715.5f, 400.5f}},
     };
     for (const Case& expected : cases) {
         const Vec2 window = screen.ToWindow(expected.viewport);
@@ -109,7 +138,7 @@ TEST(Screen, APressKeepsItsPartUntilItIsLetGo)
         const float x = kDragged.at(std::min(i, kDragged.size() - 1));
         const Vec2 point = screen.PointerToViewport({x, 200}, i < kDragged.size());
         EXPECT_FLOAT_EQ(point.y, upper) << x;
-        EXPECT_NEAR(point.x, x / 360, 1e-5f) << x;
+        EXPECT_NEAR(point.x, (x - 4) / 352, 1e-5f) << x;
     }
     // Once let go, the pointer maps where it is again.
     EXPECT_EQ(screen.PointerToViewport({420, 200}, false), screen.ToViewport({420, 200}, 1));

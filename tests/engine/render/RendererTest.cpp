@@ -332,24 +332,32 @@ TEST(Bars, AWideWindowShowsAFoldedPictureSideBySideAndWashesTheRoomLeft)
     world.Step(0.1f);
     ASSERT_TRUE(Service<Screen>().IsFolded());
 
-    // Counted from the top: the upper part lies in rows 8 to 397 of the left half, the lower in rows 8 to 396 of the
-    // right, each across its whole half.
+    // Counted from the top: the upper part hangs in rows 4 to 384 of the left half, the lower stands in rows 20 to 400
+    // of the right, each in columns 4 to 355 of its half.
     const Bitmap picture = renderer.Capture();
-    for (const int x : {0, 180, 359}) {
-        EXPECT_EQ(picture.At(x, 200), Premultiplied(kGreen)) << x;
-        EXPECT_EQ(picture.At(x + 360, 200), Premultiplied(kBlue)) << x;
+    for (const int x : {4, 180, 355}) {
+        for (const int y : {4, 200, 384}) {
+            EXPECT_EQ(picture.At(x, y), Premultiplied(kGreen)) << x << "," << y;
+        }
+        for (const int y : {20, 200, 400}) {
+            EXPECT_EQ(picture.At(x + 360, y), Premultiplied(kBlue)) << x << "," << y;
+        }
     }
-    // Above and below each part, its own colour dimmed.
+    // Round each part, its own colour alone, dimmed, and darker the farther it lies from the part.
     constexpr int kGreenChannel = 1;
     constexpr int kBlueChannel = 2;
-    const auto dimmed = [&picture](int x, int y, int channel) {
+    const auto shade = [&picture](int x, int y, int channel) {
         const Bitmap::Pixel pixel = picture.At(x, y);
-        return pixel[channel] > 100 && pixel[channel] < 200 && pixel.r + pixel.g + pixel.b == pixel[channel];
+        EXPECT_EQ(pixel.r + pixel.g + pixel.b, pixel[channel]) << x << "," << y;
+        EXPECT_LT(pixel[channel], 128) << x << "," << y;
+        return static_cast<int>(pixel[channel]);
     };
-    for (const int y : {2, 402}) {
-        EXPECT_TRUE(dimmed(180, y, kGreenChannel)) << y;
-        EXPECT_TRUE(dimmed(540, y, kBlueChannel)) << y;
+    for (const auto& [x, y] : {std::pair{1, 200}, std::pair{358, 200}, std::pair{180, 1}}) {
+        EXPECT_GT(shade(x, y, kGreenChannel), 0) << x << "," << y;
     }
+    EXPECT_GT(shade(180, 386, kGreenChannel), shade(180, 403, kGreenChannel));
+    EXPECT_GT(shade(540, 18, kBlueChannel), shade(540, 1, kBlueChannel));
+    EXPECT_GT(shade(540, 403, kBlueChannel), 0);
 }
 
 TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)

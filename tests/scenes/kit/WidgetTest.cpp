@@ -389,7 +389,10 @@ TEST_F(Widgets, AWideWindowFoldsAtTheFrontmostSeamWhileNothingIsShownAcrossIt)
     EXPECT_TRUE(foldedAt(std::nullopt));
     popUp.SetActive(false);
     SceneObject& dimmed = AddScreen(screen, "Dimmed", order::kPopUp);
-    AddDimmer(dimmed);
+    engine::Image& dimmer = AddDimmer(dimmed);
+    EXPECT_TRUE(foldedAt(kMiddle));
+    // Its edges may come out of the canvas's transforms a rounding error inside the picture's.
+    UiRect::Of(dimmer.Object()).Place(Fill(Insets::All(0.05f)));
     EXPECT_TRUE(foldedAt(kMiddle));
 
     // A note wholly above the line leaves the picture folded; given a seam of its own, the note's wins.
@@ -410,6 +413,47 @@ TEST_F(Widgets, AWideWindowFoldsAtTheFrontmostSeamWhileNothingIsShownAcrossIt)
 
     shown.Resize({405, 720});
     EXPECT_TRUE(foldedAt(std::nullopt));
+}
+
+TEST_F(Widgets, TheFrameInWhichSomethingOpensAcrossTheSeamIsAlreadyWholeAndAnOpenListKeepsToItsField)
+{
+    auto& shown = world.Get<engine::Screen>();
+    shown.Resize({1280, 720});
+    auto& seam = screen.Add<engine::Seam>(engine::Screen::kCanvasHeight / 2);
+    SceneObject& result = AddPanel(screen, "Result", Center({600, 600}));
+    result.SetActive(false);
+    seam.across = {result};
+    SceneObject& opener = AddButton(screen, "Open", TopLeft(kButtonSize, {kGap, kGap}), Tone::Go, "Go", [&result] {
+                              result.SetActive(true);
+                          }).object;
+    // Below the seam, so that its list unfolds within the lower part.
+    engine::Dropdown& dropdown = AddDropdown(screen, "Sort", TopLeft({300, kTouchSize}, {400, 1500}), 3, "Sort");
+    Step();
+    ASSERT_TRUE(shown.IsFolded());
+
+    // The press that shows the result is let go in the frame's steps, and that frame's picture is already whole.
+    Tap(opener);
+    EXPECT_FALSE(shown.IsFolded());
+    result.SetActive(false);
+    Step();
+    ASSERT_TRUE(shown.IsFolded());
+
+    // The list's dimmer lies over the whole picture, and the list within one part: the picture stays folded. As it
+    // unfolds and folds again, the list keeps right under its field.
+    Tap(dropdown.Object());
+    ASSERT_TRUE(dropdown.IsOpen());
+    const auto underItsField = [&] {
+        const engine::Rect field = engine::ViewportBoundsOf(dropdown.Object());
+        const engine::Rect sheet = engine::ViewportBoundsOf(*dropdown.Object().FindDescendant("Options"));
+        return std::abs(field.Center().x - sheet.Center().x) < 1e-4f && sheet.max.y <= field.min.y + 1e-4f &&
+               sheet.max.y > field.min.y - 0.05f;
+    };
+    for (const bool across : {false, true, false}) {
+        result.SetActive(across);
+        Step();
+        EXPECT_EQ(shown.IsFolded(), !across) << across;
+        EXPECT_TRUE(underItsField()) << across;
+    }
 }
 
 } // namespace
