@@ -22,6 +22,13 @@ namespace {
 
 class Platform : public WorldTest {
 protected:
+    /// Tests that ran before in the same process may have left errors and notices behind.
+    void SetUp() override
+    {
+        TakeErrorCount();
+        TakeNotices();
+    }
+
     playtest::TemporaryFolder folder_;
     std::filesystem::path file_ = folder_.Path() / "preferences.json";
 };
@@ -54,6 +61,7 @@ TEST_F(Platform, UnreadablePreferencesAreSetAsideNotOverwritten)
     store.Open(file_);
     EXPECT_TRUE(store.WasUnreadable());
     EXPECT_FALSE(store.Has("count"));
+    EXPECT_THAT(TakeNotices(), testing::ElementsAre(testing::HasSubstr("were reset")));
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 2);
 }
