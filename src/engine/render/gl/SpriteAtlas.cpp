@@ -2,6 +2,8 @@
 
 #include "engine/render/SpriteSource.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <limits>
@@ -335,8 +337,14 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries, bool paints
 
 void SpriteAtlas::EndForesight()
 {
+    const bool hadRasterizers = !rasterizers_.empty();
     rasterizers_.clear();
     foresights_.clear();
+    // Each rasterizer took its blocks from a heap of its own, which keeps them once they are freed: in the bench at
+    // 540 x 960 those heaps held 16 MiB that nothing used.
+    if (hadRasterizers) {
+        malloc_trim(0);
+    }
 }
 
 Bitmap SpriteAtlas::Rasterize(const Sprite& sprite, glm::ivec2 pixels)
