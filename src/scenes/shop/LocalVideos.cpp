@@ -53,8 +53,9 @@ void BuildVideoScreen(SceneObject& root, const std::function<void(VideoResult)>&
     countdown.bar = AddStatBar(panel, "Bar", TopBand(56, 150, kMargin), color::kGold).fill;
     countdown.seconds = AddChip(panel, "SecondsLeft", BottomLeft({300, 120}, {kMargin, 64}), "icons/clock").value;
     countdown.onEnd = [end] { end(VideoResult::Finished); };
-    AddButton(panel, "SkipButton", BottomRight(kButtonSize, Vec2(kMargin)), Tone::Neutral, caption::kSkipVideo,
-              [end] { end(VideoResult::Skipped); });
+    const Button skip = AddButton(panel, "SkipButton", BottomRight(kButtonSize, Vec2(kMargin)), Tone::Neutral,
+                                  caption::kSkipVideo, [end] { end(VideoResult::Skipped); });
+    skip.button.answersBack = true;
 }
 
 } // namespace
