@@ -89,7 +89,9 @@ SceneObject& BuildOptionList(engine::Dropdown& dropdown)
     SceneObject& list = AddScreen(dropdown.Object(), "OptionList", order::kDropdown);
     engine::Image& catcher = AddDimmer(list);
     catcher.SetAlpha(kDimming);
-    MakeButton(catcher.Object(), [&dropdown] { dropdown.Close(); }).sinks = false;
+    engine::Button& beside = MakeButton(catcher.Object(), [&dropdown] { dropdown.Close(); });
+    beside.sinks = false;
+    beside.answersBack = true;
 
     const engine::Rect field = FieldIn(list, dropdown);
     const Vec2 rowSize(std::max(field.Size().x, kLeastWidth), kTouchSize);
