@@ -293,16 +293,26 @@ TEST_F(Picture, SpritesBegunAgainHoldOnlyWhatTheFrameShowsAndNoIconBlinks)
     EXPECT_TRUE(renderer_.Capture().pixels == shown.pixels);
 }
 
+/// A window of its own size, and a camera that clears the picture to one colour.
+class WideWindow {
+public:
+    WideWindow(glm::ivec2 size, Color background) : window({.title = "test", .size = size, .offscreen = true})
+    {
+        Service<Screen>().Resize(size);
+        world.Top().AddChild("camera", {0, 0, -10}).Add<Camera>().background = background;
+    }
+
+    const Window window;
+    Renderer renderer;
+    World world;
+};
+
 TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
 {
     constexpr glm::ivec2 kWide{480, 320};
-    const Window window{{.title = "test", .size = kWide, .offscreen = true}};
-    Renderer renderer;
-    World world;
-    Service<Screen>().Resize(kWide);
-    world.Top().AddChild("camera", {0, 0, -10}).Add<Camera>().background = kRed;
+    WideWindow wide(kWide, kRed);
 
-    const Bitmap picture = renderer.Capture();
+    const Bitmap picture = wide.renderer.Capture();
     ASSERT_EQ(picture.size, kWide);
     const int middle = kWide.y / 2;
     EXPECT_EQ(picture.At(kWide.x / 2, middle), Premultiplied(kRed));
@@ -317,24 +327,20 @@ TEST(Bars, AWindowWiderThanThePictureCarriesOnItsEdgesDimmed)
 TEST(Bars, AWideWindowShowsAFoldedPictureSideBySideAndWashesTheRoomLeft)
 {
     constexpr glm::ivec2 kWide{720, 405};
-    const Window window{{.title = "test", .size = kWide, .offscreen = true}};
-    Renderer renderer;
-    World world;
-    Service<Screen>().Resize(kWide);
-    world.Top().AddChild("camera", {0, 0, -10}).Add<Camera>().background = kBlack;
-    SceneObject& screen = Canvas::AddTo(world.Top().AddChild("screen")).Object();
+    WideWindow wide(kWide, kBlack);
+    SceneObject& screen = Canvas::AddTo(wide.world.Top().AddChild("screen")).Object();
     screen.Add<Seam>(Screen::kCanvasHeight / 2);
     for (const auto& [bottom, color] : {std::pair{0.5f, kGreen}, std::pair{0.0f, kBlue}}) {
         SceneObject& half = screen.AddChild("half");
         UiRect::Of(half).Place({.anchorMin = {0, bottom}, .anchorMax = {1, bottom + 0.5f}, .size = {0, 0}});
         half.Add<Image>(Sprite::White()).SetColor(color);
     }
-    world.Step(0.1f);
+    wide.world.Step(0.1f);
     ASSERT_TRUE(Service<Screen>().IsFolded());
 
     // Counted from the top: the upper part hangs in rows 4 to 384 of the left half, the lower stands in rows 20 to 400
     // of the right, each in columns 4 to 355 of its half.
-    const Bitmap picture = renderer.Capture();
+    const Bitmap picture = wide.renderer.Capture();
     for (const int x : {4, 180, 355}) {
         for (const int y : {4, 200, 384}) {
             EXPECT_EQ(picture.At(x, y), Premultiplied(kGreen)) << x << "," << y;
