@@ -106,6 +106,12 @@ gl::PixelBox WindowBox()
     return {{}, Service<Screen>().WindowSize()};
 }
 
+/// From window pixels, counted from the bottom left, to the window's clip space.
+Vec2 WindowToClip(glm::ivec2 pixel)
+{
+    return 2.0f * Vec2(pixel) / Vec2(Service<Screen>().WindowSize()) - 1.0f;
+}
+
 /// Copies with smooth filtering from the framebuffer bound for reading to the one bound for drawing.
 void Stretch(const gl::PixelBox& from, const gl::PixelBox& to)
 {
@@ -327,14 +333,23 @@ public:
     /// scene seems to reach on behind them.
     void FillBars()
     {
+        constexpr float kEdgeShare = 0.1f;
+        constexpr Color kShade{0, 0, 0, 0.4f};
+
         const gl::PixelBox picture = PictureBox();
         const glm::ivec2 window = WindowBox().size;
         const int right = picture.origin.x + picture.size.x;
         const gl::PixelBox wash = wash_.Make(0, picture);
-        const int edge = EdgeOf(wash.size.x);
-        WashInto({{{{}, {edge, wash.size.y}}, {{}, {picture.origin.x, window.y}}},
-                  {{{wash.size.x - edge, 0}, {edge, wash.size.y}}, {{right, 0}, {window.x - right, window.y}}}},
-                 Stretch);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const int edge = std::max(RoundToInt(static_cast<float>(wash.size.x) * kEdgeShare), 1);
+        Stretch({{}, {edge, wash.size.y}}, {{}, {picture.origin.x, window.y}});
+        Stretch({{wash.size.x - edge, 0}, {edge, wash.size.y}}, {{right, 0}, {window.x - right, window.y}});
+
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        shade.Add(Sprite::White(), {WindowToClip({0, 0}), WindowToClip({picture.origin.x, window.y})}, kShade);
+        shade.Add(Sprite::White(), {WindowToClip({right, 0}), WindowToClip(window)}, kShade);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
     }
 
     /// Copies the folded picture's parts into the window. Round each part, its half carries on the part itself, much
@@ -351,14 +366,13 @@ public:
         const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
         const float washRowsPerRow = static_cast<float>(wash.size.y) / static_cast<float>(picture.size.y);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const auto toClip = [&window](glm::ivec2 pixel) { return 2.0f * Vec2(pixel) / Vec2(window) - 1.0f; };
         QuadBatch shade(Mat4(1), Mat4(1), window);
         const auto fade = [&](int clearRow, int darkRow, int left, int right) {
             if (clearRow == darkRow) {
                 return;
             }
-            const Vec2 clear = toClip({left, clearRow});
-            const Vec2 dark = toClip({right, darkRow});
+            const Vec2 clear = WindowToClip({left, clearRow});
+            const Vec2 dark = WindowToClip({right, darkRow});
             shade.Add(Sprite::White(),
                       Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
                            {kClear, kClear, kDark, kDark}});
@@ -376,7 +390,7 @@ public:
                 wash_.Soften({{0, washBottom}, {wash.size.x, washRows}}, kSoftTexels, static_cast<int>(i));
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
             StretchWithin(soft, {{left, 0}, {right - left, window.y}});
-            shade.Add(Sprite::White(), {toClip({left, 0}), toClip({right, window.y})}, kShade);
+            shade.Add(Sprite::White(), {WindowToClip({left, 0}), WindowToClip({right, window.y})}, kShade);
             fade(part.origin.y, 0, left, right);
             fade(part.origin.y + part.rows, window.y, left, right);
         }
@@ -393,34 +407,6 @@ public:
     RenderStats stats;
 
 private:
-    /// How much of the wash's edge the room beside a picture carries on.
-    static int EdgeOf(int washPixels)
-    {
-        constexpr float kEdgeShare = 0.1f;
-        return std::max(RoundToInt(static_cast<float>(washPixels) * kEdgeShare), 1);
-    }
-
-    /// Stretches each part of the wash, which is bound for reading, over its room in the window, and dims it.
-    void WashInto(const std::vector<std::pair<gl::PixelBox, gl::PixelBox>>& fills,
-                  void (*stretch)(const gl::PixelBox&, const gl::PixelBox&))
-    {
-        constexpr Color kShade{0, 0, 0, 0.4f};
-
-        const glm::ivec2 window = WindowBox().size;
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        for (const auto& [from, to] : fills) {
-            stretch(from, to);
-        }
-        const auto toClip = [&window](glm::ivec2 pixel) { return 2.0f * Vec2(pixel) / Vec2(window) - 1.0f; };
-        QuadBatch shade(Mat4(1), Mat4(1), window);
-        for (const auto& fill : fills) {
-            const gl::PixelBox& to = fill.second;
-            shade.Add(Sprite::White(), {toClip(to.origin), toClip(to.origin + to.size)}, kShade);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
-    }
-
     /// The meshes of each showcase, and under null those of the 3D scene.
     using Cast = std::map<const Showcase*, std::vector<gl::Subject>>;
 
