@@ -272,18 +272,11 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries, bool paints
         }
         const auto [detail, leeway] = Fitted(*source, entry.detail);
         const auto serves = [&](float kept) { return Serves(kept, detail, leeway); };
-        const auto kept = copies_.find(source);
-        const bool isKept = kept != copies_.end() && !kept->second.sizes.empty();
-        const auto isServed = [&](const std::unique_ptr<Job>& job) {
-            return job->sprite.Source().get() == source && std::ranges::any_of(job->details, serves);
-        };
-        if ((isKept &&
-             std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) ||
-            std::ranges::any_of(foresights_, [&](const auto& earlier) {
-                return std::ranges::any_of(earlier->jobs, isServed) || std::ranges::any_of(earlier->icons, isServed);
-            })) {
+        if (HasOrAwaits(source, serves)) {
             continue;
         }
+        const auto kept = copies_.find(source);
+        const bool isKept = kept != copies_.end() && !kept->second.sizes.empty();
         auto& jobs = source->Icon() ? iconsBySource : bySource;
         // As in `Find`, a frame paints only so many icons that it has none of yet.
         if (source->Icon() && !isKept && !jobs.contains(source) && iconsLeft-- <= 0) {
@@ -333,6 +326,21 @@ void SpriteAtlas::Foresee(std::span<const QuadBatch::Entry> entries, bool paints
     if (!foresight->jobs.empty() || !foresight->icons.empty()) {
         foresights_.push_back(std::move(foresight));
     }
+}
+
+bool SpriteAtlas::HasOrAwaits(const SpriteSource* source, const std::function<bool(float)>& serves) const
+{
+    const auto kept = copies_.find(source);
+    if (kept != copies_.end() &&
+        std::ranges::any_of(kept->second.sizes, [&](const Copy& copy) { return serves(copy.detail); })) {
+        return true;
+    }
+    const auto awaits = [&](const std::unique_ptr<Foresight::Job>& job) {
+        return job->sprite.Source().get() == source && std::ranges::any_of(job->details, serves);
+    };
+    return std::ranges::any_of(foresights_, [&](const auto& earlier) {
+        return std::ranges::any_of(earlier->jobs, awaits) || std::ranges::any_of(earlier->icons, awaits);
+    });
 }
 
 void SpriteAtlas::EndForesight()

@@ -81,6 +81,8 @@ private:
     struct Foresight;
     /// Waits for the threads of the frame's `Foresee`, and lets go of what they made.
     void EndForesight();
+    /// Whether a copy of SOURCE at a detail that SERVES takes is kept, or already on its way.
+    bool HasOrAwaits(const SpriteSource* source, const std::function<bool(float)>& serves) const;
 
     Copy MakeCopy(const Sprite& sprite, float detail, GLuint beside);
     /// The sprite at that size, rasterized or painted now, or taken from what was foreseen.
