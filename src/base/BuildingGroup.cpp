@@ -8,7 +8,6 @@
 #include "core/effects/SizeBlinker.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiGroup.h"
 
 namespace game {
 
@@ -23,7 +22,6 @@ void BuildingGroup::UpdateGroup() const
     ShowText(*effectTxt, Effect(), TextStyle::Title);
     for (const auto& bay : bays) {
         if (bay->BayLevel() >= 0) {
-            bay->Object().Get<engine::UiGroup>().SetAlpha(1);
             bay->SetEnabled(true);
         } else {
             bay->ShowLocked();

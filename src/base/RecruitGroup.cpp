@@ -151,7 +151,6 @@ void RecruitGroup::ShowCount() const
     maxRosterOutline->Get<ColorBlinker>().SetEnabled(tooMany);
     confirmButton->SetInteractable(selectedCount > 0);
     confirmButtonSprite->SetSprite(buttonSprites.at(tooMany ? 1 : 0));
-    confirmButtonTxt->SetColor(tooMany ? markup::kRed : engine::kBlack);
 }
 
 void RecruitGroup::SelectRecruit(const engine::SceneObject& row)

@@ -36,7 +36,6 @@ public:
     engine::Ref<engine::Button> confirmButton;
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Image> confirmButtonSprite;
-    engine::Ref<engine::Label> confirmButtonTxt;
     /// The confirm button's face within the roster's limit, and over it.
     std::array<engine::Sprite, 2> buttonSprites;
     int selectedCount = 0;

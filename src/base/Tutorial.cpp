@@ -46,7 +46,8 @@ void Tutorial::PlaceHand() const
         target = step_.tutButton->Object();
     }
     const engine::Vec2 origin =
-        target ? engine::ViewportToLocal(Object(), engine::ViewportPointOf(*target)) : engine::Vec2(0);
+        target ? engine::ViewportToLocal(Object(), engine::ViewportBoundsOf(*target).At(step_.anchor))
+               : engine::Vec2(0);
     hand->SetLocalPosition({origin + step_.startPos, 0});
 }
 

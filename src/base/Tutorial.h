@@ -27,11 +27,14 @@ struct TutClass {
     int tutID = 0;
     /// Unlocked when the hand appears.
     engine::Ref<engine::Button> tutButton{};
-    /// From the middle of the target, or of the screen when there is none.
+    /// From the target's anchor, or from the middle of the screen when there is none.
     engine::Vec2 startPos{0};
     int startRot = 0;
     /// Finds what the hand follows, which may be a row that is not made yet. By default that is the button.
     std::function<engine::Ref<engine::SceneObject>()> target{};
+    /// The point of the target that the hand is placed from, in shares of its rectangle: by default its middle. An
+    /// end of a target whose width changes with the screen's stays where its neighbours are.
+    engine::Vec2 anchor{0.5f};
 };
 
 /// The hand that leads a new player through the game. Switched on, it shows itself at the current step; a screen that

@@ -35,14 +35,6 @@ void ShowAgainstBase(engine::Label& label, int value, int base)
     label.SetColor(value > base ? markup::kGreen : value < base ? markup::kRed : engine::kWhite);
 }
 
-void Offer(engine::Button& button, bool offered)
-{
-    button.SetInteractable(offered);
-    auto& caption = button.Object().Child(0).Get<engine::Label>();
-    caption.SetColor(offered ? engine::kWhite : engine::kBlack);
-    caption.SetMaterial(offered ? engine::FontMaterial::Title : engine::FontMaterial::Plain);
-}
-
 void Blink(const engine::Button& button, bool on)
 {
     button.Object().Get<ColorBlinker>().SetEnabled(on);
@@ -207,8 +199,8 @@ void EditHero::SetBarValue(int value, engine::SceneObject& bar, engine::Label& p
     ShowText(descriptionTxt, LineText(Line::ExperienceNeeded, needed + LineText(Line::ExperienceUnit)));
 
     const bool full = fill >= 1;
-    Offer(*trainButton, !full);
-    Offer(*rankUpButton, full);
+    trainButton->SetInteractable(!full);
+    rankUpButton->SetInteractable(full);
     Blink(*rankUpButton, full);
 }
 

@@ -16,8 +16,8 @@
 #include "core/effects/SizeBlinker.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
-#include "heroes/Markup.h"
 #include "missions/CampaignTest.h"
+#include "scenes/kit/Buttons.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -303,13 +303,14 @@ TEST_F(BaseTest, RecruitsJoinUpToTheLimitAndTheRestAreReplacedNextDay)
     StartInBase(100, [] { Values().buildingUpgraded.at(kTents) = 1; });
     player.Tap("RecruitButton");
     PickRecruits(6);
-    const auto captionColor = [] { return Player::Shown("ConfirmRecruits/Caption").Get<engine::Label>().GetColor(); };
+    // Beyond the limit the button may still be pressed, and is refused.
+    const auto face = [] { return Player::Shown("ConfirmRecruits").Get<engine::Image>().GetSprite(); };
     EXPECT_EQ(Text("RosterCount/Count"), "11/10");
-    EXPECT_EQ(captionColor(), markup::kRed);
+    EXPECT_EQ(face(), kit::ButtonSprite(kit::Tone::Grey));
     Tap({"ConfirmRecruits", "OkButton"});
     EXPECT_THAT(CandidateIDs(), testing::ElementsAre(5, 6, 7, 8, 9, 10));
     player.Tap("RemoveButton");
-    EXPECT_EQ(captionColor(), engine::kBlack);
+    EXPECT_EQ(face(), kit::ButtonSprite(kit::Tone::Go));
     player.Tap("ConfirmRecruits");
 
     RestartAfter(1min);

@@ -1,7 +1,13 @@
+#include "base/Tutorial.h"
+
 #include "PlayedGame.h"
 #include "base/Base.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picking.h"
 #include "missions/TutorialSteps.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/campaign/Newcomer.h"
@@ -66,6 +72,31 @@ TEST_F(TutorialTest, LeadsThroughFifteenStepsToTheGreetingAndTheReward)
     player.Restart();
     player.Until("PlayBonusButton");
     EXPECT_FALSE(Values().baseScript->goalPopUp->IsSwitchedOn());
+}
+
+// From the map button on, taps pass through the hand to what it points at. Its palm stays off every button's words.
+TEST_F(TutorialTest, PointsFromBesideTheButtonsCaptions)
+{
+    const auto expectCaptionsClear = [] {
+        const engine::SceneObject& pointer = Player::Shown("TutorialPointer");
+        const engine::Vec2 palm = engine::ViewportPointOf(*pointer.FindDescendant("Hand"));
+        ASSERT_NE(engine::ControlAt(engine::ViewportPointOf(pointer)), nullptr);
+        for (const engine::Button* button : engine::World::Current().FindAllActive<engine::Button>()) {
+            for (const engine::Label* label : button->Object().FindAllInChildren<engine::Label>()) {
+                EXPECT_FALSE(label->IsActive() && !label->Text().empty() &&
+                             engine::ViewportBoundsOf(label->Object()).Contains(palm))
+                    << "at step " << Values().currentTutorial << " the hand covers " << label->Object().Path();
+            }
+        }
+    };
+    FollowHandUntil([] { return Values().currentTutorial == base_tutorial::kOpenMap; });
+    for (int taps = 0; !InScene(SceneName::MissionScene); ++taps) {
+        ASSERT_LT(taps, 25);
+        if (!InScene(SceneName::MapScene)) {
+            expectCaptionsClear();
+        }
+        playtest::FollowTutorialHand(player);
+    }
 }
 
 TEST_F(TutorialTest, GoesOnWhenTheButtonsThemselvesAreTapped)

@@ -6,6 +6,8 @@
 #include "core/TimeStamp.h"
 #include "heroes/Items.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace playtest {
@@ -120,17 +122,55 @@ void SwitchTutorialOn()
     Values().currentTutorial = 0;
 }
 
+bool IsOfferedAtFirstStart(std::string_view language)
+{
+    return language == "en" || language == "ru";
+}
+
 /// A first start offers only English and Russian. The other languages see the tutorial by switching it on again.
 std::vector<ScreenRoute> FirstStart(std::string_view language)
 {
     const std::string choose = language == "ru" ? "until ConfirmLanguage; tap Russian" : "until ConfirmLanguage";
-    const bool isOffered = language == "en" || language == "ru";
     return {
         {"start-splash"},
         {"start-language", "", 1, choose},
-        isOffered ? ScreenRoute{"start-tutorial", "", 1, choose + "; tap ConfirmLanguage"}
-                  : ScreenRoute{"start-tutorial", "BaseScene", 1, "", SwitchTutorialOn},
+        IsOfferedAtFirstStart(language) ? ScreenRoute{"start-tutorial", "", 1, choose + "; tap ConfirmLanguage"}
+                                        : ScreenRoute{"start-tutorial", "BaseScene", 1, "", SwitchTutorialOn},
     };
+}
+
+/// Each step of the tutorial that points at something, reached by following the hand from a first start. The other
+/// languages have only the first step: a prepared save has a squad of its own, which the later steps do not expect.
+std::vector<ScreenRoute> Tutorial(std::string_view language)
+{
+    if (!IsOfferedAtFirstStart(language)) {
+        return {};
+    }
+    // Each step's taps, and the name of its picture.
+    const std::vector<std::pair<const char*, const char*>> kSteps{
+        {"name", "tap TutorialPointer; until ProfileScene"},
+        {"uniform", "tap TutorialPointer; type Ada; key return"},
+        {"leave-profile", "tap TutorialPointer"},
+        {"recruit", "tap TutorialPointer; until BaseScene"},
+        {"missions", "tap TutorialPointer; tap AddButton; tap ConfirmRecruits"},
+        {"mission", "tap MapButton; until MapScene"},
+        {"slot", "tap TutorialHand; until RosterScene"},
+        {"add-hero", "tap Slots/Slot0"},
+        {"edit-hero", "tap Hero0/AddButton"},
+        {"armour", "tap Hero0/EditButton"},
+        {"belts", "tap ArmourTab"},
+        {"wear-belt", "tap BeltTab"},
+        {"close-editor", "tap BeltList/Content/Armour0"},
+        {"start", "tap CloseEditor"},
+    };
+    std::vector<ScreenRoute> routes;
+    ScreenRoute route = FirstStart(language).back();
+    for (const auto& [name, taps] : kSteps) {
+        route.name = std::string("tutorial-") + name;
+        route.script += fmt::format("; {}; wait 1", taps);
+        routes.push_back(route);
+    }
+    return routes;
 }
 
 std::vector<ScreenRoute> Base()
@@ -272,6 +312,7 @@ std::vector<ScreenRoute> Battles()
 std::vector<ScreenRoute> ScreenRoutes(std::string_view language)
 {
     std::vector<ScreenRoute> routes = FirstStart(language);
+    std::ranges::move(Tutorial(language), std::back_inserter(routes));
     for (const auto area : {Base, Shop, Profile, Missions, Heroes, Battles}) {
         std::ranges::move(area(), std::back_inserter(routes));
     }

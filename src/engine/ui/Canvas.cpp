@@ -16,7 +16,6 @@ namespace engine {
 namespace {
 
 constexpr Color kSunkShade{0.86f, 0.86f, 0.86f, 1};
-constexpr Color kGreyShade{0.74f, 0.77f, 0.8f, 1};
 
 int FirstOrderOf(CanvasSpace space)
 {
@@ -108,7 +107,6 @@ private:
         }
         if (!control->IsInteractable() && control->greys && !state.grey) {
             state.grey = true;
-            state.tint = state.tint * kGreyShade;
         } else if (control->IsSunk()) {
             state = state.Moved(SunkPose(rect.LocalBounds()));
             state.tint = state.tint * kSunkShade;

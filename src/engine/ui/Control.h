@@ -18,7 +18,8 @@ public:
     bool IsSunk() const { return held_ && sinks; }
 
     bool sinks = true;
-    /// Whether it is drawn grey while its own flag says it is not interactable.
+    /// Whether it is drawn with everything it holds in the one look of what cannot be pressed (the grey of the quad
+    /// shader) while its own flag says it is not interactable.
     bool greys = true;
     /// Whether the back key clicks it: it closes its window or leaves its screen.
     bool answersBack = false;

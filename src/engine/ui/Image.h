@@ -16,6 +16,7 @@ public:
         sprite_ = std::move(sprite);
         tapMask_ = {};
     }
+    const Sprite& GetSprite() const { return sprite_; }
     bool IsPlain() const { return !sprite_; }
     /// The share of its width that is shown, from the left.
     void SetFillAmount(float amount) { fillAmount_ = glm::clamp(amount, 0.0f, 1.0f); }

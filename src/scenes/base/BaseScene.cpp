@@ -182,7 +182,7 @@ void BuildBaseScene(SceneObject& root)
     // map's icon from between the buttons above it, so that their captions stay clear.
     constexpr Vec2 kAtLevelBadge{-188, 0};
     constexpr Vec2 kAtRecruitIcon{-55, 0};
-    constexpr Vec2 kAtMapIcon{-224, -20};
+    constexpr Vec2 kAtMapIcon{-255, -24};
     // A game that was closed in the profile starts here again, and is led back there.
     base.tutorialGroup = AddTutorialPointer(root, {{kOpenProfile, profile, kAtLevelBadge, kFromAbove},
                                                    {kTypeName, profile, kAtLevelBadge, kFromAbove},

@@ -1,6 +1,5 @@
 #include "base/BayScript.h"
 #include "base/BuildingGroup.h"
-#include "engine/ui/UiGroup.h"
 #include "heroes/Gauge.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
@@ -52,10 +51,7 @@ void AddPayButton(SceneObject& row, BayScript& bay)
 
 BayScript& AddBay(SceneObject& list, int bayID)
 {
-    constexpr float kUnopenedAlpha = 0.7f;
-
     SceneObject& row = AddPanel(list, "Bay" + std::to_string(bayID), Sized(1070, kBayHeight), PanelLook::Raised);
-    row.Add<engine::UiGroup>().SetAlpha(kUnopenedAlpha);
     auto& bay = row.AddDisabled<BayScript>();
     bay.bayID = bayID;
     bay.bayLevel = AddLabel(row, "Level", TopLeft({130, 96}, {kMargin, 28}), {},

@@ -33,9 +33,6 @@ void AddFoot(SceneObject& window, RecruitGroup& group)
         [&group] { group.ConfirmRecruits(); }, "icons/recruit");
     group.confirmButton = confirm.button;
     group.confirmButtonSprite = confirm.face;
-    // Its caption is inked black within the limit and red beyond it, which an outline would blur.
-    confirm.caption->SetMaterial(engine::FontMaterial::Plain);
-    group.confirmButtonTxt = confirm.caption;
     group.buttonSprites = {ButtonSprite(Tone::Go), ButtonSprite(Tone::Grey)};
 }
 

@@ -46,7 +46,7 @@ void AddStatGroup(SceneObject& column, RankUpScript& script, int index, const st
     gauge.SetLocalScale(0.8f);
     group.bar = AddGaugeFill(gauge, "Bar", color::kGo);
     group.percentTxt = AddGaugePercent(gauge);
-    group.levelUpTxt = AddLabel(card, "Allowed", Center({440, 50}, {0, -58}), {}, text::kQuiet.OneLine());
+    group.levelUpTxt = AddLabel(card, "Allowed", Center({440, 60}, {0, -62}), {}, text::kQuietBody.OneLine());
 }
 
 void AddBoostPoints(SceneObject& view, RankUpScript& script)
@@ -70,8 +70,8 @@ SceneObject& AddReminder(SceneObject& popUps)
 
 void AddTrainingSummary(SceneObject& view, EditHero& editor, TrainUpScript& script)
 {
-    constexpr float kTotalTop = 128;
-    constexpr float kGaugeTop = 208;
+    constexpr float kTotalTop = 120;
+    constexpr float kGaugeTop = 196;
 
     SceneObject& well = AddPanel(view, "Summary", Span(kBesideFigure, 1, 0, kFigureZoneHeight), PanelLook::Well);
     SceneObject& rank = AddRow(well, "Rank", TopBand(110, kGap));
@@ -79,18 +79,18 @@ void AddTrainingSummary(SceneObject& view, EditHero& editor, TrainUpScript& scri
     AddLabel(rank, "Caption", Sized(220, 100), kRank, text::kHeading.OneLine());
     script.rankStat = AddLabel(rank, "Now", Sized(120, 100), {}, text::kNumber.Size(80));
     script.newRankStat = AddLabel(rank, "Gain", Sized(140, 100), {}, text::kNumber.Size(80));
-    script.xpStat = AddLabel(well, "Total", TopBand(70, kTotalTop, kGap), {}, text::kQuiet.Size(50).OneLine());
+    script.xpStat = AddLabel(well, "Total", TopBand(70, kTotalTop, kGap), {}, text::kQuietBody.OneLine());
 
     SceneObject& gauge = AddGauge(well, "Gauge", Top({kGaugeWidth, 76}, {0, kGaugeTop}));
     AddGaugeFill(gauge, "After", color::kGo);
     AddGaugeFill(gauge, "Now", color::kEnergy);
     AddGaugePercent(gauge);
-    AddLabel(gauge, "Needed", Center({680, 52}, {0, -72}), {}, text::kQuiet.OneLine());
+    AddLabel(gauge, "Needed", Center({680, 60}, {0, -70}), {}, text::kQuietBody.OneLine());
     editor.TrainUpXpGroup = gauge;
 
-    SceneObject& warning = AddBox(well, "Warning", BottomBand(200, kGap, kMargin));
+    SceneObject& warning = AddBox(well, "Warning", BottomBand(190, 16, kMargin));
     AddIcon(warning, "Icon", Left(Vec2(100)), "icons/warning");
-    AddLabel(warning, "Text", Fill({130, 0, 0, 0}), kPartnersLeave, text::kSmall.Left().Tinted(color::kGold));
+    AddLabel(warning, "Text", Fill({130, 0, 0, 0}), kPartnersLeave, text::kBody.Left().Tinted(color::kGold));
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void AddTrainingView(SceneObject& body, EditHero& editor)
 
     AddTrainingSummary(view, editor, script);
     const Placement listPlace = Pillar(0, 1, kBelowFigure, kFootRoom);
-    script.noPartnersTxt = AddLabel(view, "NoPartners", listPlace, kNoPartners, text::kQuiet).Object();
+    script.noPartnersTxt = AddLabel(view, "NoPartners", listPlace, kNoPartners, text::kQuietBody).Object();
     script.partnerList = AddListView(view, "Partners", listPlace, {.spacing = 4, .stretchesRows = true}).content;
 
     const Button confirm =

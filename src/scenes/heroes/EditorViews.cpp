@@ -38,9 +38,9 @@ engine::Label& AddGaugePercent(SceneObject& gauge)
 
 engine::Label& AddStatCard(SceneObject& parent, const std::string& name, std::string_view icon, Line caption)
 {
-    SceneObject& card = AddPanel(parent, name, Sized(300, 110), PanelLook::Raised);
+    SceneObject& card = AddPanel(parent, name, Sized(300, 104), PanelLook::Raised);
     AddIcon(card, "Icon", Left(Vec2(68), {14, 0}), icon);
-    AddLabel(card, "Caption", Fill({92, 8, 112, 12}), caption, text::kQuiet.Left().OneLine());
+    AddLabel(card, "Caption", Fill({92, 8, 112, 12}), caption, text::kQuietBody.Left().OneLine());
     return AddLabel(card, "Value", Right({96, 80}, {16, 2}), {}, text::kNumber.Right());
 }
 

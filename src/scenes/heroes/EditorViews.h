@@ -9,7 +9,7 @@ class EditHero;
 // The parts of the hero editor. Each view fills the window's body, and leaves room for the model near its top.
 namespace game::scenes::hero_editor {
 
-inline constexpr float kFigureZoneHeight = 580;
+inline constexpr float kFigureZoneHeight = 550;
 /// Where a view goes on under the model.
 inline constexpr float kBelowFigure = kFigureZoneHeight + 16;
 inline constexpr float kTabHeight = 130;

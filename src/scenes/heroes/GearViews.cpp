@@ -41,6 +41,7 @@ void AddLegend(SceneObject& well, std::initializer_list<Key> keys)
     for (const Key& key : keys) {
         SceneObject& entry = AddBox(legend, "Key", Center(kKeySize));
         AddIcon(entry, "Icon", Left(Vec2(kKeySize.y - 4)), key.icon);
+        // A key is the caption of an icon, and stays small.
         AddLabel(entry, "Meaning", Fill({kKeySize.y + 4, 0, 0, 0}), key.meaning, text::kQuiet.Left().OneLine());
     }
 }
@@ -51,7 +52,7 @@ InfoColumn AddInfoColumn(SceneObject& view, float left, int orders, std::initial
     SceneObject& well = AddPanel(column, "Details", Fill({0, 0, 0, kTouchSize + 16}), PanelLook::Well);
     AddLegend(well, keys);
     return {AddLabel(well, "Header", TopBand(100, 8, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),
-            AddLabel(well, "Effects", Fill({kGap, 112, kGap, kLegendHeight + 16}), {}, text::kSmall.Top()),
+            AddLabel(well, "Effects", Fill({kGap, 112, kGap, kLegendHeight + 16}), {}, text::kBody.Top()),
             AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy)};
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kColumnShare = 0.31f;
 constexpr float kActionHeight = 130;
-constexpr float kExperienceHeight = 104;
+constexpr float kExperienceHeight = 116;
 constexpr float kExperienceFoot = kTabRoom + kActionHeight + 8;
 /// The share of the descriptions' width that the class takes; the skill has the rest.
-constexpr float kClassShare = 0.6f;
+constexpr float kClassShare = 0.62f;
 
 void AddStatColumns(SceneObject& view, EditHero& editor)
 {
@@ -40,20 +40,24 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
 void AddDescriptions(SceneObject& view, EditHero& editor)
 {
     constexpr float kGutter = 0.03f;
-    constexpr TextLook kLook = text::kQuiet.Left().Top();
+    constexpr TextLook kLook = text::kQuietBody.Left().Top();
     constexpr float kInset = 6;
     const float bottom = kExperienceFoot + kExperienceHeight + kInset;
     SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kBelowFigure, bottom), PanelLook::Well);
     SceneObject& inside = AddBox(well, "Text", Fill({kGap, kInset, kGap, kInset}));
     editor.classDescription = AddLabel(inside, "Class", Pillar(0, kClassShare, 0, 0), {}, kLook);
     editor.skillDescription = AddLabel(inside, "Skill", Pillar(kClassShare + kGutter, 1, 0, 0), {}, kLook);
+    // Lines as close as the font allows, so that a description keeps the body's size.
+    for (engine::Label* description : {&*editor.classDescription, &*editor.skillDescription}) {
+        description->SetLineSpacing(-30);
+    }
 }
 
 void AddExperience(SceneObject& view, EditHero& editor)
 {
     constexpr float kTextLeft = 110;
-    constexpr Vec2 kLineSize{400, kExperienceHeight / 2};
-    constexpr TextLook kLook = text::kQuiet.Left().OneLine();
+    constexpr Vec2 kLineSize{450, kExperienceHeight / 2};
+    constexpr TextLook kLook = text::kQuietBody.Left().OneLine();
 
     SceneObject& band = AddBox(view, "Experience", Bottom({kSafeWidth, kExperienceHeight}, {0, kExperienceFoot}));
     AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");

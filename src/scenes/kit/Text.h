@@ -54,7 +54,10 @@ struct TextLook {
 namespace text {
 constexpr TextLook kBody{};
 constexpr TextLook kSmall{.size = kSmallTextSize};
+/// For small captions, such as a unit beside a figure.
 constexpr TextLook kQuiet{.size = kSmallTextSize, .color = color::kQuietText};
+/// For what is read rather than glanced at, such as a description, but steps back behind the figures beside it.
+constexpr TextLook kQuietBody{.color = color::kQuietText};
 /// For figures, and for whatever stands on a picture or a bar.
 constexpr TextLook kNumber{.size = 54, .material = engine::FontMaterial::Outlined, .wraps = false};
 constexpr TextLook kHeading{kHeadingTextSize, engine::FontRole::Title, engine::FontMaterial::Title};

@@ -9,10 +9,13 @@ namespace game::scenes {
 /// or the field that the step is about.
 inline constexpr int kFromOverhead = 135;
 inline constexpr int kFromAbove = 180;
+/// The hand upright over what it points at.
+inline constexpr int kFromStraightAbove = 158;
 inline constexpr int kFromUpperLeft = 205;
 inline constexpr int kFromUpperRight = 110;
 inline constexpr int kFromLowerLeft = -70;
 inline constexpr int kFromLeft = -125;
+inline constexpr int kFromRight = 50;
 
 /// Adds the tutorial's group, switched off and drawn on top. Its hand is named "TutorialPointer".
 engine::SceneObject& AddTutorialPointer(engine::SceneObject& root, std::vector<TutClass> steps);

@@ -46,11 +46,20 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     using engine::Button;
     using namespace squad_tutorial;
 
-    // The armour tab's left end, from over the promotion button's medal, which leaves both captions clear.
-    constexpr engine::Vec2 kAtArmourTabEnd{-205, 0};
+    // The armour tab's left end, from straight over the promotion button's medal, which leaves both captions clear.
+    // The tab is measured from its left end, which stays under the medal however wide the window is.
+    constexpr engine::Vec2 kLeftEnd{0, 0.5f};
+    constexpr engine::Vec2 kAtArmourTabEnd{58, -16};
+    // A belt's row at its right end, from beside the list, which leaves its name and figures clear.
+    constexpr engine::Vec2 kRightEnd{1, 0.5f};
+    constexpr engine::Vec2 kAtRowEnd{-44, -24};
     // The small square buttons are pointed at by a corner, from where the wrist lies, so that their icons stay clear.
     constexpr engine::Vec2 kAtLowerLeftCorner{-34, -34};
-    constexpr engine::Vec2 kAtLowerRightCorner{34, -34};
+    // The belt tab, from over the tab beside it, which leaves the list's rows under the tabs clear.
+    constexpr engine::Vec2 kAtRightEnd{30, 0};
+    // The close button lies at the window's top, where a wide window folds the picture: the hand points at it from
+    // low enough to stay clear of the fold.
+    constexpr engine::Vec2 kAtLowerLeftEdge{-34, -58};
     // The start button's left end, from the empty bar beside it, which leaves its caption and the list's rows clear.
     constexpr engine::Vec2 kAtStartButtonEnd{-150, 14};
 
@@ -72,10 +81,17 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
           .startPos = kAtLowerLeftCorner,
           .startRot = kFromLowerLeft,
           .target = [&roster] { return FirstHeroButton(roster, &RosterPanel::editButton); }},
-         {kOpenArmour, editor.armourButton, kAtArmourTabEnd, kFromOverhead},
-         {kOpenBelts, belts.button, kAtLowerRightCorner},
-         {.tutID = kWearBelt, .target = [&belts] { return FirstOwnedBelt(*belts.list); }},
-         {kCloseEditor, editor.closeButton, kAtLowerLeftCorner, kFromLowerLeft},
+         {.tutID = kOpenArmour,
+          .tutButton = editor.armourButton,
+          .startPos = kAtArmourTabEnd,
+          .startRot = kFromStraightAbove,
+          .anchor = kLeftEnd},
+         {kOpenBelts, belts.button, kAtRightEnd, kFromRight},
+         {.tutID = kWearBelt,
+          .startPos = kAtRowEnd,
+          .target = [&belts] { return FirstOwnedBelt(*belts.list); },
+          .anchor = kRightEnd},
+         {kCloseEditor, editor.closeButton, kAtLowerLeftEdge, kFromLowerLeft},
          {kStartMission, setup.startMissionButton->Get<Button>(), kAtStartButtonEnd, kFromLeft}});
 
     // At the map icon's lower right, from over the locked inventory button, which leaves the base button and the

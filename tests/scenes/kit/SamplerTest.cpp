@@ -192,6 +192,34 @@ TEST_F(Sampler, ShowsEveryWidgetGreysWhatIsLockedAndDimsUnderAPopUp)
     EXPECT_LT(FaceColor(Look("pop-up"), "Start").g, go.g / 2);
 }
 
+TEST_F(Sampler, LocksEveryButtonAlikeAndApartFromGrey)
+{
+    constexpr Tone kTones[] = {Tone::Go, Tone::Refuse, Tone::Neutral, Tone::Gold, Tone::Grey};
+    AddBackdrop(screen);
+    for (const Tone tone : kTones) {
+        const std::string name = std::to_string(static_cast<int>(tone));
+        const float top = 200 + static_cast<float>(tone) * (kButtonSize.y + kMargin);
+        SceneObject& row = AddEvenRow(screen, "Row" + name, TopBand(kButtonSize.y, top, kMargin));
+        AddButton(row, "Open" + name, Center(kButtonSize), tone, "Build");
+        AddButton(row, "Locked" + name, Center(kButtonSize), tone, "Build").button.SetInteractable(false);
+    }
+    const engine::Bitmap picture = Look("locked");
+
+    // The grey tone is a cooler slate than what is locked, and lighter.
+    const glm::ivec4 grey = FaceColor(picture, "Open4");
+    EXPECT_GT(grey.b, grey.r + 15);
+    const glm::ivec4 lockedGo = FaceColor(picture, "Locked0");
+    for (const Tone tone : kTones) {
+        const std::string name = std::to_string(static_cast<int>(tone));
+        const glm::ivec4 locked = FaceColor(picture, "Locked" + name);
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(locked.r, locked.g, 2);
+        EXPECT_NEAR(locked.b, locked.g, 2);
+        EXPECT_NEAR(locked.g, lockedGo.g, 12);
+        EXPECT_GT(grey.g, locked.g + 25);
+    }
+}
+
 TEST_F(Sampler, ShowsTheInterfaceOverAMarchingFigureAndParticles)
 {
     const SceneObject& leg = *AddClearing(world.Top()).FindDescendant("legL");
