@@ -113,7 +113,7 @@ void BuildMissionScene(SceneObject& root)
 
     PuzzleManager& board = BuildMissionBoard(root.AddChild("Board"), battle, HitTextTemplate());
     SceneObject& screen = AddScreen(root, "BattleScreen");
-    auto& seam = screen.Add<engine::Seam>(kFieldFoot);
+    screen.Add<engine::Seam>(kFieldFoot);
     AddFieldLayers(screen, board);
     AddUnits(root, battle, camera, *board.Objects_UICanvas);
     AddCornerButtons(screen, AddOptions(root), battle);
@@ -122,7 +122,6 @@ void BuildMissionScene(SceneObject& root)
     AddSkillCard(screen, battle);
     battle.missionState = AddResultBanner(screen);
     AddResultPanel(screen, battle, board.Object());
-    seam.across = {battle.missionEnd};
     BuildTilePopUps(screen, battle);
     battle.goalPopUp = AddGoalPopUp(screen);
 }
