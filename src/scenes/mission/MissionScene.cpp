@@ -119,7 +119,7 @@ void BuildMissionScene(SceneObject& root)
     AddCornerButtons(screen, AddOptions(root), battle);
     battle.suppliesMenu = AddShop(root);
     AddInventory(screen, camera, battle);
-    AddSkillCard(screen, battle);
+    AddSkillCard(screen, battle, kFieldFoot);
     battle.missionState = AddResultBanner(screen);
     AddResultPanel(screen, battle, board.Object());
     BuildTilePopUps(screen, battle);
