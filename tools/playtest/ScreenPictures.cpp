@@ -46,8 +46,6 @@ const engine::Canvas* CanvasOf(const engine::SceneObject& object)
     return nullptr;
 }
 
-/// Whether the canvas shows, over the whole picture, an image that swallows taps and is not a see-through colour, as a
-/// backdrop or a title picture is: what lies on the canvases behind it is not seen.
 bool HidesWhatIsBehind(const engine::Canvas& canvas)
 {
     // Bounds come through the canvas's transforms, so the edges of one over the whole picture may lie a little inside.
@@ -59,21 +57,6 @@ bool HidesWhatIsBehind(const engine::Canvas& canvas)
                              shown.max.x >= 1 - kRoundingError && shown.max.y >= 1 - kRoundingError;
         if (image->Object().IsActive() && image->IsEnabled() && image->takesTaps && image->Alpha() == 1 && overAll &&
             CanvasOf(image->Object()) == &canvas) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Whether a canvas in front of the object's own hides it.
-bool IsHidden(const engine::SceneObject& object)
-{
-    const engine::Canvas* own = CanvasOf(object);
-    for (const engine::Canvas* canvas : engine::Service<engine::Canvases>().FrontToBack()) {
-        if (canvas == own) {
-            return false;
-        }
-        if (canvas->FillsScreen() && HidesWhatIsBehind(*canvas)) {
             return true;
         }
     }
@@ -109,6 +92,20 @@ void Proofread(std::string_view screen, Report& report)
 }
 
 } // namespace
+
+bool IsHidden(const engine::SceneObject& object)
+{
+    const engine::Canvas* own = CanvasOf(object);
+    for (const engine::Canvas* canvas : engine::Service<engine::Canvases>().FrontToBack()) {
+        if (canvas == own) {
+            return false;
+        }
+        if (canvas->FillsScreen() && HidesWhatIsBehind(*canvas)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<std::filesystem::path> WriteScreenPictures(const RunOptions& run, std::string_view prefix,
                                                        const std::filesystem::path& folder, Report& report)
