@@ -5,8 +5,10 @@
 #include "core/GameLocations.h"
 #include "core/Volume.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Picking.h"
 #include "missions/SquadSetup.h"
 #include "missions/layouts/MissionWaves.h"
 #include "playtest/Layouts.h"
@@ -163,6 +165,44 @@ TEST(Options, ABoardIsHeldAndLetGoHoweverTheyClose)
         EXPECT_EQ(engine::TimeScale(), Values().gameSpeed);
         EXPECT_EQ(engine::QualityLevel(), 0);
     }
+}
+
+TEST(Options, AWideWindowShowsTheLanguagesInAWindowOfTheirOwnBesideEveryRowOfTheSettings)
+{
+    Player player;
+    // The first missions show the most rows: the tutorial's too.
+    player.StartIn("RosterScene", 1);
+    player.Tap("OptionsButton");
+    ASSERT_TRUE(IsShown("TutorialOption"));
+    auto& screen = engine::Service<engine::Screen>();
+    const auto languagesIn = [](std::string_view window) {
+        const engine::SceneObject& rows = *Player::Shown(window).FindChild("Rows");
+        const int count = rows.ChildCount();
+        return count >= 2 && rows.Child(count - 2).Name() == "Languages" &&
+               rows.Child(count - 1).Name() == "LanguageButtons";
+    };
+    const engine::Rect narrowSettings = engine::ViewportBoundsOf(Player::Shown("Settings"));
+    EXPECT_TRUE(languagesIn("Settings"));
+
+    screen.Resize({720, 405});
+    player.Wait(0.1f);
+    EXPECT_TRUE(screen.IsFolded());
+    EXPECT_TRUE(languagesIn("LanguageWindow"));
+    const engine::Rect settings = engine::ViewportBoundsOf(Player::Shown("Settings"));
+    for (const engine::SceneObject* row : Player::Shown("Settings/Rows").Children()) {
+        if (row->IsActive()) {
+            const engine::Rect bounds = engine::ViewportBoundsOf(*row);
+            EXPECT_TRUE(settings.Contains(bounds.min) && settings.Contains(bounds.max)) << row->Name();
+        }
+    }
+    player.Tap("Language_de");
+    EXPECT_EQ(Values().Language(), LanguageType::de);
+
+    screen.Resize(engine::Screen::kUsualSize);
+    player.Wait(0.1f);
+    EXPECT_FALSE(IsShown("LanguageWindow"));
+    EXPECT_TRUE(languagesIn("Settings"));
+    EXPECT_EQ(engine::ViewportBoundsOf(Player::Shown("Settings")), narrowSettings);
 }
 
 } // namespace

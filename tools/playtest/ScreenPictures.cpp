@@ -3,7 +3,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picking.h"
 #include "engine/ui/Seam.h"
 #include "playtest/Player.h"
 #include "playtest/ScreenRoutes.h"
@@ -33,6 +36,33 @@ void Follow(Player& player, const ScreenRoute& route)
     player.Wait(kSecondsToSettle);
 }
 
+const engine::Canvas* CanvasOf(const engine::SceneObject& object)
+{
+    for (const engine::SceneObject* on = &object; on; on = on->Parent().Get()) {
+        if (const auto* canvas = on->Find<engine::Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+bool HidesWhatIsBehind(const engine::Canvas& canvas)
+{
+    // Bounds come through the canvas's transforms, so the edges of one over the whole picture may lie a little inside.
+    constexpr float kRoundingError = 1e-4f;
+
+    for (const engine::Image* image : canvas.Object().FindAllInChildren<engine::Image>()) {
+        const engine::Rect shown = engine::ViewportBoundsOf(image->Object());
+        const bool overAll = shown.min.x <= kRoundingError && shown.min.y <= kRoundingError &&
+                             shown.max.x >= 1 - kRoundingError && shown.max.y >= 1 - kRoundingError;
+        if (image->Object().IsActive() && image->IsEnabled() && image->takesTaps && image->Alpha() == 1 && overAll &&
+            CanvasOf(image->Object()) == &canvas) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Proofread(std::string_view screen, Report& report)
 {
     const auto count = [&](const char* key, int faults, const engine::SceneObject& object, std::string_view text) {
@@ -42,8 +72,9 @@ void Proofread(std::string_view screen, Report& report)
         }
     };
     const std::optional<float> foldLine = engine::Service<engine::Screen>().FoldLine();
+    // What a backdrop in front hides is not in the picture, and not cut.
     const auto cuts = [&foldLine](const engine::SceneObject& object) {
-        return foldLine && engine::IsCut(object, *foldLine) ? 1 : 0;
+        return foldLine && engine::IsCut(object, *foldLine) && !IsHidden(object) ? 1 : 0;
     };
     for (engine::Label* label : engine::World::Current().FindAllActive<engine::Label>()) {
         // A text that is wholly transparent is not in the picture, such as the victory banner's, which that scene
@@ -61,6 +92,20 @@ void Proofread(std::string_view screen, Report& report)
 }
 
 } // namespace
+
+bool IsHidden(const engine::SceneObject& object)
+{
+    const engine::Canvas* own = CanvasOf(object);
+    for (const engine::Canvas* canvas : engine::Service<engine::Canvases>().FrontToBack()) {
+        if (canvas == own) {
+            return false;
+        }
+        if (canvas->FillsScreen() && HidesWhatIsBehind(*canvas)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<std::filesystem::path> WriteScreenPictures(const RunOptions& run, std::string_view prefix,
                                                        const std::filesystem::path& folder, Report& report)

@@ -2,6 +2,8 @@
 #include "base/ScavengePanelScript.h"
 #include "core/Campaign.h"
 #include "core/Constants.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Seam.h"
 #include "scenes/base/BasePanels.h"
 #include "scenes/base/Camp.h"
 #include "scenes/base/Captions.h"
@@ -19,6 +21,16 @@ namespace {
 /// Canvas units to a unit of the campaign map, and where that map's origin lies in the row of masks.
 constexpr float kMapScale = 29;
 constexpr Vec2 kMapOrigin{75, -150};
+
+/// The chart of provinces above, and what a search finds below, with the button that sends it.
+constexpr Vec2 kChartSize{kSafeWidth, 1660};
+constexpr float kChartY = 170;
+constexpr Vec2 kSummarySize{kSafeWidth, 410};
+constexpr float kSummaryY = -880;
+/// A wide window shows the chart beside the summary, folded in the gap between them (from the top, as a seam is).
+constexpr float kChartFoot = engine::Screen::kCanvasHeight / 2 - kChartY + kChartSize.y / 2;
+constexpr float kSummaryTop = engine::Screen::kCanvasHeight / 2 - kSummaryY - kSummarySize.y / 2;
+constexpr float kUnderChart = (kChartFoot + kSummaryTop) / 2;
 
 constexpr RegionMaskColor CountryColors(std::uint32_t locked, std::uint32_t available)
 {
@@ -63,7 +75,7 @@ void AddChart(SceneObject& screen, ScavengeGroup& group)
 {
     constexpr float kAdviceHeight = 64;
 
-    SceneObject& chart = AddPanel(screen, "Chart", Center({kSafeWidth, 1660}, {0, 170}), PanelLook::Well);
+    SceneObject& chart = AddPanel(screen, "Chart", Center(kChartSize, {0, kChartY}), PanelLook::Well);
     AddImage(chart, "Sea", Fill(10), "base/chart");
     group.regionMasksGroup = AddBox(chart, "Masks", Center(Vec2(0)));
     group.regionButtonsGroup = AddBox(chart, "Regions", Center(Vec2(0)));
@@ -96,7 +108,7 @@ SceneObject& AddFindRow(SceneObject& summary, std::string name, float top, std::
 
 void AddSummary(SceneObject& screen, ScavengeGroup& group)
 {
-    SceneObject& summary = AddPanel(screen, "Summary", Center({kSafeWidth, 410}, {0, -880}));
+    SceneObject& summary = AddPanel(screen, "Summary", Center(kSummarySize, {0, kSummaryY}));
     AddStarScale(summary, group);
     SceneObject& resources = AddFindRow(summary, "Resources", 120, "icons/resources", caption::kResourcesFound, 440);
     group.resourceQtyTxt = AddLabel(resources, "Amount", Right({460, 90}, {36, 4}), {}, text::kNumber.Right());
@@ -119,6 +131,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
 {
     SceneObject& panel = AddScreen(screen, "ScavengeGroup", order::kMenu);
     panel.SetActive(false);
+    panel.Add<engine::Seam>(kUnderChart);
     auto& group = panel.Add<ScavengeGroup>();
     base.scavengeGroupScript = group;
     group.baseScript = base;
@@ -160,6 +173,8 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
 
     SceneObject& screen = AddScreen(root, "CrateScreen", order::kMenu + 2);
     screen.SetActive(false);
+    // A wide window shows the crate beside the tray that its loot drops into.
+    screen.Add<engine::Seam>(LootTrayTop() - kGap / 2);
     group.scavengeCanvas = screen;
     const LootTray tray = AddLootTray(screen, "Loot");
     AddLabel(tray.text.Object(), "Advice", Fill(), caption::kAboutLoot);

@@ -113,16 +113,15 @@ void BuildMissionScene(SceneObject& root)
 
     PuzzleManager& board = BuildMissionBoard(root.AddChild("Board"), battle, HitTextTemplate());
     SceneObject& screen = AddScreen(root, "BattleScreen");
-    auto& seam = screen.Add<engine::Seam>(kFieldFoot);
+    screen.Add<engine::Seam>(kFieldFoot);
     AddFieldLayers(screen, board);
     AddUnits(root, battle, camera, *board.Objects_UICanvas);
     AddCornerButtons(screen, AddOptions(root), battle);
     battle.suppliesMenu = AddShop(root);
     AddInventory(screen, camera, battle);
-    AddSkillCard(screen, battle);
+    AddSkillCard(screen, battle, kFieldFoot);
     battle.missionState = AddResultBanner(screen);
     AddResultPanel(screen, battle, board.Object());
-    seam.across = {battle.missionEnd};
     BuildTilePopUps(screen, battle);
     battle.goalPopUp = AddGoalPopUp(screen);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/ActionManager.h"
 #include "battle/flow/SkillPopUpScript.h"
+#include "engine/platform/Screen.h"
 #include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/mission/Captions.h"
@@ -39,13 +40,13 @@ void AddSkill(SceneObject& window, SkillPopUpScript& card)
 
 /// A tap on it explains the stat.
 engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std::string& name, std::string_view icon,
-                           Line title, Line explanation)
+                           Line title, Line explanation, std::vector<PopUp>& infos)
 {
     const auto closeInfo = [&card] { card.ShowPopUp(*card.popupActive); };
-    SceneObject& info =
-        AddPopUp(card.Object(), name + "Info",
-                 {.title = title, .body = explanation, .size = {1080, 560}, .hasButtons = false, .onClose = closeInfo})
-            .object;
+    const PopUp& popUp = infos.emplace_back(AddPopUp(
+        card.Object(), name + "Info",
+        {.title = title, .body = explanation, .size = {1080, 560}, .hasButtons = false, .onClose = closeInfo}));
+    SceneObject& info = popUp.object;
 
     SceneObject& tile = AddPanel(grid, name, Center(kStatSize), PanelLook::Raised);
     MakeButton(tile, [&card, &info] { card.ShowPopUp(info); });
@@ -54,16 +55,42 @@ engine::Label& AddStatTile(SceneObject& grid, SkillPopUpScript& card, const std:
     return AddLabel(tile, "Value", Fill({116, 58, 14, 12}), {}, text::kNumber.Left());
 }
 
-void AddStats(SceneObject& window, SkillPopUpScript& card)
+/// Returns what the stats' tiles explain.
+std::vector<PopUp> AddStats(SceneObject& window, SkillPopUpScript& card)
 {
     using namespace caption;
+    std::vector<PopUp> infos;
     SceneObject& grid = AddGrid(window, "Stats", TopBand(292, 482, kInset), kStatSize, 3, 16);
-    card.healthStat = AddStatTile(grid, card, "Health", "icons/health", kCardHealth, kAboutHealth);
-    card.staminaStat = AddStatTile(grid, card, "Stamina", "icons/stamina", kCardStamina, kAboutStamina);
-    card.staminaRefillStat = AddStatTile(grid, card, "Refill", "icons/skill", kCardRefill, kAboutRefill);
-    card.maxDmgStat = AddStatTile(grid, card, "Damage", "icons/damage", kCardDamage, kAboutDamage);
-    card.accStat = AddStatTile(grid, card, "Accuracy", "icons/accuracy", kCardAccuracy, kAboutAccuracy);
-    card.dexStat = AddStatTile(grid, card, "Dexterity", "icons/dexterity", kCardDexterity, kAboutDexterity);
+    card.healthStat = AddStatTile(grid, card, "Health", "icons/health", kCardHealth, kAboutHealth, infos);
+    card.staminaStat = AddStatTile(grid, card, "Stamina", "icons/stamina", kCardStamina, kAboutStamina, infos);
+    card.staminaRefillStat = AddStatTile(grid, card, "Refill", "icons/skill", kCardRefill, kAboutRefill, infos);
+    card.maxDmgStat = AddStatTile(grid, card, "Damage", "icons/damage", kCardDamage, kAboutDamage, infos);
+    card.accStat = AddStatTile(grid, card, "Accuracy", "icons/accuracy", kCardAccuracy, kAboutAccuracy, infos);
+    card.dexStat = AddStatTile(grid, card, "Dexterity", "icons/dexterity", kCardDexterity, kAboutDexterity, infos);
+    return infos;
+}
+
+/// A wide window shows the field beside the board, where the card stands: what a stat means then stands in the middle
+/// of the field, beside the card, rather than across the fold. The screen is always active, so that they stand there
+/// before they open.
+void RaiseInWideWindow(SceneObject& screen, const std::vector<PopUp>& infos, float fieldFoot)
+{
+    const float lift = (engine::Screen::kCanvasHeight - fieldFoot) / 2;
+    std::vector<engine::Ref<SceneObject>> parts;
+    for (const PopUp& info : infos) {
+        parts.insert(parts.end(), {info.window, info.body.Object()});
+    }
+    screen.Add<Follower>([parts = std::move(parts), lift, wide = false]() mutable {
+        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
+        if (wide == (size.x > size.y)) {
+            return;
+        }
+        wide = !wide;
+        for (const engine::Ref<SceneObject>& part : parts) {
+            engine::UiRect& rect = engine::UiRect::Of(*part);
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, wide ? lift : -lift));
+        }
+    });
 }
 
 void AddSpecials(SceneObject& window, SkillPopUpScript& card)
@@ -94,13 +121,13 @@ void AddExperience(SceneObject& window, SkillPopUpScript& card)
 
 } // namespace
 
-void AddSkillCard(SceneObject& screen, ActionManager& battle)
+void AddSkillCard(SceneObject& screen, ActionManager& battle, float fieldFoot)
 {
     SceneObject& window = AddPanel(screen, "SkillCard", Bottom(kCardSize, {0, 8}));
     auto& card = window.Add<SkillPopUpScript>();
     AddNameBar(window, card);
     AddSkill(window, card);
-    AddStats(window, card);
+    RaiseInWideWindow(screen, AddStats(window, card), fieldFoot);
     AddSpecials(window, card);
     AddExperience(window, card);
     window.SetActive(false);

@@ -1,7 +1,9 @@
 #include "scenes/panels/LanguagePanel.h"
 
 #include "core/InitialLanguageSetUp.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Yaml.h"
+#include "engine/ui/Seam.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/TitlePicture.h"
 
@@ -10,6 +12,10 @@ namespace game::scenes {
 using namespace kit;
 
 namespace {
+
+constexpr Vec2 kListSize{1080, 1040};
+/// A wide window shows the title picture beside the choice of language, folded just above the choice.
+constexpr float kOverList = engine::Screen::kCanvasHeight - kMargin - kListSize.y - kGap / 2;
 
 Languages& Bilingual(engine::Label& label, const engine::Yaml& texts)
 {
@@ -51,13 +57,14 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
 {
     const engine::Yaml words = engine::Yaml::Load("text/language_panel.yaml");
     SceneObject& screen = AddScreen(root, "LanguagePanel", order::kTutorial + 1);
+    screen.Add<engine::Seam>(kOverList);
     auto& panel = screen.Add<InitialLanguageSetUp>();
     panel.baseScript = base;
     panel.bg = AddTitlePicture(screen);
     SceneObject& choice = AddBox(screen, "Choice");
     panel.languageToggle = choice;
 
-    SceneObject& list = AddPanel(choice, "Languages", Bottom({1080, 1040}, {0, kMargin}));
+    SceneObject& list = AddPanel(choice, "Languages", Bottom(kListSize, {0, kMargin}));
     list.Add<engine::ToggleGroup>();
     AddHeader(list, words.Get<std::string>("title"));
     panel.changeTxt = Bilingual(

@@ -2,6 +2,7 @@
 
 #include "core/effects/ItemBounceIn.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
 #include "missions/LootHandOut.h"
 #include "missions/ResourcePanel.h"
 #include "scenes/kit/Kit.h"
@@ -13,6 +14,9 @@ namespace game::scenes {
 using namespace kit;
 
 namespace {
+
+constexpr Vec2 kTraySize{kSafeWidth, 860};
+constexpr float kRibbonOverhang = kRibbonHeight / 3;
 
 /// Cards rest in the row smaller than they are drawn, so that four fit side by side.
 constexpr float kRestingScale = 0.76f;
@@ -33,8 +37,8 @@ void BuildAmountCard(SceneObject& root, std::string_view icon, Line title, engin
 LootTray AddLootTray(SceneObject& parent, std::string name)
 {
     constexpr Vec2 kParked{0, -1900};
-    SceneObject& panel = AddPanel(parent, std::move(name), Center({kSafeWidth, 860}, kParked));
-    engine::Label& header = AddRibbon(panel, {}, 900).title;
+    SceneObject& panel = AddPanel(parent, std::move(name), Center(kTraySize, kParked));
+    engine::Label& header = AddRibbon(panel, {}, 900, -kRibbonOverhang).title;
 
     SceneObject& well = AddPanel(panel, "Well", MiddleBand(400, 90, kGap + 8), PanelLook::Well);
     const ListView row =
@@ -47,6 +51,11 @@ LootTray AddLootTray(SceneObject& parent, std::string name)
     // Cards fly in the coordinates of the screen.
     SceneObject& stage = AddBox(panel, "Stage", Center(Vec2(0), {0, -kLootPanelY}));
     return {panel, header, result, stage, row.scroll};
+}
+
+float LootTrayTop()
+{
+    return engine::Screen::kCanvasHeight / 2 - kLootPanelY - kTraySize.y / 2 - kRibbonOverhang;
 }
 
 engine::Template LootCardTemplate(const std::string& name, const engine::Template::Builder& build)

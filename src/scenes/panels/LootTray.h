@@ -24,6 +24,9 @@ struct LootTray {
 
 /// The parent fills the canvas. The tray leaves the bottom 400 units free for buttons.
 LootTray AddLootTray(engine::SceneObject& parent, std::string name);
+/// Where the tray's ribbon begins once it is in, in canvas units from the top: what stands above it, such as the
+/// crate, stands clear of the tray and of its cards once they have landed.
+float LootTrayTop();
 
 /// A card, switched off, whose ItemBounceIn knows it by `name`. `build` draws it, as BuildArmourCard() does.
 engine::Template LootCardTemplate(const std::string& name, const engine::Template::Builder& build);

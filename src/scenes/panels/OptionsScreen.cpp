@@ -4,7 +4,9 @@
 #include "core/DefaultGameValues.h"
 #include "core/Fonts.h"
 #include "core/Text.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Yaml.h"
+#include "engine/ui/Seam.h"
 #include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Captions.h"
@@ -24,6 +26,26 @@ constexpr float kNormalSpeed = 1;
 constexpr float kFastSpeed = 1.25f;
 constexpr float kCaptionLeft = 104;
 constexpr float kCaptionWidth = kRowWidth - kControlsWidth - 120;
+constexpr float kRowSpacing = 12;
+constexpr float kWindowWidth = kSafeWidth + kGap;
+constexpr float kSettingsTop = kTitleBarHeight + kGap;
+constexpr float kSettingsHeight = 2130;
+constexpr Vec2 kContinueAt{0, 110};
+constexpr int kLanguageColumns = 3;
+constexpr int kLanguageRows = (kLanguageCount + kLanguageColumns - 1) / kLanguageColumns;
+constexpr float kLanguageSpacing = 10;
+constexpr float kLanguagesCaptionHeight = 110;
+constexpr float kLanguagesHeight = kLanguagesCaptionHeight + kLanguageRows * (kTouchSize + kLanguageSpacing);
+
+// A window wider than tall gives the languages a window of their own under the settings, and folds the picture
+// between the two. The settings then hold every row that a screen may show, and no more.
+constexpr int kMostRows = 9;
+constexpr float kWideSettingsHeight = kMostRows * kRowHeight + (kMostRows - 1) * kRowSpacing + 2 * kGap;
+constexpr float kWideLanguagesHeight = kLanguagesHeight + kRowSpacing + 2 * kGap;
+constexpr float kWideLanguagesFoot = kContinueAt.y + kMainButtonSize.y + kGap;
+constexpr float kWideSettingsFoot = kSettingsTop + kWideSettingsHeight;
+constexpr float kWideLanguagesTop = engine::Screen::kCanvasHeight - kWideLanguagesFoot - kWideLanguagesHeight;
+constexpr float kBetweenWindows = (kWideSettingsFoot + kWideLanguagesTop) / 2;
 
 struct Choice {
     SceneObject& object;
@@ -149,16 +171,15 @@ void AddPlay(SceneObject& list, OptionsMenu& menu)
                                         [] { return Values().InTutorial(); });
 }
 
-void AddLanguages(SceneObject& list, OptionsMenu& menu)
+/// The caption and the grid of buttons.
+std::array<engine::Ref<SceneObject>, 2> AddLanguages(SceneObject& list, OptionsMenu& menu)
 {
-    constexpr int kColumns = 3;
-    constexpr int kRows = (kLanguageCount + kColumns - 1) / kColumns;
-    constexpr float kSpacing = 10;
-    constexpr Vec2 kCell{(kRowWidth - (kColumns - 1) * kSpacing) / kColumns, kTouchSize};
+    constexpr Vec2 kCell{(kRowWidth - (kLanguageColumns - 1) * kLanguageSpacing) / kLanguageColumns, kTouchSize};
 
-    AddLabel(list, "Languages", Sized(kRowWidth, 110), caption::kLanguageOption, text::kHeading.Tinted(color::kGold));
-    SceneObject& grid =
-        AddGrid(list, "LanguageButtons", Sized(kRowWidth, kRows * (kCell.y + kSpacing)), kCell, kColumns, kSpacing);
+    engine::Label& caption = AddLabel(list, "Languages", Sized(kRowWidth, kLanguagesCaptionHeight),
+                                      caption::kLanguageOption, text::kHeading.Tinted(color::kGold));
+    SceneObject& grid = AddGrid(list, "LanguageButtons", Sized(kRowWidth, kLanguageRows * (kCell.y + kLanguageSpacing)),
+                                kCell, kLanguageColumns, kLanguageSpacing);
     const auto names = engine::Yaml::Load("text/language_panel.yaml")["names"].AsList<std::string>();
     for (int number = 0; number < kLanguageCount; ++number) {
         const auto language = static_cast<LanguageType>(number);
@@ -169,6 +190,34 @@ void AddLanguages(SceneObject& list, OptionsMenu& menu)
         choice.caption.SetFont({.script = ScriptOf(language)});
         menu.languageButtons.emplace_back(choice.object.Get<engine::Button>());
     }
+    return {caption.Object(), grid};
+}
+
+/// Moves the languages between the settings and a window of their own whenever the window turns wide or narrow, from
+/// an object beside the options that is always active, so that they stand as the window wants them before they open.
+void AddWideArrangement(SceneObject& root, SceneObject& screen, SceneObject& settings,
+                        std::array<engine::Ref<SceneObject>, 2> languages)
+{
+    SceneObject& window =
+        AddPanel(screen, "LanguageWindow", Bottom({kWindowWidth, kWideLanguagesHeight}, {0, kWideLanguagesFoot}));
+    window.SetActive(false);
+    SceneObject& list = AddColumn(window, "Rows", Fill(kGap), kRowSpacing, engine::VerticalAlign::Middle);
+    // It is never a fold in a narrow window.
+    screen.Add<engine::Seam>(kBetweenWindows);
+    root.AddChild("OptionsArrangement").Add<Follower>([&settings, &window, &list, languages, wide = false]() mutable {
+        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
+        if (wide == (size.x > size.y)) {
+            return;
+        }
+        wide = !wide;
+        SceneObject& rows = wide ? list : *settings.FindChild("Rows");
+        for (const engine::Ref<SceneObject>& part : languages) {
+            part->SetParent(rows);
+        }
+        engine::UiRect::Of(settings).Place(
+            Top({kWindowWidth, wide ? kWideSettingsHeight : kSettingsHeight}, {0, kSettingsTop}));
+        window.SetActive(wide);
+    });
 }
 
 } // namespace
@@ -181,15 +230,15 @@ SceneObject& AddOptions(SceneObject& root)
     AddBackdrop(screen);
     AddTitleBar(screen, caption::kOptions);
 
-    SceneObject& window = AddPanel(screen, "Settings", Top({kSafeWidth + kGap, 2130}, {0, kTitleBarHeight + kGap}));
-    SceneObject& list = AddColumn(window, "Rows", Fill(kGap), 12, engine::VerticalAlign::Middle);
+    SceneObject& window = AddPanel(screen, "Settings", Top({kWindowWidth, kSettingsHeight}, {0, kSettingsTop}));
+    SceneObject& list = AddColumn(window, "Rows", Fill(kGap), kRowSpacing, engine::VerticalAlign::Middle);
     AddVolumes(list, menu);
     AddPicture(list, menu);
     AddPlay(list, menu);
-    AddLanguages(list, menu);
+    AddWideArrangement(root, screen, window, AddLanguages(list, menu));
 
-    const Button resume = AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, {0, 110}), Tone::Go, Line::Continue,
-                                    [&menu] { menu.Continue(); });
+    const Button resume = AddButton(screen, "CloseOptions", Bottom(kMainButtonSize, kContinueAt), Tone::Go,
+                                    Line::Continue, [&menu] { menu.Continue(); });
     resume.button.answersBack = true;
     menu.screenRes = AddLabel(screen, "ScreenSize", BottomBand(60, 30, kMargin), {}, text::kQuiet);
     return screen;

@@ -1,6 +1,7 @@
 #include "scenes/panels/ResultPanel.h"
 
 #include "battle/flow/ActionManager.h"
+#include "engine/ui/Seam.h"
 #include "missions/LootPanelScript.h"
 #include "missions/MissionEnd.h"
 #include "scenes/kit/Kit.h"
@@ -56,8 +57,10 @@ void AddMenu(SceneObject& parent, MissionEnd& end)
 
 MissionEnd& AddResultPanel(SceneObject& canvas, ActionManager& battle, SceneObject& missionManager)
 {
-    SceneObject& panel = AddBox(canvas, "ResultPanel");
+    SceneObject& panel = AddScreen(canvas, "ResultPanel");
     panel.SetActive(false);
+    // A wide window shows the banner and the crate above the tray beside the tray and its buttons.
+    panel.Add<engine::Seam>(LootTrayTop() - kGap / 2);
     battle.missionEnd = panel;
 
     auto& end = panel.Add<MissionEnd>();

@@ -3,6 +3,9 @@
 #include "base/Supplies.h"
 #include "core/Sound.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Seam.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Captions.h"
 #include "scenes/shop/Captions.h"
@@ -18,6 +21,30 @@ namespace {
 constexpr float kAwningTop = 170;
 constexpr float kListTop = 640;
 constexpr float kTabsHeight = 170;
+constexpr Vec2 kStallSize{kWidestCanvas, 1100};
+constexpr Vec2 kNoteSize{1120, 620};
+constexpr float kNoteUnderList = 380;
+constexpr Vec2 kTabsSize{kSafeWidth, kTabsHeight};
+
+// A window wider than tall shows the shop's front beside its offers: the stall with its counters and tabs on the left,
+// and the list, half as tall, on the right, folded between them.
+constexpr float kWideSeam = engine::Screen::kCanvasHeight / 2;
+constexpr float kWideListTop = kWideSeam + kGap;
+
+/// Where something stands in a narrow window and in a wide one.
+struct TwoPlaces {
+    engine::Ref<SceneObject> object;
+    Placement narrow;
+    Placement wide;
+};
+
+Placement ListPlace(float top, float bottom)
+{
+    Placement place = Fill({0, top, 0, bottom});
+    place.anchorMin.x = place.anchorMax.x = 0.5f;
+    place.size.x = kSafeWidth + 2 * kGap;
+    return place;
+}
 
 void AddCounters(SceneObject& screen, Supplies& shop)
 {
@@ -33,29 +60,46 @@ void AddCounters(SceneObject& screen, Supplies& shop)
     shop.goldTxt = add("ShopGold", Currency::Gold);
 }
 
+/// Under the list's first tile.
 SceneObject& AddNote(SceneObject& screen, std::string name, std::string_view icon, Line words)
 {
-    constexpr float kBelowFirstTile = kListTop + 380;
-
-    SceneObject& note = AddPanel(screen, std::move(name), Top({1120, 620}, {0, kBelowFirstTile}), PanelLook::Glass);
+    SceneObject& note =
+        AddPanel(screen, std::move(name), Top(kNoteSize, {0, kListTop + kNoteUnderList}), PanelLook::Glass);
     AddImage(note, "Glow", Top(Vec2(360)), "kit/glow", color::kEdge);
     AddIcon(note, "Icon", Top(Vec2(240), {0, 60}), icon);
     AddLabel(note, "Words", BottomBand(250, kMargin, 2 * kMargin), words);
     return note;
 }
 
-void AddOfferTabs(SceneObject& screen, Supplies& shop)
+SceneObject& AddOfferTabs(SceneObject& screen, Supplies& shop)
 {
     std::vector<Tab> tabs;
     for (const OfferTab& tab : OfferCatalogue()) {
         tabs.push_back({.name = tab.name + "Offers", .icon = tab.icon});
         shop.offerClass.push_back(tab.offers);
     }
-    const Tabs made = AddTabs(screen, "OfferTabs", Bottom({kSafeWidth, kTabsHeight}, {0, kMargin}), tabs,
+    const Tabs made = AddTabs(screen, "OfferTabs", Bottom(kTabsSize, {0, kMargin}), tabs,
                               [&shop](int view) { shop.TapButton(view); });
     for (int view = 0; view < Supplies::kViewCount; ++view) {
         shop.offerClass.at(view).offerButton = made.buttons.at(view).object;
     }
+    return made.object;
+}
+
+/// Places them whenever the window turns wide or narrow, from an object beside the shop that is always active, so that
+/// the shop stands as the window wants it before it opens.
+void AddWideArrangement(SceneObject& root, std::vector<TwoPlaces> places)
+{
+    root.AddChild("ShopArrangement").Add<Follower>([places = std::move(places), wide = false]() mutable {
+        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
+        if (wide == (size.x > size.y)) {
+            return;
+        }
+        wide = !wide;
+        for (const TwoPlaces& place : places) {
+            engine::UiRect::Of(*place.object).Place(wide ? place.wide : place.narrow);
+        }
+    });
 }
 
 } // namespace
@@ -71,7 +115,7 @@ SceneObject& AddShop(SceneObject& root)
     shop.confirmOfferPanel = ConfirmOfferTile();
 
     AddBackdrop(screen);
-    AddImage(screen, "Stall", Bottom({kWidestCanvas, 1100}), "shop/stall");
+    SceneObject& stall = AddImage(screen, "Stall", Bottom(kStallSize), "shop/stall").Object();
     AddImage(screen, "Awning", Top({kWidestCanvas, 200}, {0, kAwningTop}), "shop/awning");
     shop.closeButton = AddCloseButton(AddTitleBar(screen, caption::kShop).object, [&shop] { shop.Close(); }).object;
     shop.closeButton->SetName("CloseShop");
@@ -79,19 +123,28 @@ SceneObject& AddShop(SceneObject& root)
     shop.offerHeaderTxt = AddLabel(screen, "OfferHeader", TopBand(110, kListTop - 120, kMargin), {},
                                    text::kTitle.Size(76).Tinted(color::kGold));
 
-    Placement listPlace = Fill({0, kListTop, 0, kListBottom});
-    listPlace.anchorMin.x = listPlace.anchorMax.x = 0.5f;
-    listPlace.size.x = kSafeWidth + 2 * kGap;
+    const Placement listPlace = ListPlace(kListTop, kListBottom);
     const ListView list = AddListView(screen, "Offers", listPlace);
     shop.offerContent = list.content;
     shop.offerScrollRect = list.scroll;
-    AddOfferTabs(screen, shop);
-    shop.offerClass.at(Supplies::kGoldView).note = AddNote(screen, "AboutGold", "icons/goals", caption::kAboutGold);
-    shop.offerClass.at(Supplies::kEnergyView).note =
-        AddNote(screen, "AboutEnergy", "icons/clock", caption::kAboutEnergy);
+    SceneObject& tabs = AddOfferTabs(screen, shop);
+    SceneObject& aboutGold = AddNote(screen, "AboutGold", "icons/goals", caption::kAboutGold);
+    SceneObject& aboutEnergy = AddNote(screen, "AboutEnergy", "icons/clock", caption::kAboutEnergy);
+    shop.offerClass.at(Supplies::kGoldView).note = aboutGold;
+    shop.offerClass.at(Supplies::kEnergyView).note = aboutEnergy;
 
     shop.confirmOfferPopUp = AddBox(screen, "ConfirmOffer");
     shop.confirmOfferPopUp->SetActive(false);
+
+    // It is never a fold in a narrow window. The window that confirms a purchase stands across the line.
+    screen.Add<engine::Seam>(kWideSeam).across = {shop.confirmOfferPopUp};
+    const Placement note = Top(kNoteSize, {0, kListTop + kNoteUnderList});
+    const Placement wideNote = Top(kNoteSize, {0, kWideListTop + kNoteUnderList});
+    AddWideArrangement(root, {{stall, Bottom(kStallSize), Top(kStallSize, {0, kWideSeam - kStallSize.y})},
+                              {list.object, listPlace, ListPlace(kWideListTop, kMargin)},
+                              {tabs, Bottom(kTabsSize, {0, kMargin}), Top(kTabsSize, {0, kListTop})},
+                              {aboutGold, note, wideNote},
+                              {aboutEnergy, note, wideNote}});
     return screen;
 }
 

@@ -4,12 +4,15 @@
 #include "core/SceneFader.h"
 #include "core/effects/Rotator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Seam.h"
 #include "missions/FireworksParticleSoundSystem.h"
 #include "missions/WinSceneScript.h"
+#include "scenes/kit/Follower.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/mission/Banners.h"
 #include "scenes/panels/Captions.h"
@@ -24,6 +27,11 @@ using engine::Color;
 using engine::Vec3;
 
 namespace {
+
+constexpr Vec2 kTitleSize{kSafeWidth, 520};
+constexpr Vec2 kTitleAt{0, 170};
+/// A wide window shows the sky and the title beside the message and the buttons, folded under the title.
+constexpr float kUnderTitle = engine::Screen::kCanvasHeight / 2 - kTitleAt.y + kTitleSize.y / 2 + kGap / 2;
 
 /// The landing ground is the x-y plane of the returned object, and the squad runs along its +y.
 SceneObject& AddField(SceneObject& root)
@@ -128,7 +136,6 @@ SceneObject& AddFireworks(SceneObject& root)
 
 void AddTexts(SceneObject& screen, WinSceneScript& script)
 {
-    constexpr Vec2 kTitleAt{0, 170};
     script.sunRays = AddTurningRays(screen, Center(Vec2(1900), kTitleAt), 0.3f, 8);
 
     SceneObject& texts = AddBox(screen, "WinText");
@@ -136,7 +143,7 @@ void AddTexts(SceneObject& screen, WinSceneScript& script)
     script.winTextCanvas = texts.Add<engine::UiGroup>();
     script.winTextCanvas->SetAlpha(0);
     AddImage(texts, "Shade", BottomBand(1300), "roster/shade");
-    script.icon_winText = AddLabel(texts, "Title", Center({kSafeWidth, 520}, kTitleAt), {}, text::kBanner);
+    script.icon_winText = AddLabel(texts, "Title", Center(kTitleSize, kTitleAt), {}, text::kBanner);
     script.winText =
         AddLabel(texts, "Message", Bottom({kSafeWidth, 380}, {0, 520}), {}, text::kBody.Size(62).Outlined());
     script.endTextInfo =
@@ -169,8 +176,11 @@ void BuildWinGameScene(SceneObject& root)
     script.fireworks = AddFireworks(root);
 
     SceneObject& screen = AddScreen(root, "Victory");
+    auto& seam = screen.AddDisabled<engine::Seam>(kUnderTitle);
     AddVictoryBanner(screen);
     AddTexts(screen, script);
+    // The helicopter lands and takes off across the line: the picture folds once it is up and the texts come.
+    screen.Add<Follower>([&seam, &texts = *script.winTextGroup] { seam.SetEnabled(texts.IsActive()); });
     script.winEndMenu = AddEndMenu(screen, AddSceneFader(root));
     for (const auto& later : {script.sunRays, script.winTextGroup, script.endTextInfo, script.winEndMenu}) {
         later->SetActive(false);
