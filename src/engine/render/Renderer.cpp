@@ -86,11 +86,12 @@ std::map<const MeshRenderer*, const Outline*> FindOutlines()
     return outlines;
 }
 
-/// Where the picture lies in what it is drawn into: the window, or a target of its own while it is folded.
+/// Where the picture lies in what it is drawn into: the window, or a target of its own while the window shows it
+/// folded or a pop-up's box of it.
 gl::PixelBox PictureBox()
 {
     const Screen& screen = Service<Screen>();
-    return {screen.IsFolded() ? glm::ivec2(0) : screen.Parts().front().origin, screen.PictureSize()};
+    return {screen.IsDrawnApart() ? glm::ivec2(0) : screen.Parts().front().origin, screen.PictureSize()};
 }
 
 void Clear(GLuint framebuffer, const gl::PixelBox& box, Color color)
@@ -199,13 +200,13 @@ private:
 };
 
 /// Where the picture is drawn: straight into the window, or into a target of its own while the window shows it
-/// folded, from which its parts are copied side by side.
+/// folded or a pop-up's box of it, from which its parts are copied.
 class PictureTarget {
 public:
     void Fit()
     {
         const Screen& screen = Service<Screen>();
-        if (!screen.IsFolded()) {
+        if (!screen.IsDrawnApart()) {
             kept_.reset();
         } else if (!kept_ || kept_->size != screen.PictureSize()) {
             kept_.emplace(screen.PictureSize());
@@ -310,6 +311,8 @@ public:
         }
         if (Service<Screen>().IsFolded()) {
             ShowFolded();
+        } else if (Service<Screen>().IsFocused()) {
+            ShowFocused();
         } else if (PictureBox().origin.x > 0) {
             FillBars();
         }
@@ -402,6 +405,72 @@ public:
         for (const Screen::Part& part : screen.Parts()) {
             gl::Blit({{0, part.bottomRow}, {picture.size.x, part.rows}}, part.origin);
         }
+    }
+
+    /// Copies a pop-up's box of the picture into the middle of the window. Round it the window carries on the picture
+    /// at the same scale, much blurred and in shadow, darker towards the window's edges, as the screen behind the
+    /// pop-up's dimmer; the box's margin fades into that shadow.
+    void ShowFocused()
+    {
+        constexpr Color kShade{0, 0, 0, 0.3f};
+        constexpr Color kDark{0, 0, 0, 0.5f};
+        constexpr Color kEdge{0, 0, 0, 0.55f};
+        constexpr glm::ivec2 kSoftTexels{12, 8};
+
+        const Screen& screen = Service<Screen>();
+        const gl::PixelBox picture = PictureBox();
+        const glm::ivec2 window = screen.WindowSize();
+        const Screen::Part& part = screen.Parts().front();
+        const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
+
+        // The wash's texels that the window would show at the part's scale.
+        const glm::ivec2 corner = glm::ivec2(part.leftColumn, part.bottomRow) - part.origin;
+        const Vec2 texelsPerPixel = Vec2(wash.size) / Vec2(picture.size);
+        const glm::ivec2 low =
+            glm::clamp(glm::ivec2(glm::floor(Vec2(corner) * texelsPerPixel)), glm::ivec2(0), wash.size - 1);
+        const glm::ivec2 high =
+            glm::clamp(glm::ivec2(glm::ceil(Vec2(corner + window) * texelsPerPixel)), low + 1, wash.size);
+        const gl::PixelBox soft = wash_.Soften({low, high - low}, kSoftTexels, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        StretchWithin(soft, WindowBox());
+
+        // Each band goes from clear at one pair of corners to its colour at the other, across or along.
+        const auto fade = [](QuadBatch& batch, glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across, Color dark) {
+            if (clearCorner.x == darkCorner.x || clearCorner.y == darkCorner.y) {
+                return;
+            }
+            const Vec2 clear = WindowToClip(clearCorner);
+            const Vec2 far = WindowToClip(darkCorner);
+            const std::array<Color, 4> colors =
+                across ? std::array{kClear, dark, dark, kClear} : std::array{kClear, kClear, dark, dark};
+            batch.Add(
+                Sprite::White(),
+                Quad{{{{clear.x, clear.y, 0}, {far.x, clear.y, 0}, {far.x, far.y, 0}, {clear.x, far.y, 0}}}, colors});
+        };
+        const glm::ivec2 partEnd = part.origin + glm::ivec2(part.columns, part.rows);
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        shade.Add(Sprite::White(), {WindowToClip({0, 0}), WindowToClip(window)}, kShade);
+        fade(shade, {0, part.origin.y}, {window.x, 0}, false, kDark);
+        fade(shade, {0, partEnd.y}, window, false, kDark);
+        fade(shade, {part.origin.x, 0}, {0, window.y}, true, kDark);
+        fade(shade, {partEnd.x, 0}, window, true, kDark);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+
+        picture_.Bind(GL_READ_FRAMEBUFFER);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Blit({{part.leftColumn, part.bottomRow}, {part.columns, part.rows}}, part.origin);
+
+        const int margin = RoundToInt(Screen::kFocusMargin * screen.PixelsPerCanvasUnit());
+        const glm::ivec2 inner = part.origin + margin;
+        const glm::ivec2 innerEnd = partEnd - margin;
+        QuadBatch edges(Mat4(1), Mat4(1), window);
+        fade(edges, {part.origin.x, inner.y}, {partEnd.x, part.origin.y}, false, kEdge);
+        fade(edges, {part.origin.x, innerEnd.y}, partEnd, false, kEdge);
+        fade(edges, {inner.x, part.origin.y}, {part.origin.x, partEnd.y}, true, kEdge);
+        fade(edges, {innerEnd.x, part.origin.y}, partEnd, true, kEdge);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(edges), WindowBox(), Depth::Ignored);
     }
 
     RenderStats stats;
