@@ -13,8 +13,8 @@ namespace engine {
 /// picture folded there when that makes it larger: the part above the seam on the window's left half, hanging from its
 /// top, and the part below on its right, standing on its bottom, each centred across its half and a small gap in from
 /// the window's edges and the fold. While a pop-up is shown instead, a window wider than tall shows the pop-up's box
-/// alone, centred and as large as its height allows: the picture is drawn that much larger, in the same proportions,
-/// and the rest of the window shows the screen behind in a wash. The picture stays one picture, of one canvas and one
+/// centred and as large as its height allows: the picture is drawn that much larger, in the same proportions, and round
+/// the box the window shows the screen behind at the same scale. The picture stays one picture, of one canvas and one
 /// camera.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
@@ -53,7 +53,7 @@ public:
     glm::ivec2 WindowSize() const { return window_; }
     glm::ivec2 PictureSize() const { return picture_; }
     bool IsFolded() const { return parts_.size() > 1; }
-    /// Whether the window shows the pop-up's box alone, larger than the whole picture would show it.
+    /// Whether the window shows the pop-up's box in its middle, larger than the whole picture would show it.
     bool IsFocused() const { return focused_; }
     /// Whether the picture is drawn into a target of its own, from which the window shows its parts.
     bool IsDrawnApart() const { return IsFolded() || IsFocused(); }

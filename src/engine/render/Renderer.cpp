@@ -407,14 +407,12 @@ public:
         }
     }
 
-    /// Copies a pop-up's box of the picture into the middle of the window. Round it the window carries on the picture
-    /// at the same scale, much blurred and in shadow, darker towards the window's edges, as the screen behind the
-    /// pop-up's dimmer; the box's margin fades into that shadow.
+    /// Shows a pop-up's box of the picture in the middle of the window, and round it as much of the picture at that
+    /// scale as the window holds, darker the farther from the box, as the screen behind the pop-up's dimmer. Where the
+    /// picture ends, the window carries on its edges, much blurred and in shadow.
     void ShowFocused()
     {
-        constexpr Color kShade{0, 0, 0, 0.3f};
-        constexpr Color kDark{0, 0, 0, 0.5f};
-        constexpr Color kEdge{0, 0, 0, 0.55f};
+        static constexpr Color kDark{0, 0, 0, 0.6f};
         constexpr glm::ivec2 kSoftTexels{12, 8};
 
         const Screen& screen = Service<Screen>();
@@ -423,7 +421,7 @@ public:
         const Screen::Part& part = screen.Parts().front();
         const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
 
-        // The wash's texels that the window would show at the part's scale.
+        // The picture's pixel at the window's bottom left corner, and the wash's texels that the window shows.
         const glm::ivec2 corner = glm::ivec2(part.leftColumn, part.bottomRow) - part.origin;
         const Vec2 texelsPerPixel = Vec2(wash.size) / Vec2(picture.size);
         const glm::ivec2 low =
@@ -434,43 +432,33 @@ public:
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         StretchWithin(soft, WindowBox());
 
-        // Each band goes from clear at one pair of corners to its colour at the other, across or along.
-        const auto fade = [](QuadBatch& batch, glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across, Color dark) {
+        const glm::ivec2 from = glm::max(corner, 0);
+        const glm::ivec2 to = glm::min(corner + window, picture.size);
+        picture_.Bind(GL_READ_FRAMEBUFFER);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Blit({from, to - from}, from - corner);
+
+        // From clear along the box's edges to dark along the window's, across or along.
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        const auto fade = [&shade](glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across) {
             if (clearCorner.x == darkCorner.x || clearCorner.y == darkCorner.y) {
                 return;
             }
             const Vec2 clear = WindowToClip(clearCorner);
-            const Vec2 far = WindowToClip(darkCorner);
+            const Vec2 dark = WindowToClip(darkCorner);
             const std::array<Color, 4> colors =
-                across ? std::array{kClear, dark, dark, kClear} : std::array{kClear, kClear, dark, dark};
-            batch.Add(
-                Sprite::White(),
-                Quad{{{{clear.x, clear.y, 0}, {far.x, clear.y, 0}, {far.x, far.y, 0}, {clear.x, far.y, 0}}}, colors});
+                across ? std::array{kClear, kDark, kDark, kClear} : std::array{kClear, kClear, kDark, kDark};
+            shade.Add(Sprite::White(),
+                      Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
+                           colors});
         };
         const glm::ivec2 partEnd = part.origin + glm::ivec2(part.columns, part.rows);
-        QuadBatch shade(Mat4(1), Mat4(1), window);
-        shade.Add(Sprite::White(), {WindowToClip({0, 0}), WindowToClip(window)}, kShade);
-        fade(shade, {0, part.origin.y}, {window.x, 0}, false, kDark);
-        fade(shade, {0, partEnd.y}, window, false, kDark);
-        fade(shade, {part.origin.x, 0}, {0, window.y}, true, kDark);
-        fade(shade, {partEnd.x, 0}, window, true, kDark);
+        fade({0, part.origin.y}, {window.x, 0}, false);
+        fade({0, partEnd.y}, window, false);
+        fade({part.origin.x, 0}, {0, window.y}, true);
+        fade({partEnd.x, 0}, window, true);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
-
-        picture_.Bind(GL_READ_FRAMEBUFFER);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl::Blit({{part.leftColumn, part.bottomRow}, {part.columns, part.rows}}, part.origin);
-
-        const int margin = RoundToInt(Screen::kFocusMargin * screen.PixelsPerCanvasUnit());
-        const glm::ivec2 inner = part.origin + margin;
-        const glm::ivec2 innerEnd = partEnd - margin;
-        QuadBatch edges(Mat4(1), Mat4(1), window);
-        fade(edges, {part.origin.x, inner.y}, {partEnd.x, part.origin.y}, false, kEdge);
-        fade(edges, {part.origin.x, innerEnd.y}, partEnd, false, kEdge);
-        fade(edges, {inner.x, part.origin.y}, {part.origin.x, partEnd.y}, true, kEdge);
-        fade(edges, {innerEnd.x, part.origin.y}, partEnd, true, kEdge);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(edges), WindowBox(), Depth::Ignored);
     }
 
     RenderStats stats;
