@@ -43,7 +43,8 @@ void Folding::Step()
     Service<Canvases>().Fit();
     Service<Layouts>().Arrange();
     // A pop-up's box only grows while it is shown, so that it holds still as the pop-up springs up.
-    const std::optional<Focus> focus = seam ? std::nullopt : ChosenFocus();
+    const bool wide = screen.WindowSize().x > screen.WindowSize().y;
+    const std::optional<Focus> focus = seam || !wide ? std::nullopt : ChosenFocus();
     if (focus && box_ && focus->popUp == popUp_) {
         box_ = Rect{glm::min(box_->min, focus->box.min), glm::max(box_->max, focus->box.max)};
     } else {

@@ -80,8 +80,9 @@ std::optional<float> ChosenSeam()
 
 std::optional<Focus> ChosenFocus()
 {
-    std::optional<Rect> box;
-    const Canvas* dimmed = nullptr;
+    // What a canvas draws in front of its dimmer is the pop-up, and what canvases in front of it draw is seen too.
+    std::vector<const Graphic*> seen;
+    const Canvas* popUp = nullptr;
     for (const Canvas* canvas : Service<Canvases>().FrontToBack()) {
         if (!canvas->FillsScreen()) {
             continue;
@@ -93,28 +94,31 @@ std::optional<Focus> ChosenFocus()
                 drawn.push_back(graphic);
             }
         }
-        const auto dimmer = std::ranges::find_if(drawn, IsDimmer);
         if (drawn.empty()) {
             continue;
         }
-        if (dimmer == drawn.end() && dimmed) {
+        const auto dimmer = std::ranges::find_if(drawn, IsDimmer);
+        if (dimmer == drawn.end() && popUp) {
             break;
         }
-        // What a canvas draws in front of its dimmer is the pop-up, and what canvases in front of it draw is seen too.
-        if (!dimmed && dimmer != drawn.end()) {
-            dimmed = canvas;
+        if (dimmer != drawn.end() && !popUp) {
+            popUp = canvas;
         }
-        for (auto graphic = dimmer == drawn.end() ? drawn.begin() : dimmer + 1; graphic != drawn.end(); ++graphic) {
-            if (IsPlainCover((*graphic)->Object())) {
-                continue;
-            }
-            const Rect shown = UnclippedBounds((*graphic)->Object(), ViewportBoundsOf((*graphic)->Object()));
-            if (!shown.IsEmpty()) {
-                box = box ? Rect{glm::min(box->min, shown.min), glm::max(box->max, shown.max)} : shown;
-            }
+        seen.insert(seen.end(), dimmer == drawn.end() ? drawn.begin() : dimmer + 1, drawn.end());
+    }
+    if (!popUp) {
+        return std::nullopt;
+    }
+    std::optional<Rect> box;
+    for (const Graphic* graphic : seen) {
+        const Rect shown = IsPlainCover(graphic->Object())
+                               ? Rect{}
+                               : UnclippedBounds(graphic->Object(), ViewportBoundsOf(graphic->Object()));
+        if (!shown.IsEmpty()) {
+            box = box ? Rect{glm::min(box->min, shown.min), glm::max(box->max, shown.max)} : shown;
         }
     }
-    return dimmed && box ? std::optional<Focus>({*box, dimmed}) : std::nullopt;
+    return box ? std::optional<Focus>({*box, popUp}) : std::nullopt;
 }
 
 bool IsCut(const SceneObject& object, float line)
