@@ -91,7 +91,7 @@ Report Dump()
     Report dump{{"scene", engine::ActiveSceneName()},
                 {"state", State()},
                 {"picture", fmt::format("{}x{}{}", screen.PictureSize().x, screen.PictureSize().y,
-                                        screen.IsFolded() ? " folded" : "")}};
+                                        screen.IsFolded() ? " folded" : (screen.IsFocused() ? " focused" : ""))}};
     AddProgress(dump);
     AddBoard(dump);
     dump["buttons"] = Buttons();

@@ -21,33 +21,82 @@ void Screen::SetSeam(std::optional<float> shareFromTop)
     }
 }
 
+void Screen::SetFocus(std::optional<Rect> box)
+{
+    if (box) {
+        box = box->Intersection(kUnitRect);
+        if (box->IsEmpty()) {
+            box.reset();
+        }
+    }
+    if (box != focus_) {
+        focus_ = box;
+        Arrange();
+    }
+}
+
 void Screen::Arrange()
 {
     const Vec2 size(window_);
     picture_ = {std::clamp(RoundToInt(size.y * kWidestAspect), 1, window_.x),
                 std::clamp(RoundToInt(size.x / kNarrowestAspect), 1, window_.y)};
-    parts_ = {{0, picture_.y, (window_ - picture_) / 2}};
-    if (!seam_ || window_.x <= window_.y) {
-        return;
+    parts_ = {{0, picture_.y, (window_ - picture_) / 2, 0, picture_.x}};
+    focused_ = false;
+    const bool wide = window_.x > window_.y;
+    const bool folded = wide && seam_ && Fold(*seam_);
+    // A pop-up shown larger keeps this, so that the canvas does not change.
+    aspect_ =
+        std::clamp(static_cast<float>(picture_.x) / static_cast<float>(picture_.y), kNarrowestAspect, kWidestAspect);
+    if (wide && !folded && focus_) {
+        Focus(*focus_);
     }
+}
+
+bool Screen::Fold(float seam)
+{
     // Each part takes the picture's whole width in half the window, and the longer part the window's height at most,
     // with a small even gap to the window's edges and to the fold.
     const int half = window_.x / 2;
     const int gap = std::max(RoundToInt(static_cast<float>(std::min(half, window_.y)) * kGapShare), 1);
-    const float longerShare = std::max(*seam_, 1 - *seam_);
+    const float longerShare = std::max(seam, 1 - seam);
     const int rows = std::max(RoundToInt(std::min(static_cast<float>(half - 2 * gap) / kNarrowestAspect,
                                                   static_cast<float>(window_.y - 2 * gap) / longerShare)),
                               1);
     if (rows <= picture_.y) {
-        return;
+        return false;
     }
     picture_ = {std::clamp(RoundToInt(static_cast<float>(rows) * kWidestAspect), 1, std::max(half - 2 * gap, 1)), rows};
-    const int upperRows = std::clamp(RoundToInt(static_cast<float>(rows) * *seam_), 0, rows);
+    const int upperRows = std::clamp(RoundToInt(static_cast<float>(rows) * seam), 0, rows);
     const int lowerRows = rows - upperRows;
     const int rightHalf = window_.x - half;
     // As in the whole picture, the upper part hangs from the top and the lower one stands on the bottom.
-    parts_ = {{lowerRows, upperRows, {(half - picture_.x) / 2, window_.y - gap - upperRows}},
-              {0, lowerRows, {half + (rightHalf - picture_.x) / 2, gap}}};
+    parts_ = {{lowerRows, upperRows, {(half - picture_.x) / 2, window_.y - gap - upperRows}, 0, picture_.x},
+              {0, lowerRows, {half + (rightHalf - picture_.x) / 2, gap}, 0, picture_.x}};
+    return true;
+}
+
+void Screen::Focus(const Rect& box)
+{
+    // The picture keeps the whole one's proportions, so that nothing moves in it, and grows until the box fills the
+    // window's height or width less a small gap.
+    const int gap = std::max(RoundToInt(static_cast<float>(std::min(window_.x, window_.y)) * kGapShare), 1);
+    const float columnsPerRow = static_cast<float>(picture_.x) / static_cast<float>(picture_.y);
+    const Vec2 margin = kFocusMargin / kCanvasHeight * Vec2(1 / columnsPerRow, 1);
+    const Rect shown{glm::max(box.min - margin, 0.0f), glm::min(box.max + margin, 1.0f)};
+    const Vec2 share = glm::max(shown.Size(), 1e-3f);
+    const float rows = std::min({static_cast<float>(kUsualSize.y), static_cast<float>(window_.y - 2 * gap) / share.y,
+                                 static_cast<float>(window_.x - 2 * gap) / (share.x * columnsPerRow)});
+    if (rows < static_cast<float>(picture_.y) * kLeastGain) {
+        return;
+    }
+    const int wholeRows = static_cast<int>(rows);
+    picture_ = {std::max(RoundToInt(static_cast<float>(wholeRows) * columnsPerRow), 1), wholeRows};
+    const Vec2 pixels(picture_);
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(shown.min * pixels)), glm::ivec2(0), picture_);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(shown.max * pixels)), low, picture_);
+    const glm::ivec2 size = glm::min(high - low, window_);
+    parts_ = {{low.y, size.y, (window_ - size) / 2, low.x, size.x}};
+    focused_ = true;
 }
 
 std::optional<float> Screen::FoldLine() const
@@ -60,8 +109,7 @@ std::optional<float> Screen::FoldLine() const
 
 float Screen::Aspect() const
 {
-    const Vec2 size(picture_);
-    return std::clamp(size.x / size.y, kNarrowestAspect, kWidestAspect);
+    return aspect_;
 }
 
 Vec2 Screen::ToViewport(Vec2 windowPixel) const
@@ -73,7 +121,11 @@ Vec2 Screen::ToViewport(Vec2 windowPixel, std::size_t part) const
 {
     const Part& through = parts_.at(std::min(part, parts_.size() - 1));
     const Vec2 fromBottom(windowPixel.x, static_cast<float>(window_.y) - windowPixel.y);
-    const Vec2 inPicture = fromBottom - Vec2(through.origin) + Vec2(0, through.bottomRow);
+    const Vec2 inPicture = fromBottom - Vec2(through.origin) + Vec2(through.leftColumn, through.bottomRow);
+    if (focused_) {
+        // Half a pixel in from the picture's edges, on what covers the whole picture.
+        return glm::clamp(inPicture, Vec2(0.5f), Vec2(picture_) - 0.5f) / Vec2(picture_);
+    }
     return inPicture / Vec2(picture_);
 }
 
@@ -82,7 +134,7 @@ Vec2 Screen::ToWindow(Vec2 viewportPoint) const
     const Vec2 inPicture = viewportPoint * Vec2(picture_);
     const auto shows = [&](const Part& part) { return inPicture.y >= static_cast<float>(part.bottomRow); };
     const Part& part = *std::ranges::find_if(parts_.begin(), parts_.end() - 1, shows);
-    const Vec2 fromBottom = inPicture - Vec2(0, part.bottomRow) + Vec2(part.origin);
+    const Vec2 fromBottom = inPicture - Vec2(part.leftColumn, part.bottomRow) + Vec2(part.origin);
     return {fromBottom.x, static_cast<float>(window_.y) - fromBottom.y};
 }
 

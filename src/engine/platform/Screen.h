@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Rect.h"
 #include "engine/scene/Math.h"
 
 #include <optional>
@@ -11,7 +12,10 @@ namespace engine {
 /// A screen may name a seam, a line across its picture that nothing crosses. A window wider than tall then shows the
 /// picture folded there when that makes it larger: the part above the seam on the window's left half, hanging from its
 /// top, and the part below on its right, standing on its bottom, each centred across its half and a small gap in from
-/// the window's edges and the fold. The picture stays one picture, of one canvas and one camera.
+/// the window's edges and the fold. While a pop-up is shown instead, a window wider than tall shows the pop-up's box
+/// centred and as large as its height allows: the picture is drawn that much larger, in the same proportions, and round
+/// the box the window shows the screen behind at the same scale. The picture stays one picture, of one canvas and one
+/// camera.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
@@ -21,12 +25,20 @@ public:
     static constexpr float kWidestAspect = 3.0f / 4.0f;
     /// The gap round each part of a folded picture, as a share of the height or half width, whichever is less.
     static constexpr float kGapShare = 0.01f;
+    /// A pop-up is shown larger only if that makes it at least this much larger than the whole picture shows it, and
+    /// never larger than a picture of the usual size shows it.
+    static constexpr float kLeastGain = 1.1f;
+    /// Round a pop-up's box, in canvas units: room for its shadow.
+    static constexpr float kFocusMargin = 20;
 
-    /// A band of the picture's rows and where it lies in the window, in pixels from the bottom left of each.
+    /// A box of the picture and where it lies in the window, in pixels from the bottom left of each: a band of rows
+    /// across the whole picture, or a pop-up's box.
     struct Part {
         int bottomRow;
         int rows;
         glm::ivec2 origin;
+        int leftColumn;
+        int columns;
 
         bool operator==(const Part&) const = default;
     };
@@ -34,10 +46,17 @@ public:
     void Resize(glm::ivec2 windowPixels);
     /// The seam as a share of the picture's height from its top, or none to keep the picture whole.
     void SetSeam(std::optional<float> shareFromTop);
+    /// The box of the pop-up in front, in the viewport, or none. A seam that folds the picture comes first. The window
+    /// shows the box with a margin round it.
+    void SetFocus(std::optional<Rect> box);
 
     glm::ivec2 WindowSize() const { return window_; }
     glm::ivec2 PictureSize() const { return picture_; }
     bool IsFolded() const { return parts_.size() > 1; }
+    /// Whether the window shows the pop-up's box in its middle, larger than the whole picture would show it.
+    bool IsFocused() const { return focused_; }
+    /// Whether the picture is drawn into a target of its own, from which the window shows its parts.
+    bool IsDrawnApart() const { return IsFolded() || IsFocused(); }
     /// The seam's height in the viewport while the picture is folded.
     std::optional<float> FoldLine() const;
     /// From the top of the picture down: one part, or two when folded.
@@ -48,7 +67,9 @@ public:
     float PixelsPerCanvasUnit() const { return static_cast<float>(picture_.y) / kCanvasHeight; }
 
     /// Window pixels count from the top left. A pixel maps through the part of the picture whose half of the window
-    /// it lies in, or through the given part; a point of the viewport maps to the part that shows it.
+    /// it lies in, or through the given part; a point of the viewport maps to the part that shows it. Round a pop-up's
+    /// box, a pixel maps on into the picture at the same scale, and to its nearest edge past that, so that a press
+    /// beside the pop-up lands where it would in the whole picture: on what lies behind the pop-up, its dimmer.
     Vec2 ToViewport(Vec2 windowPixel) const;
     Vec2 ToViewport(Vec2 windowPixel, std::size_t part) const;
     Vec2 ToWindow(Vec2 viewportPoint) const;
@@ -60,11 +81,16 @@ public:
 
 private:
     void Arrange();
+    bool Fold(float seam);
+    void Focus(const Rect& box);
 
     glm::ivec2 window_ = kUsualSize;
     glm::ivec2 picture_ = kUsualSize;
     std::optional<float> seam_;
-    std::vector<Part> parts_{{0, kUsualSize.y, {0, 0}}};
+    std::optional<Rect> focus_;
+    bool focused_ = false;
+    float aspect_ = kUsualSize.x / static_cast<float>(kUsualSize.y);
+    std::vector<Part> parts_{{0, kUsualSize.y, {0, 0}, 0, kUsualSize.x}};
     std::optional<std::size_t> pressPart_;
 };
 

@@ -86,11 +86,12 @@ std::map<const MeshRenderer*, const Outline*> FindOutlines()
     return outlines;
 }
 
-/// Where the picture lies in what it is drawn into: the window, or a target of its own while it is folded.
+/// Where the picture lies in what it is drawn into: the window, or a target of its own while the window shows it
+/// folded or a pop-up's box of it.
 gl::PixelBox PictureBox()
 {
     const Screen& screen = Service<Screen>();
-    return {screen.IsFolded() ? glm::ivec2(0) : screen.Parts().front().origin, screen.PictureSize()};
+    return {screen.IsDrawnApart() ? glm::ivec2(0) : screen.Parts().front().origin, screen.PictureSize()};
 }
 
 void Clear(GLuint framebuffer, const gl::PixelBox& box, Color color)
@@ -199,13 +200,13 @@ private:
 };
 
 /// Where the picture is drawn: straight into the window, or into a target of its own while the window shows it
-/// folded, from which its parts are copied side by side.
+/// folded or a pop-up's box of it, from which its parts are copied.
 class PictureTarget {
 public:
     void Fit()
     {
         const Screen& screen = Service<Screen>();
-        if (!screen.IsFolded()) {
+        if (!screen.IsDrawnApart()) {
             kept_.reset();
         } else if (!kept_ || kept_->size != screen.PictureSize()) {
             kept_.emplace(screen.PictureSize());
@@ -310,6 +311,8 @@ public:
         }
         if (Service<Screen>().IsFolded()) {
             ShowFolded();
+        } else if (Service<Screen>().IsFocused()) {
+            ShowFocused();
         } else if (PictureBox().origin.x > 0) {
             FillBars();
         }
@@ -402,6 +405,60 @@ public:
         for (const Screen::Part& part : screen.Parts()) {
             gl::Blit({{0, part.bottomRow}, {picture.size.x, part.rows}}, part.origin);
         }
+    }
+
+    /// Shows a pop-up's box of the picture in the middle of the window, and round it as much of the picture at that
+    /// scale as the window holds, darker the farther from the box, as the screen behind the pop-up's dimmer. Where the
+    /// picture ends, the window carries on its edges, much blurred and in shadow.
+    void ShowFocused()
+    {
+        static constexpr Color kDark{0, 0, 0, 0.6f};
+        constexpr glm::ivec2 kSoftTexels{12, 8};
+
+        const Screen& screen = Service<Screen>();
+        const gl::PixelBox picture = PictureBox();
+        const glm::ivec2 window = screen.WindowSize();
+        const Screen::Part& part = screen.Parts().front();
+        const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
+
+        // The picture's pixel at the window's bottom left corner, and the wash's texels that the window shows.
+        const glm::ivec2 corner = glm::ivec2(part.leftColumn, part.bottomRow) - part.origin;
+        const Vec2 texelsPerPixel = Vec2(wash.size) / Vec2(picture.size);
+        const glm::ivec2 low =
+            glm::clamp(glm::ivec2(glm::floor(Vec2(corner) * texelsPerPixel)), glm::ivec2(0), wash.size - 1);
+        const glm::ivec2 high =
+            glm::clamp(glm::ivec2(glm::ceil(Vec2(corner + window) * texelsPerPixel)), low + 1, wash.size);
+        const gl::PixelBox soft = wash_.Soften({low, high - low}, kSoftTexels, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        StretchWithin(soft, WindowBox());
+
+        const glm::ivec2 from = glm::max(corner, 0);
+        const glm::ivec2 to = glm::min(corner + window, picture.size);
+        picture_.Bind(GL_READ_FRAMEBUFFER);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Blit({from, to - from}, from - corner);
+
+        // From clear along the box's edges to dark along the window's, across or along.
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        const auto fade = [&shade](glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across) {
+            if (clearCorner.x == darkCorner.x || clearCorner.y == darkCorner.y) {
+                return;
+            }
+            const Vec2 clear = WindowToClip(clearCorner);
+            const Vec2 dark = WindowToClip(darkCorner);
+            const std::array<Color, 4> colors =
+                across ? std::array{kClear, kDark, kDark, kClear} : std::array{kClear, kClear, kDark, kDark};
+            shade.Add(Sprite::White(),
+                      Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
+                           colors});
+        };
+        const glm::ivec2 partEnd = part.origin + glm::ivec2(part.columns, part.rows);
+        fade({0, part.origin.y}, {window.x, 0}, false);
+        fade({0, partEnd.y}, window, false);
+        fade({part.origin.x, 0}, {0, window.y}, true);
+        fade({partEnd.x, 0}, window, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
     }
 
     RenderStats stats;

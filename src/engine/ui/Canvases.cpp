@@ -34,10 +34,29 @@ void Folding::Step()
 {
     // What was shown in this frame's steps stands where its layout puts it before it is asked whether it crosses the
     // seam, and what follows the picture afterwards stands where the new arrangement puts it.
+    // A pop-up's box is measured where the whole picture's layout puts it, which a fold may have changed; showing
+    // it larger keeps the picture's proportions and so its layout.
+    Screen& screen = Service<Screen>();
     Service<Layouts>().Arrange();
-    Service<Screen>().SetSeam(ChosenSeam());
+    const std::optional<float> seam = ChosenSeam();
+    screen.SetSeam(seam);
     Service<Canvases>().Fit();
     Service<Layouts>().Arrange();
+    // A pop-up's box only grows while it is shown, so that it holds still as the pop-up springs up.
+    const bool wide = screen.WindowSize().x > screen.WindowSize().y;
+    const std::optional<Focus> focus = seam || !wide ? std::nullopt : ChosenFocus();
+    if (focus && box_ && focus->popUp == popUp_) {
+        box_ = Rect{glm::min(box_->min, focus->box.min), glm::max(box_->max, focus->box.max)};
+    } else {
+        popUp_ = focus ? focus->popUp : nullptr;
+        box_ = focus ? std::optional(focus->box) : std::nullopt;
+    }
+    const std::vector<Screen::Part> parts = screen.Parts();
+    screen.SetFocus(box_);
+    if (screen.Parts() != parts) {
+        Service<Canvases>().Fit();
+        Service<Layouts>().Arrange();
+    }
 }
 
 } // namespace engine

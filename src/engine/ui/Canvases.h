@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/Rect.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -32,6 +35,10 @@ public:
 
 private:
     void Step() override;
+
+    /// The pop-up in front, only compared, and its box so far.
+    const Canvas* popUp_ = nullptr;
+    std::optional<Rect> box_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Picking.h"
+#include "engine/ui/Projection.h"
 #include "engine/ui/UiGroup.h"
 
 #include <algorithm>
@@ -23,6 +24,27 @@ bool IsPlainCover(const SceneObject& object)
     const Rect shown = ViewportBoundsOf(object);
     return image && image->IsPlain() && shown.min.x <= kTouching && shown.min.y <= kTouching &&
            shown.max.x >= 1 - kTouching && shown.max.y >= 1 - kTouching;
+}
+
+/// The part of the object's rectangle that its clips leave, or nothing.
+Rect UnclippedBounds(const SceneObject& object, const Rect& bounds)
+{
+    Rect shown = bounds.Intersection(kUnitRect);
+    for (const SceneObject* above = object.Parent().Get(); above && !shown.IsEmpty(); above = above->Parent().Get()) {
+        if (above->Find<UiClip>()) {
+            shown = shown.Intersection(ViewportBoundsOf(*above));
+        }
+        if (above->Find<Canvas>()) {
+            break;
+        }
+    }
+    return shown;
+}
+
+bool IsDimmer(const Graphic* graphic)
+{
+    constexpr float kLeastDimming = 0.5f;
+    return graphic->Alpha() >= kLeastDimming && graphic->Alpha() < 1 && IsPlainCover(graphic->Object());
 }
 
 bool DrawsAcross(const Canvas& canvas, float line)
@@ -56,20 +78,55 @@ std::optional<float> ChosenSeam()
     return std::nullopt;
 }
 
+std::optional<Focus> ChosenFocus()
+{
+    // What a canvas draws in front of its dimmer is the pop-up, and what canvases in front of it draw is seen too.
+    std::vector<const Graphic*> seen;
+    const Canvas* popUp = nullptr;
+    for (const Canvas* canvas : Service<Canvases>().FrontToBack()) {
+        if (!canvas->FillsScreen()) {
+            continue;
+        }
+        std::vector<const Graphic*> drawn;
+        for (const Graphic* graphic : canvas->Object().FindAllInChildren<Graphic>()) {
+            // A canvas inside this one is met on its own.
+            if (graphic->IsActive() && graphic->Alpha() > 0 && graphic->Object().FindInParents<Canvas>() == canvas) {
+                drawn.push_back(graphic);
+            }
+        }
+        if (drawn.empty()) {
+            continue;
+        }
+        const auto dimmer = std::ranges::find_if(drawn, IsDimmer);
+        if (dimmer == drawn.end() && popUp) {
+            break;
+        }
+        if (dimmer != drawn.end() && !popUp) {
+            popUp = canvas;
+        }
+        seen.insert(seen.end(), dimmer == drawn.end() ? drawn.begin() : dimmer + 1, drawn.end());
+    }
+    if (!popUp) {
+        return std::nullopt;
+    }
+    std::optional<Rect> box;
+    for (const Graphic* graphic : seen) {
+        const Rect shown = IsPlainCover(graphic->Object())
+                               ? Rect{}
+                               : UnclippedBounds(graphic->Object(), ViewportBoundsOf(graphic->Object()));
+        if (!shown.IsEmpty()) {
+            box = box ? Rect{glm::min(box->min, shown.min), glm::max(box->max, shown.max)} : shown;
+        }
+    }
+    return box ? std::optional<Focus>({*box, popUp}) : std::nullopt;
+}
+
 bool IsCut(const SceneObject& object, float line)
 {
     if (IsPlainCover(object)) {
         return false;
     }
-    Rect shown = ViewportBoundsOf(object).Intersection(kUnitRect);
-    for (const SceneObject* above = object.Parent().Get(); above && !shown.IsEmpty(); above = above->Parent().Get()) {
-        if (above->Find<UiClip>()) {
-            shown = shown.Intersection(ViewportBoundsOf(*above));
-        }
-        if (above->Find<Canvas>()) {
-            break;
-        }
-    }
+    const Rect shown = UnclippedBounds(object, ViewportBoundsOf(object));
     return !shown.IsEmpty() && shown.min.y < line - kTouching && shown.max.y > line + kTouching;
 }
 

@@ -34,18 +34,18 @@ TEST(Screen, AWideWindowFoldsThePictureWhereThatMakesItLarger)
     const Arrangement arrangements[] = {
         // The narrowest picture, each part of it as wide as half the window less a gap on either side. The upper
         // part hangs from the top, the lower one stands on the bottom.
-        {{720, 405}, kMiddle, {352, 762}, {{381, 381, {4, 20}}, {0, 381, {364, 4}}}},
-        {{1280, 720}, kMiddle, {628, 1359}, {{679, 680, {6, 34}}, {0, 679, {646, 6}}}},
+        {{720, 405}, kMiddle, {352, 762}, {{381, 381, {4, 20}, 0, 352}, {0, 381, {364, 4}, 0, 352}}},
+        {{1280, 720}, kMiddle, {628, 1359}, {{679, 680, {6, 34}, 0, 628}, {0, 679, {646, 6}, 0, 628}}},
         // The window's height bounds the longer part, and the picture is as wide as it may be.
-        {{1920, 400}, kMiddle, {588, 784}, {{392, 392, {186, 4}}, {0, 392, {1146, 4}}}},
-        {{720, 405}, 0.3f, {352, 567}, {{397, 170, {4, 231}}, {0, 397, {364, 4}}}},
+        {{1920, 400}, kMiddle, {588, 784}, {{392, 392, {186, 4}, 0, 588}, {0, 392, {1146, 4}, 0, 588}}},
+        {{720, 405}, 0.3f, {352, 567}, {{397, 170, {4, 231}, 0, 352}, {0, 397, {364, 4}, 0, 352}}},
         // No seam, a seam at the very top or bottom (where the pillarbox is the larger), or a window that is not
         // wider than tall: the picture stays whole between bars.
-        {{720, 405}, std::nullopt, {304, 405}, {{0, 405, {208, 0}}}},
-        {{720, 405}, 0.0f, {304, 405}, {{0, 405, {208, 0}}}},
-        {{720, 405}, 1.0f, {304, 405}, {{0, 405, {208, 0}}}},
-        {{400, 400}, kMiddle, {300, 400}, {{0, 400, {50, 0}}}},
-        {{540, 960}, kMiddle, {540, 960}, {{0, 960, {0, 0}}}},
+        {{720, 405}, std::nullopt, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
+        {{720, 405}, 0.0f, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
+        {{720, 405}, 1.0f, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
+        {{400, 400}, kMiddle, {300, 400}, {{0, 400, {50, 0}, 0, 300}}},
+        {{540, 960}, kMiddle, {540, 960}, {{0, 960, {0, 0}, 0, 540}}},
     };
     for (const Arrangement& expected : arrangements) {
         const Screen screen = Arranged(expected.window, expected.seam);
@@ -124,6 +124,103 @@ TEST(Screen, AFoldedPictureMapsEachHalfOfTheWindowThroughItsOwnPart)
     const Screen whole = Arranged({720, 405}, std::nullopt);
     EXPECT_EQ(whole.ToWindow({0, 1}), Vec2(208, 0));
     EXPECT_EQ(whole.ToViewport({512, 405}), Vec2(1, 0));
+}
+
+struct Focused {
+    glm::ivec2 window;
+    Rect box;
+    glm::ivec2 picture;
+    std::vector<Part> parts;
+};
+
+TEST(Screen, AWideWindowShowsAPopUpsBoxAloneAsLargeAsItsHeightAllows)
+{
+    // A box a tenth of the picture's height at the middle, and others two fifths and nine tenths high.
+    constexpr Rect kSmall{{0.4f, 0.45f}, {0.6f, 0.55f}};
+    constexpr Rect kUsual{{0.25f, 0.3f}, {0.75f, 0.7f}};
+    constexpr Rect kTall{{0.1f, 0.05f}, {0.9f, 0.95f}};
+    constexpr Rect kLow{{0.2f, 0.05f}, {0.8f, 0.35f}};
+    const Focused arrangements[] = {
+        // The box and its margin fill the window's height but for a small gap, centred, and the picture keeps the whole
+        // one's proportions (304 x 405).
+        {{720, 405}, kUsual, {718, 956}, {{279, 398, {173, 3}, 172, 374}}},
+        // Low in the picture, the box is still shown in the window's middle; this one only as large as a picture of
+        // the usual size shows it, and so is a small one.
+        {{720, 405}, kLow, {721, 960}, {{40, 304, {136, 50}, 137, 447}}},
+        {{720, 405}, kSmall, {721, 960}, {{424, 112, {280, 146}, 281, 159}}},
+        {{1280, 720}, kUsual, {720, 960}, {{280, 400, {452, 160}, 172, 376}}},
+        // A box nearly as tall as the picture gains too little; a window as tall as a usual picture, or one that is
+        // not wider than tall, gains nothing: the picture stays whole between bars.
+        {{720, 405}, kTall, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
+        {{1920, 1080}, kUsual, {810, 1080}, {{0, 1080, {555, 0}, 0, 810}}},
+        {{540, 960}, kSmall, {540, 960}, {{0, 960, {0, 0}, 0, 540}}},
+        {{405, 720}, kUsual, {405, 720}, {{0, 720, {0, 0}, 0, 405}}},
+    };
+    for (const Focused& expected : arrangements) {
+        Screen screen;
+        screen.Resize(expected.window);
+        const Vec2 canvas = screen.CanvasSize();
+        screen.SetFocus(expected.box);
+        const std::string name =
+            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.box.min);
+        EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
+        EXPECT_EQ(screen.Parts(), expected.parts) << name;
+        EXPECT_EQ(screen.IsFocused(), expected.picture != Arranged(expected.window, std::nullopt).PictureSize())
+            << name;
+        EXPECT_FALSE(screen.IsFolded()) << name;
+        // Nothing moves in the canvas.
+        EXPECT_EQ(screen.CanvasSize(), canvas) << name;
+    }
+}
+
+TEST(Screen, AFoldingSeamComesBeforeAPopUpsBoxAndEachGoesBackToTheOther)
+{
+    constexpr Rect kBox{{0.25f, 0.3f}, {0.75f, 0.7f}};
+    Screen screen = Arranged({720, 405}, kMiddle);
+    screen.SetFocus(kBox);
+    EXPECT_TRUE(screen.IsFolded());
+    EXPECT_FALSE(screen.IsFocused());
+    screen.SetSeam(std::nullopt);
+    EXPECT_TRUE(screen.IsFocused());
+    EXPECT_EQ(screen.PictureSize(), glm::ivec2(718, 956));
+    screen.SetFocus(std::nullopt);
+    EXPECT_EQ(screen.Parts(), Arranged({720, 405}, std::nullopt).Parts());
+    EXPECT_FALSE(screen.IsDrawnApart());
+}
+
+TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameScale)
+{
+    Screen screen;
+    screen.Resize({720, 405});
+    screen.SetFocus(Rect{{0.25f, 0.3f}, {0.75f, 0.7f}});
+    ASSERT_TRUE(screen.IsFocused());
+    const Vec2 picture(718, 956);
+    // The part's corner (173, 3) from the bottom left shows the picture's pixel (172, 279).
+    struct Case {
+        Vec2 window;
+        Vec2 viewport;
+    };
+    const Case cases[] = {
+        // Half a pixel in from the part's bottom left and top right corners.
+        {{173.5f, 401.5f}, Vec2(172.5f, 279.5f) / picture},
+        {{546.5f, 4.5f}, Vec2(545.5f, 676.5f) / picture},
+        // Beside the part, on at the same scale.
+        {{20, 200}, Vec2(19, 481) / picture},
+        {{700, 390}, Vec2(699, 291) / picture},
+    };
+    for (const Case& expected : cases) {
+        const std::string name = ::testing::PrintToString(expected.window);
+        const Vec2 viewport = screen.ToViewport(expected.window);
+        EXPECT_NEAR(viewport.x, expected.viewport.x, 1e-5f) << name;
+        EXPECT_NEAR(viewport.y, expected.viewport.y, 1e-5f) << name;
+        const Vec2 back = screen.ToWindow(expected.viewport);
+        EXPECT_NEAR(back.x, expected.window.x, 1e-3f) << name;
+        EXPECT_NEAR(back.y, expected.window.y, 1e-3f) << name;
+        EXPECT_EQ(screen.PointerToViewport(expected.window, false), viewport) << name;
+    }
+    // Past the picture's sides at that scale, a pixel lands half a pixel inside them, where the dimmer still lies.
+    EXPECT_EQ(screen.ToViewport({0, 0}), Vec2(0.5f, 681) / picture);
+    EXPECT_EQ(screen.ToViewport({719, 404}), Vec2(717.5f, 277) / picture);
 }
 
 TEST(Screen, APressKeepsItsPartUntilItIsLetGo)

@@ -456,5 +456,91 @@ TEST_F(Widgets, TheFrameInWhichSomethingOpensAcrossTheSeamIsAlreadyWholeAndAnOpe
     }
 }
 
+TEST_F(Widgets, AWideWindowShowsAPopUpAloneAndLargerWhereATapBesideItStillClosesIt)
+{
+    auto& shown = world.Get<engine::Screen>();
+    shown.Resize({720, 405});
+    AddCounter(screen, Fill());
+    int closes = 0;
+    const PopUp popUp = AddPopUp(screen, "PopUp", {.size = {900, 1400}, .onClose = [&closes] { ++closes; }});
+    SceneObject& ok = AddCounter(popUp.buttons);
+    Step();
+    ASSERT_FALSE(shown.IsDrawnApart());
+    const int wholeRows = shown.PictureSize().y;
+
+    // The frame in which it opens is already shown so, and the window's height less a gap is its box and a margin.
+    popUp.object.SetActive(true);
+    Step();
+    ASSERT_TRUE(shown.IsFocused());
+    const engine::Screen::Part& part = shown.Parts().front();
+    EXPECT_GE(part.rows, 405 - 2 * 4 - 1);
+    EXPECT_GT(shown.PictureSize().y, wholeRows * 3 / 2);
+    // It holds still once it has sprung up.
+    Step(6);
+    const glm::ivec2 sprung = shown.PictureSize();
+    Step(3);
+    EXPECT_EQ(shown.PictureSize(), sprung);
+    for (const Vec2& corner : {Vec2(0), Vec2(1)}) {
+        const Vec2 pixel = shown.ToWindow(engine::ViewportBoundsOf(popUp.window).At(corner));
+        EXPECT_GE(pixel.x, static_cast<float>(part.origin.x)) << pixel.x;
+        EXPECT_LE(pixel.x, static_cast<float>(part.origin.x + part.columns)) << pixel.x;
+        EXPECT_GE(pixel.y, 405.0f - static_cast<float>(part.origin.y + part.rows)) << pixel.y;
+        EXPECT_LE(pixel.y, 405.0f - static_cast<float>(part.origin.y)) << pixel.y;
+    }
+
+    // Pressed by window pixel: its button where the window shows it, and its dimmer beside it, even past the
+    // picture's side at that scale; nothing behind it.
+    const auto press = [&](Vec2 pixel) {
+        for (const bool down : {true, false}) {
+            input.PostPointer(shown.PointerToViewport(pixel, down), down);
+            Step();
+        }
+    };
+    press(shown.ToWindow(ViewportPointOf(ok)));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(closes, 0);
+    for (const Vec2& pixel : {Vec2(60, 200), Vec2(2, 2), Vec2(717, 402)}) {
+        press(pixel);
+    }
+    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(clicks, 1);
+
+    popUp.object.SetActive(false);
+    Step();
+    EXPECT_FALSE(shown.IsDrawnApart());
+    EXPECT_EQ(shown.PictureSize().y, wholeRows);
+}
+
+TEST_F(Widgets, APopUpNearlyAsTallAsThePictureOrALightShadeKeepsThePictureWhole)
+{
+    auto& shown = world.Get<engine::Screen>();
+    shown.Resize({720, 405});
+    const PopUp tall = AddPopUp(screen, "Tall", {.size = {1000, 2500}});
+    tall.object.SetActive(true);
+    Step(8);
+    EXPECT_FALSE(shown.IsDrawnApart());
+    tall.object.SetActive(false);
+
+    // A dropdown's list is shown under its field over a light shade, which leaves the screen behind readable.
+    SceneObject& list = AddScreen(screen, "List", order::kDropdown);
+    AddDimmer(list).SetAlpha(0.4f);
+    AddPanel(list, "Options", Center({400, 300}));
+    Step();
+    EXPECT_FALSE(shown.IsDrawnApart());
+    // Over a pop-up's dimmer, the pop-up and the list are shown together.
+    const PopUp small = AddPopUp(screen, "Small", {.size = {600, 400}});
+    small.object.SetActive(true);
+    UiRect::Of(*list.FindDescendant("Options")).Place(Center({400, 300}, {0, -600}));
+    Step(8);
+    ASSERT_TRUE(shown.IsFocused());
+    const engine::Screen::Part& part = shown.Parts().front();
+    const float top = static_cast<float>(shown.PictureSize().y - part.bottomRow - part.rows);
+    const float bottom = static_cast<float>(shown.PictureSize().y - part.bottomRow);
+    const float rowsPerUnit = shown.PixelsPerCanvasUnit();
+    // From the pop-up's top at 1144 units to the list's foot at 2094, as the picture's rows count from its top.
+    EXPECT_LT(top, 1144 * rowsPerUnit);
+    EXPECT_GT(bottom, 1944 * rowsPerUnit);
+}
+
 } // namespace
 } // namespace game::kit
