@@ -43,7 +43,7 @@ std::map<std::string, ModelSheetOptions> ClipSheets()
     return sheets;
 }
 
-/// The soldier firing with each type of weapon, as the battle's camera sees him: from behind and above.
+/// The soldier waiting, aiming and firing with each type of weapon, as the battle's camera sees him.
 std::map<std::string, ModelSheetOptions> FiringSheets()
 {
     constexpr engine::Vec2 kBattleView{180, 35};
@@ -53,7 +53,7 @@ std::map<std::string, ModelSheetOptions> FiringSheets()
     for (auto& [controller, sheet] : ClipSheets()) {
         if (controller.starts_with("heroes/")) {
             sheet.views = {kBattleView};
-            sheet.clips = {"idle", "fire"};
+            sheet.clips = {"idle", "aim", "fire"};
             sheet.frames = kFrames;
             sheets.emplace(controller.substr(controller.find('/') + 1), std::move(sheet));
         }

@@ -4,6 +4,11 @@ namespace game {
 
 void HeroAimScript::OnAfterFrame()
 {
+    Tilt();
+}
+
+void HeroAimScript::Tilt()
+{
     constexpr float kRestingTilt = 1;
 
     if (!Target) {

@@ -14,6 +14,9 @@ public:
     /// The tilt in degrees; a negative one dips the muzzle.
     float TargetPos = 0;
 
+    /// Adds the tilt to the chest as the animator has posed it.
+    void Tilt();
+
 private:
     void OnAfterFrame() override;
 };

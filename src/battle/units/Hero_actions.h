@@ -273,6 +273,7 @@ private:
     engine::Routine WaitBeforeFiring();
     void SwitchWeapon(bool on);
     void FireAnime();
+    void RaiseWeapon(std::string_view clip) const;
     void EndBurstAndTurn();
     void EndBurst();
     void RollDisguise();

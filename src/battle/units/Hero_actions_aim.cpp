@@ -22,10 +22,10 @@ namespace {
 /// How far to the right of its owner's middle a weapon's barrel lies.
 float BarrelOffset(const ShootScript& weapon)
 {
-    constexpr float kInTheHands = 0.25f;
-    constexpr float kBeforeTheBelly = -0.1f;
-    constexpr float kAtTheHip = 0.1f;
-    constexpr float kAtTheShoulder = 0.5f;
+    constexpr float kInTheHands = 0.35f;
+    constexpr float kBeforeTheBelly = 0.0f;
+    constexpr float kAtTheHip = 0.2f;
+    constexpr float kAtTheShoulder = 0.6f;
 
     if (weapon.weaponType == WeaponType::pistol) {
         return kInTheHands;

@@ -2,6 +2,7 @@
 
 #include "battle/flow/Dice.h"
 #include "battle/units/Battlefield.h"
+#include "battle/units/HeroAimScript.h"
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "board/GameState.h"
@@ -9,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace game {
 
@@ -38,6 +41,10 @@ void Hero_actions::AttackStep()
             SetAimAngle(*currentEnemyScript);
         }
         targetUpdated_ = false;
+        // He raises the weapon from the low ready while he takes aim.
+        if (animator->IsInState("idle")) {
+            animator->SetTrigger("isAim");
+        }
         StartRoutine(WaitBeforeFiring());
     }
 }
@@ -60,8 +67,26 @@ void Hero_actions::SwitchWeapon(bool on)
 
 void Hero_actions::FireAnime()
 {
+    RaiseWeapon(highExplosive ? "launch" : "fire");
     SwitchWeapon(true);
     animator->SetBool(highExplosive ? "isLaunch" : "isFire", true);
+}
+
+// The first shot of a burst leaves before the animator has posed this frame, and flies where the barrel points. So a
+// burst with no time to take aim first, such as another at the same target, raises the weapon at once.
+void Hero_actions::RaiseWeapon(std::string_view clip) const
+{
+    constexpr std::array kRaised{"aim", "fire", "launch", "crouch"};
+
+    if (weaponScript->IsEnabled() ||
+        std::ranges::any_of(kRaised, [&](const char* state) { return animator->IsInState(state); })) {
+        return;
+    }
+    animator->Play(clip);
+    animator->ShowPose(clip, 0);
+    if (AimScript && AimScript->IsActive()) {
+        AimScript->Tilt();
+    }
 }
 
 void Hero_actions::EndBurstAndTurn()

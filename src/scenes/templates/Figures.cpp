@@ -41,13 +41,10 @@ std::vector<AudioClip> FamiliarSounds()
 /// Builds the soldier's model, and returns what holds its weapon.
 SceneObject& BuildSoldier(SceneObject& root)
 {
-    // The chest's tilts were made for taller figures; this much lift keeps shots at low enemies out of the ground.
-    constexpr float kBarrelLift = 3;
-
     engine::BuildModel(root, "heroes/soldier");
     root.Add<engine::Animator>(engine::AnimatorController("heroes/assault"));
     SceneObject& holder = PartOf(root, "weapon").AddChild("WeaponContainer");
-    holder.SetLocalRotation(engine::Euler(-kBarrelLift, 0, 0) * engine::Euler(0, 90, 0));
+    holder.SetLocalRotation(engine::Euler(0, 90, 0));
     return holder;
 }
 

@@ -104,6 +104,36 @@ TEST_P(ShotTest, EveryShotLeavesFromTheMuzzleOfItsGun)
     EXPECT_GE(shots, 2) << "weapon " << GetParam();
 }
 
+// Another burst at the enemy already aimed at starts at once, with the gun at the low ready: it comes up in that frame,
+// so that the first shot leaves the raised muzzle and strikes, rather than the ground before the soldier's feet.
+TEST_P(ShotTest, ABurstWithoutTimeToAimStillLeavesTheRaisedGun)
+{
+    constexpr float kDamage = 100;
+    constexpr float kRaised = 0.2f;
+    constexpr float kSettleSeconds = 1;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    MakeSure(S::kSniper, GetParam(), kDamage);
+    Hero_actions& member = S::Member(S::kSniper);
+    const ShootScript& gun = *member.weaponScript;
+    const Zombie_actions& enemy = S::Place(zombie, S::kSniper, 1);
+    member.fireTime = 1;
+    skirmish.player.Until([&] { return S::Lost(enemy) == kDamage; }, "the first burst");
+    skirmish.player.StepFor(kSettleSeconds);
+    ASSERT_TRUE(member.animator->IsInState("idle"));
+
+    const engine::Vec3 lowered = gun.tracerSpawnPoint->Position();
+    member.fireTime = 1;
+    skirmish.player.Step();
+    const auto effects = units::Battle().ActionPoolHolder->Children();
+    const auto shot = std::ranges::find_if(
+        effects, [](const engine::SceneObject* effect) { return effect->IsActive() && effect->Find<Projectile>(); });
+    ASSERT_NE(shot, effects.end()) << "weapon " << GetParam();
+    const engine::Vec3 start = (*shot)->Position() - (*shot)->Get<engine::Body>().velocity * engine::FrameTime();
+    EXPECT_GT(glm::distance(start, lowered), kRaised) << "weapon " << GetParam();
+    skirmish.player.Until([&] { return S::Lost(enemy) == 2 * kDamage; }, "the second burst to strike");
+}
+
 INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
 
 /// The parameter is the frame rate.
