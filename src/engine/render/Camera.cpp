@@ -7,6 +7,32 @@
 
 namespace engine {
 
+Mat4 ClipSpaceOver(const Rect& part)
+{
+    // A point at viewport fraction f lies at f * 2 - 1 in clip space, and at (f - part.min) / part.size * 2 - 1 in
+    // the part's: each axis is scaled, and shifted in proportion to w.
+    const Vec2 scale = 1.0f / part.Size();
+    const Vec2 shift = (1.0f - 2.0f * part.min) * scale - 1.0f;
+    Mat4 toPart(1);
+    toPart[0][0] = scale.x;
+    toPart[1][1] = scale.y;
+    toPart[3][0] = shift.x;
+    toPart[3][1] = shift.y;
+    return toPart;
+}
+
+Rect SceneReach(const Screen& screen)
+{
+    const Screen::Part& picture = screen.Parts().front();
+    const int window = screen.WindowSize().x;
+    const int width = screen.PictureSize().x;
+    if (screen.IsDrawnApart() || picture.origin.x <= 0) {
+        return kUnitRect;
+    }
+    const auto share = [width](int pixels) { return static_cast<float>(pixels) / static_cast<float>(width); };
+    return {{-share(picture.origin.x), 0}, {share(window - picture.origin.x), 1}};
+}
+
 Ref<Camera> Camera::Main()
 {
     return Newest(Service<Stage>().cameras);
@@ -59,6 +85,11 @@ Mat4 Camera::ViewMatrix() const
 Mat4 Camera::ProjectionMatrix() const
 {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+}
+
+Mat4 Camera::ProjectionMatrix(const Rect& reach) const
+{
+    return ClipSpaceOver(reach) * ProjectionMatrix();
 }
 
 } // namespace engine
