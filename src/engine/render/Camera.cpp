@@ -23,14 +23,19 @@ Mat4 ClipSpaceOver(const Rect& part)
 
 Rect SceneReach(const Screen& screen)
 {
+    // Scenes are built for the portrait picture and a window of about twice its width; farther out they end.
+    constexpr float kWidestSide = 1.25f;
+
     const Screen::Part& picture = screen.Parts().front();
-    const int window = screen.WindowSize().x;
     const int width = screen.PictureSize().x;
     if (screen.IsDrawnApart() || picture.origin.x <= 0) {
         return kUnitRect;
     }
+    const int widest = RoundToInt(kWidestSide * static_cast<float>(width));
+    const int left = std::min(picture.origin.x, widest);
+    const int right = std::min(screen.WindowSize().x - picture.origin.x - width, widest);
     const auto share = [width](int pixels) { return static_cast<float>(pixels) / static_cast<float>(width); };
-    return {{-share(picture.origin.x), 0}, {share(window - picture.origin.x), 1}};
+    return {{-share(left), 0}, {share(width + right), 1}};
 }
 
 Ref<Camera> Camera::Main()

@@ -12,7 +12,8 @@ class Screen;
 Mat4 ClipSpaceOver(const Rect& part);
 
 /// The part of the viewport that the scene is drawn over: where the window is wider than the portrait picture and
-/// shows it whole, the sides carry on the scene past the picture's edges; elsewhere the viewport alone.
+/// shows it whole, the sides carry on the scene past the picture's edges, up to a picture's width and a quarter on
+/// each side; elsewhere the viewport alone.
 Rect SceneReach(const Screen& screen);
 
 /// A perspective view along its object's +z. Viewport points run from (0, 0), bottom left, to (1, 1).

@@ -140,10 +140,10 @@ bool HidesPicture(std::span<const Placed> quads)
 }
 
 /// Whether a quad of the interface is a veil across the picture, as a pop-up's dimmer is: see-through, from one
-/// side to the other, and over at least half its height.
+/// side to the other, and over at least a quarter of its height.
 bool Veils(const Placed& quad)
 {
-    constexpr float kLeastHeight = 0.5f;
+    constexpr float kLeastHeight = 0.25f;
 
     const Rect area = AreaOf(*quad.entry);
     return !IsOpaque(quad) && quad.entry->glow <= 0 && area.min.x <= PictureSlack().x &&
@@ -196,12 +196,21 @@ Vec2 WindowToClip(glm::ivec2 pixel)
     return 2.0f * Vec2(pixel) / Vec2(Service<Screen>().WindowSize()) - 1.0f;
 }
 
-/// The columns of the window beside the picture, each from the picture's edge to the window's.
-std::array<std::pair<int, int>, 2> Sides()
+/// Where the scene's reach lies in the window.
+gl::PixelBox ReachBox(const Rect& reach)
+{
+    const Screen& screen = Service<Screen>();
+    const float width = static_cast<float>(screen.PictureSize().x);
+    return {{screen.Parts().front().origin.x + RoundToInt(reach.min.x * width), 0},
+            {RoundToInt(reach.Size().x * width), screen.WindowSize().y}};
+}
+
+/// The columns of the window beside the picture that the scene reaches over, each from the picture's edge out.
+std::array<std::pair<int, int>, 2> Sides(const gl::PixelBox& reach)
 {
     const Screen& screen = Service<Screen>();
     const int left = screen.Parts().front().origin.x;
-    return {{{left, 0}, {left + screen.PictureSize().x, screen.WindowSize().x}}};
+    return {{{left, reach.origin.x}, {left + screen.PictureSize().x, reach.origin.x + reach.size.x}}};
 }
 
 /// Copies with smooth filtering from the framebuffer bound for reading to the one bound for drawing.
@@ -445,26 +454,27 @@ public:
                       const Camera& camera)
     {
         Cast cast = GatherCast();
-        const gl::PixelBox window = WindowBox();
-        Clear(0, window, HidesPicture(interface) ? kBlack : camera.background);
+        Clear(0, WindowBox(), kBlack);
         if (HidesPicture(interface)) {
             DrawFlat(interface, cast, &camera, PictureBox());
             FillBars();
             return;
         }
+        const gl::PixelBox reach = ReachBox(layers.batch.Reach());
+        Clear(0, reach, camera.background);
         const gl::Shot shot = gl::SceneShot(camera, kUnitRect, layers.batch.Reach());
         const std::span<const Placed> behind = scene.first(layers.firstInFront);
         if (!cast[nullptr].empty()) {
-            DrawScene(shot, cast[nullptr], behind, layers.firstInScene, camera.background, window);
+            DrawScene(shot, cast[nullptr], behind, layers.firstInScene, camera.background, reach);
         } else {
-            DrawFlat(behind, cast, &camera, window);
+            DrawFlat(behind, cast, &camera, reach);
         }
-        DrawFlat(scene.subspan(layers.firstInFront), cast, &camera, window);
+        DrawFlat(scene.subspan(layers.firstInFront), cast, &camera, reach);
         const bool fills =
             FillsWindow(gl::Footprint(cast[nullptr], shot.worldToClip), scene.subspan(layers.firstDrawn));
         if (fills) {
-            SoftenSides();
-            ShadeSides(interface);
+            SoftenSides(reach);
+            ShadeSides(reach, interface);
         }
         DrawFlat(interface, cast, &camera, PictureBox());
         if (!fills) {
@@ -472,56 +482,58 @@ public:
         }
     }
 
-    /// Blurs the scene beside the picture a little, more toward the window's edges, from a copy of the window at a
-    /// quarter of its size stretched back over it.
-    void SoftenSides()
+    /// Blurs the scene beside the picture a little, more toward the window's edges, from a copy of it at a quarter
+    /// of its size stretched back over it.
+    void SoftenSides(const gl::PixelBox& reach)
     {
         constexpr int kHalvings = 2;
         constexpr float kEdgeBlur = 0.8f;
 
-        const gl::PixelBox window = WindowBox();
-        const gl::PixelBox soft = wash_.Make(0, window, kHalvings);
+        const gl::PixelBox soft = wash_.Make(0, reach, kHalvings);
         const Vec2 room(wash_.Room());
         const Rect uvs{Vec2(soft.origin) / room, Vec2(soft.origin + soft.size) / room};
+        const auto uvAt = [&](int column, float row) {
+            return uvs.At({static_cast<float>(column - reach.origin.x) / static_cast<float>(reach.size.x), row});
+        };
         std::vector<QuadBatch::Entry> entries;
-        for (const auto& [from, to] : Sides()) {
-            const Vec2 near = WindowToClip({from, 0});
-            const Vec2 far = WindowToClip({to, window.size.y});
+        for (const auto& [from, to] : Sides(reach)) {
+            const float near = WindowToClip({from, 0}).x;
+            const float far = WindowToClip({to, 0}).x;
             const Color clear{1, 1, 1, 0};
             const Color blurred{1, 1, 1, kEdgeBlur};
-            const auto uvAt = [&](Vec2 clip) { return uvs.At(clip * 0.5f + 0.5f); };
-            entries.push_back(
-                {.corners = {{{near.x, -1, 0, 1}, {far.x, -1, 0, 1}, {far.x, 1, 0, 1}, {near.x, 1, 0, 1}}},
-                 .colors = {clear, blurred, blurred, clear},
-                 .uvs = {uvAt({near.x, -1}), uvAt({far.x, -1}), uvAt({far.x, 1}), uvAt({near.x, 1})},
-                 .clip = kUnitRect});
+            entries.push_back({.corners = {{{near, -1, 0, 1}, {far, -1, 0, 1}, {far, 1, 0, 1}, {near, 1, 0, 1}}},
+                               .colors = {clear, blurred, blurred, clear},
+                               .uvs = {uvAt(from, 0), uvAt(to, 0), uvAt(to, 1), uvAt(from, 1)},
+                               .clip = kUnitRect});
         }
         std::vector<Placed> placed;
         for (const QuadBatch::Entry& entry : entries) {
             placed.push_back({&entry, {wash_.Result().Id(), kUnitRect}});
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(placed, window, Depth::Ignored);
+        quads_.Draw(placed, WindowBox(), Depth::Ignored);
     }
 
     /// Dims the scene beside the picture, more toward the window's edges, so that the eye stays on the picture where
-    /// every button is. The shade begins at nothing at the picture's edge and grows gently, so that no line marks it.
-    /// A veil over the whole picture, such as a pop-up's dimmer, lies over the sides as well.
-    void ShadeSides(std::span<const Placed> interface)
+    /// every button is. The shade begins at nothing at the picture's edge and grows gently, so that no line marks it;
+    /// where the scene ends before the window does, it grows into the dark beyond. A veil over the whole picture,
+    /// such as a pop-up's dimmer, lies over the sides as well.
+    void ShadeSides(const gl::PixelBox& reach, std::span<const Placed> interface)
     {
         constexpr float kEdgeShade = 0.6f;
         constexpr int kSteps = 8;
 
         const glm::ivec2 window = WindowBox().size;
+        const float edgeShade = reach.size.x < window.x ? 1 : kEdgeShade;
         QuadBatch shade(Mat4(1), Mat4(1), window);
-        for (const auto& [from, to] : Sides()) {
-            // From the picture's edge to the window's, the shade grows with the square of the way.
+        for (const auto& [from, to] : Sides(reach)) {
+            // From the picture's edge out, the shade grows with the square of the way.
             for (int step = 0; step < kSteps; ++step) {
                 const auto at = [&](int i) {
                     const float share = static_cast<float>(i) / kSteps;
                     const float pixel = static_cast<float>(from) + static_cast<float>(to - from) * share;
                     return std::pair{2 * pixel / static_cast<float>(window.x) - 1,
-                                     Color{0, 0, 0, kEdgeShade * share * share}};
+                                     Color{0, 0, 0, edgeShade * share * share}};
                 };
                 const auto [nearX, nearShade] = at(step);
                 const auto [farX, farShade] = at(step + 1);
@@ -531,12 +543,12 @@ public:
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
-        CarryVeils(interface);
+        CarryVeils(reach, interface);
     }
 
     /// A veil across the picture, such as a pop-up's dimmer or a shade under a mission's result, goes on over the
     /// sides: each side takes the veil's column at that edge, row for row.
-    void CarryVeils(std::span<const Placed> interface)
+    void CarryVeils(const gl::PixelBox& reach, std::span<const Placed> interface)
     {
         std::vector<QuadBatch::Entry> sides;
         std::vector<gl::SpriteAtlas::Place> places;
@@ -548,8 +560,8 @@ public:
             const float bottom = veil.corners[0].y / veil.corners[0].w;
             const float top = veil.corners[2].y / veil.corners[2].w;
             const std::array<float, 2> edges{veil.uvs[0].x, veil.uvs[2].x};
-            for (std::size_t side = 0; side < Sides().size(); ++side) {
-                const auto [from, to] = Sides().at(side);
+            for (std::size_t side = 0; side < Sides(reach).size(); ++side) {
+                const auto [from, to] = Sides(reach).at(side);
                 const float near = WindowToClip({from, 0}).x;
                 const float far = WindowToClip({to, 0}).x;
                 const float u = edges.at(side);
@@ -771,10 +783,26 @@ private:
 
         target.Resolve(box);
         picture_.Bind(GL_DRAW_FRAMEBUFFER);
-        if (target.Samples() == 1) {
-            smoother_.Copy(target, box, into.origin + box.origin, false);
-        } else {
+        if (target.Samples() > 1) {
             gl::Blit(box, into.origin + box.origin);
+            return;
+        }
+        // Beside the picture the scene is blurred afterwards, and a plain copy does: the softening is the picture's.
+        const int first = PictureBox().origin.x - into.origin.x;
+        const int end = first + PictureBox().size.x;
+        const auto columns = [&box](int from, int to) {
+            const int left = std::max(box.origin.x, from);
+            const int right = std::min(box.origin.x + box.size.x, to);
+            return gl::PixelBox{{left, box.origin.y}, {std::max(right - left, 0), box.size.y}};
+        };
+        const gl::PixelBox middle = columns(first, end);
+        smoother_.Copy(target, middle, into.origin + middle.origin, false);
+        target.Resolve(box);
+        picture_.Bind(GL_DRAW_FRAMEBUFFER);
+        for (const gl::PixelBox& side : {columns(0, first), columns(end, into.size.x)}) {
+            if (side.size.x > 0) {
+                gl::Blit(side, into.origin + side.origin);
+            }
         }
     }
 

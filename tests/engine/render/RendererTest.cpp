@@ -370,14 +370,13 @@ TEST(WideScene, ThePictureLiesInTheMiddleOfTheSceneAsWideAsTheWindow)
 {
     struct Case {
         glm::ivec2 window;
-        /// Where the scene begins and ends across the viewport, whose picture runs from 0 to 1.
-        float left;
-        float right;
+        /// The window's columns where the scene begins and ends.
+        int left;
+        int right;
     };
-    const Case kCases[] = {{{540, 960}, 0, 1},
-                           {{720, 405}, -208 / 304.0f, 512 / 304.0f},
-                           {{1280, 720}, -370 / 540.0f, 910 / 540.0f},
-                           {{2400, 300}, -1087 / 225.0f, 1313 / 225.0f}};
+    // A very wide window shows a picture's width and a quarter of the scene on each side, and the dark beyond.
+    const Case kCases[] = {
+        {{540, 960}, 0, 540}, {{720, 405}, 0, 720}, {{1280, 720}, 0, 1280}, {{2400, 300}, 806, 1593}};
     for (const Case& test : kCases) {
         World world;
         Screen& screen = Service<Screen>();
@@ -387,8 +386,10 @@ TEST(WideScene, ThePictureLiesInTheMiddleOfTheSceneAsWideAsTheWindow)
         const Camera& camera = eye.Add<Camera>();
 
         const Rect reach = SceneReach(screen);
-        EXPECT_NEAR(reach.min.x, test.left, 1e-5f) << test.window.x;
-        EXPECT_NEAR(reach.max.x, test.right, 1e-5f) << test.window.x;
+        const float width = static_cast<float>(screen.PictureSize().x);
+        const float origin = static_cast<float>(screen.Parts().front().origin.x);
+        EXPECT_NEAR(origin + reach.min.x * width, static_cast<float>(test.left), 1e-3f) << test.window.x;
+        EXPECT_NEAR(origin + reach.max.x * width, static_cast<float>(test.right), 1e-3f) << test.window.x;
         EXPECT_EQ(reach.min.y, 0) << test.window.x;
         EXPECT_EQ(reach.max.y, 1) << test.window.x;
 
@@ -396,10 +397,12 @@ TEST(WideScene, ThePictureLiesInTheMiddleOfTheSceneAsWideAsTheWindow)
         const Mat4 toClip = camera.ProjectionMatrix(reach) * camera.ViewMatrix();
         for (const Vec3& point : {Vec3(0, 0, 0), Vec3(-4, 1, 2), Vec3(5, -1, -1), Vec3(-14, 0, 6)}) {
             const Vec4 clip = toClip * Vec4(point, 1);
-            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(test.window);
+            const Vec2 across = Vec2(clip) / clip.w * 0.5f + 0.5f;
+            const float column = static_cast<float>(test.left) + across.x * static_cast<float>(test.right - test.left);
+            const float row = (1 - across.y) * static_cast<float>(test.window.y);
             const Vec2 shown = screen.ToWindow(camera.WorldToViewport(point));
-            EXPECT_NEAR(pixel.x, shown.x, 1e-2f) << test.window.x << " " << point.x;
-            EXPECT_NEAR(static_cast<float>(test.window.y) - pixel.y, shown.y, 1e-2f) << test.window.x << " " << point.x;
+            EXPECT_NEAR(column, shown.x, 1e-2f) << test.window.x << " " << point.x;
+            EXPECT_NEAR(row, shown.y, 1e-2f) << test.window.x << " " << point.x;
         }
     }
 }
@@ -467,6 +470,20 @@ TEST(WideScene, TheSidesShowMoreOfTheSceneDimmedAndTheMiddleStaysAsItWas)
     EXPECT_NEAR(wide.At(kLeft - 1, row).g, alone.At(0, row).g, 3) << "no line marks the picture's edge";
     EXPECT_LT(wide.At(2, row).g, wide.At(kLeft - 1, row).g * 3 / 4);
     EXPECT_LT(wide.At(kWide.x - 3, row).g, wide.At(kWide.x - kLeft, row).g * 3 / 4);
+}
+
+TEST(WideScene, AVeryWideWindowShowsTheSceneFadingIntoTheDarkWhereItEnds)
+{
+    // The picture is 225 pixels wide from column 687, and the scene reaches 281 columns beside it.
+    constexpr glm::ivec2 kWide{1600, 300};
+    const Bitmap wide = CaptureStones(kWide);
+    const int row = kWide.y - 10;
+    for (const int x : {0, 400, 1199, kWide.x - 1}) {
+        EXPECT_EQ(wide.At(x, row), Premultiplied(kBlack)) << x;
+    }
+    EXPECT_GT(wide.At(680, row).g, 60);
+    EXPECT_LT(wide.At(410, row).g, wide.At(680, row).g / 4);
+    EXPECT_GT(wide.At(410, row).g, 0);
 }
 
 TEST(WideScene, ADimmerOverThePictureDimsTheSidesAndABackdropThatHidesItKeepsThemToItself)
