@@ -131,6 +131,22 @@ double LoadMs(Player& player, std::string_view scene, int mission, PrivateMemory
     return Percentile(timings, 100);
 }
 
+/// The mean processor time that drawing a frame of the screen now shown takes over a few seconds.
+double DrawCpuMs(Player& player)
+{
+    constexpr float kSeconds = 5;
+
+    Display& display = player.GetDisplay();
+    Timings drawing;
+    player.aroundFrame = [&](const Frame& frame) {
+        frame();
+        drawing.push_back(ProcessorMillisecondsOf([&display] { Show(display); }));
+    };
+    player.Wait(kSeconds);
+    player.aroundFrame = {};
+    return Rounded(std::reduce(drawing.begin(), drawing.end()) / static_cast<double>(drawing.size()));
+}
+
 void TimeBattle(Player& player, Report& report, PrivateMemory& memory)
 {
     Display& display = player.GetDisplay();
@@ -215,6 +231,7 @@ void Bench(const RunOptions& options, const BenchOptions& bench, Report& report)
         engine::LogInfo("{} loads in {} ms", scene, changes.back());
     }
     report["sceneChangeMs"] = Percentile(changes, 100);
+    report["baseDrawCpuMs"] = DrawCpuMs(*player);
     report["missionLoadMs"] = LoadMs(*player, "MissionScene", bench.mission, memory);
     TimeBattle(*player, report, memory);
     if (bench.missionsForMemory > 0) {

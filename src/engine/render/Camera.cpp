@@ -7,6 +7,37 @@
 
 namespace engine {
 
+Mat4 ClipSpaceOver(const Rect& part)
+{
+    // A point at viewport fraction f lies at f * 2 - 1 in clip space, and at (f - part.min) / part.size * 2 - 1 in
+    // the part's: each axis is scaled, and shifted in proportion to w.
+    const Vec2 scale = 1.0f / part.Size();
+    const Vec2 shift = (1.0f - 2.0f * part.min) * scale - 1.0f;
+    Mat4 toPart(1);
+    toPart[0][0] = scale.x;
+    toPart[1][1] = scale.y;
+    toPart[3][0] = shift.x;
+    toPart[3][1] = shift.y;
+    return toPart;
+}
+
+Rect SceneReach(const Screen& screen)
+{
+    // Scenes are built for the portrait picture and a window of about twice its width; farther out they end.
+    constexpr float kWidestSide = 1.25f;
+
+    const Screen::Part& picture = screen.Parts().front();
+    const int width = screen.PictureSize().x;
+    if (screen.IsDrawnApart() || picture.origin.x <= 0) {
+        return kUnitRect;
+    }
+    const int widest = RoundToInt(kWidestSide * static_cast<float>(width));
+    const int left = std::min(picture.origin.x, widest);
+    const int right = std::min(screen.WindowSize().x - picture.origin.x - width, widest);
+    const auto share = [width](int pixels) { return static_cast<float>(pixels) / static_cast<float>(width); };
+    return {{-share(left), 0}, {share(width + right), 1}};
+}
+
 Ref<Camera> Camera::Main()
 {
     return Newest(Service<Stage>().cameras);
@@ -59,6 +90,11 @@ Mat4 Camera::ViewMatrix() const
 Mat4 Camera::ProjectionMatrix() const
 {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+}
+
+Mat4 Camera::ProjectionMatrix(const Rect& reach) const
+{
+    return ClipSpaceOver(reach) * ProjectionMatrix();
 }
 
 } // namespace engine

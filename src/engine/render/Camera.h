@@ -1,9 +1,20 @@
 #pragma once
 
+#include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
+
+class Screen;
+
+/// From clip space over the whole viewport to clip space over `part` of it, which may reach past it.
+Mat4 ClipSpaceOver(const Rect& part);
+
+/// The part of the viewport that the scene is drawn over: where the window is wider than the portrait picture and
+/// shows it whole, the sides carry on the scene past the picture's edges, up to a picture's width and a quarter on
+/// each side; elsewhere the viewport alone.
+Rect SceneReach(const Screen& screen);
 
 /// A perspective view along its object's +z. Viewport points run from (0, 0), bottom left, to (1, 1).
 class Camera : public Component {
@@ -20,6 +31,9 @@ public:
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
+    /// The same view, with the same vertical angle and the same picture in the middle, onto a target that spans
+    /// `reach` of the viewport.
+    Mat4 ProjectionMatrix(const Rect& reach) const;
 
     /// Vertical, in degrees.
     float fieldOfView = 60;

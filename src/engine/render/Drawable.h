@@ -25,7 +25,7 @@ inline constexpr int kScreenCanvas = 3000;
 /// A subclass that has its own activation or deactivation calls these too.
 class Drawable : public Component {
 public:
-    explicit Drawable(int drawOrder) : order(drawOrder) {}
+    explicit Drawable(int drawOrder) : order(drawOrder), reachesPastPicture(drawOrder < draw_order::kWorldCanvas) {}
 
     /// Only called when there is a picture to draw, so it must not change the game.
     virtual void Draw(QuadBatch& batch) = 0;
@@ -33,6 +33,9 @@ public:
     int order;
     /// When false, the object's position has no say in the order.
     bool sortsByDepth = true;
+    /// Part of the scene rather than of the interface: where the window is wider than the picture, it is drawn on
+    /// past the picture's sides, as the 3D scene is. Only those that come before every one that is not are.
+    bool reachesPastPicture;
 
 protected:
     void OnActivate() override;

@@ -1,6 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
@@ -24,8 +25,13 @@ Quad QuadOf(const Rect& area, Color color, const Rect& part)
 
 } // namespace
 
-QuadBatch::QuadBatch(const Mat4& view, const Mat4& projection, Vec2 picturePixels)
-    : worldToClip_(projection * view), cameraPose_(glm::inverse(view)), picturePixels_(picturePixels)
+QuadBatch::QuadBatch(const Mat4& view, const Mat4& projection, Vec2 picturePixels, const Rect& reach)
+    : reach_(reach),
+      toReach_(ClipSpaceOver(reach)),
+      worldToClip_(toReach_ * projection * view),
+      cameraPose_(glm::inverse(view)),
+      picturePixels_(picturePixels),
+      reachPixels_(picturePixels * reach.Size())
 {
     ResetState();
 }
@@ -49,7 +55,7 @@ void QuadBatch::UseScreenSpace(const Mat4& localToCanvas)
     canvasToClip[0][0] = 2 / Screen::kCanvasHeight * picturePixels_.y / picturePixels_.x;
     canvasToClip[1][1] = 2 / Screen::kCanvasHeight;
     canvasToClip[2][2] = 0;
-    toClip_ = canvasToClip * localToCanvas;
+    toClip_ = toReach_ * canvasToClip * localToCanvas;
 }
 
 Vec2 QuadBatch::ToViewport(Vec3 point) const
@@ -60,8 +66,8 @@ Vec2 QuadBatch::ToViewport(Vec3 point) const
 float QuadBatch::PixelsPerUnit(Vec3 point) const
 {
     const Vec2 origin = ToViewport(point);
-    return std::max(glm::length((ToViewport(point + kRight) - origin) * picturePixels_),
-                    glm::length((ToViewport(point + kUp) - origin) * picturePixels_));
+    return std::max(glm::length((ToViewport(point + kRight) - origin) * reachPixels_),
+                    glm::length((ToViewport(point + kUp) - origin) * reachPixels_));
 }
 
 void QuadBatch::PushClip(const Rect& area)
@@ -100,7 +106,7 @@ QuadBatch::Entry* QuadBatch::Append(const Sprite& sprite, const Quad& quad)
     for (const std::size_t neighbour : {1, 3}) {
         const float units = glm::length((quad.uvs[neighbour] - quad.uvs[0]) * spriteSize);
         if (units > 0) {
-            entry.detail = std::max(entry.detail, glm::length((seen[neighbour] - seen[0]) * picturePixels_) / units);
+            entry.detail = std::max(entry.detail, glm::length((seen[neighbour] - seen[0]) * reachPixels_) / units);
         }
     }
     return &entry;
@@ -158,8 +164,8 @@ void QuadBatch::AddSnapped(const Sprite& sprite, const Rect& area, Color color)
     if (!entry) {
         return;
     }
-    const Vec2 low = ViewportOf(entry->corners[0]) * picturePixels_;
-    const Vec2 high = ViewportOf(entry->corners[2]) * picturePixels_;
+    const Vec2 low = ViewportOf(entry->corners[0]) * reachPixels_;
+    const Vec2 high = ViewportOf(entry->corners[2]) * reachPixels_;
     if (glm::distance(high - low, sprite.Size()) > kSlackPixels) {
         return;
     }
@@ -167,7 +173,7 @@ void QuadBatch::AddSnapped(const Sprite& sprite, const Rect& area, Color color)
     const std::array<Vec2, 4> snapped = Rect{origin, origin + sprite.Size()}.Corners();
     for (std::size_t i = 0; i < snapped.size(); ++i) {
         Vec4& corner = entry->corners[i];
-        corner = {(snapped[i] / picturePixels_ * 2.0f - 1.0f) * corner.w, corner.z, corner.w};
+        corner = {(snapped[i] / reachPixels_ * 2.0f - 1.0f) * corner.w, corner.z, corner.w};
     }
 }
 

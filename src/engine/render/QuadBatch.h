@@ -37,7 +37,9 @@ public:
         const Showcase* showcase = nullptr;
     };
 
-    QuadBatch(const Mat4& view, const Mat4& projection, Vec2 picturePixels);
+    /// `reach` is the part of the viewport that the batch is drawn over, which is wider than the picture where a
+    /// window shows more of the scene beside it; its clip space, pixels and clips are those of that whole part.
+    QuadBatch(const Mat4& view, const Mat4& projection, Vec2 picturePixels, const Rect& reach = kUnitRect);
 
     /// What follows is placed by `localToWorld` and seen through the main camera.
     void UseWorldSpace(const Mat4& localToWorld = Mat4(1));
@@ -67,6 +69,8 @@ public:
     Vec3 CameraRight() const { return cameraPose_[0]; }
     Vec3 CameraUp() const { return cameraPose_[1]; }
     Vec3 CameraPosition() const { return cameraPose_[3]; }
+    /// The part of the viewport that the batch is drawn over.
+    const Rect& Reach() const { return reach_; }
 
     /// Forgets the space, clips, glow and grey, but keeps the entries.
     void ResetState();
@@ -76,9 +80,13 @@ private:
     Vec2 ToViewport(Vec3 point) const;
     Entry* Append(const Sprite& sprite, const Quad& quad);
 
+    Rect reach_;
+    Mat4 toReach_;
     Mat4 worldToClip_;
     Mat4 cameraPose_;
     Vec2 picturePixels_;
+    /// What the batch is drawn over, in pixels.
+    Vec2 reachPixels_;
     Mat4 toClip_{1};
     std::vector<Rect> clips_{kUnitRect};
     float glow_ = 0;

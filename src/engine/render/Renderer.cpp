@@ -26,29 +26,45 @@ using Depth = gl::QuadPainter::Depth;
 
 /// One frame's flat pictures, in the order they are drawn.
 struct Layers {
+    /// Over the scene's reach: what lies behind the 3D scene, what stands inside it, and what is in front of it.
     QuadBatch batch;
-    /// Where those inside the 3D scene begin, and those in front of it.
+    /// Where those inside the 3D scene begin, and those in front of it; and the first after the sky.
     std::size_t firstInScene = 0;
     std::size_t firstInFront = 0;
+    std::size_t firstDrawn = 0;
+    /// Over the picture alone, where the scene reaches past it: the interface. Elsewhere the interface is in front
+    /// in `batch`.
+    std::optional<QuadBatch> interface;
 };
 
 void AddSky(QuadBatch& batch, const Air& air)
 {
-    const Vec2 half = Service<Screen>().CanvasSize() / 2.0f;
+    const Vec2 canvas = Service<Screen>().CanvasSize();
+    const Rect reach = batch.Reach();
+    const float left = canvas.x * (reach.min.x - 0.5f);
+    const float right = canvas.x * (reach.max.x - 0.5f);
+    const float half = canvas.y / 2.0f;
     batch.UseScreenSpace();
-    batch.Add({}, Quad{{{{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}},
+    batch.Add({}, Quad{{{{left, -half, 0}, {right, -half, 0}, {right, half, 0}, {left, half, 0}}},
                        {air.horizon, air.horizon, air.zenith, air.zenith}});
 }
 
-/// Tells COLLECTED of each drawable's quads as soon as it has drawn them.
-Layers CollectLayers(const Camera* camera, const std::function<void(std::span<const QuadBatch::Entry>)>& collected)
+/// Tells COLLECTED of each drawable's quads as soon as it has drawn them. Where the scene reaches past the picture,
+/// the drawables that reach with it are drawn over `reach`, and from the first that does not on the interface is.
+Layers CollectLayers(const Camera* camera, const Rect& reach,
+                     const std::function<void(std::span<const QuadBatch::Entry>)>& collected)
 {
     const Mat4 view = camera ? camera->ViewMatrix() : Mat4(1);
-    Layers layers{{view, camera ? camera->ProjectionMatrix() : Mat4(1), Service<Screen>().PictureSize()}};
+    const Mat4 projection = camera ? camera->ProjectionMatrix() : Mat4(1);
+    const Vec2 picture = Service<Screen>().PictureSize();
+    Layers layers{{view, projection, picture, reach}};
+    if (reach != kUnitRect) {
+        layers.interface.emplace(view, projection, picture);
+    }
     if (const Atmosphere* atmosphere = Newest(Service<Stage>().atmospheres)) {
         AddSky(layers.batch, *atmosphere);
     }
-    layers.firstInScene = layers.firstInFront = layers.batch.Entries().size();
+    layers.firstInScene = layers.firstInFront = layers.firstDrawn = layers.batch.Entries().size();
 
     // Depths are rounded, so that things in one plane keep their order while the camera moves.
     constexpr float kDepthStepsPerUnit = 1000;
@@ -60,15 +76,20 @@ Layers CollectLayers(const Camera* camera, const std::function<void(std::span<co
     });
     std::ranges::stable_sort(drawables, {}, [](const auto& entry) { return entry.first; });
 
+    bool reaching = true;
     for (const auto& entry : drawables) {
         Drawable& drawable = *entry.second;
-        layers.batch.ResetState();
-        const std::size_t before = layers.batch.Entries().size();
-        Guarded(drawable.Object(), [&] { drawable.Draw(layers.batch); });
-        const std::size_t count = layers.batch.Entries().size();
-        collected(std::span(layers.batch.Entries()).subspan(before));
-        layers.firstInScene = drawable.order < draw_order::kScene ? count : layers.firstInScene;
-        layers.firstInFront = drawable.order <= draw_order::kScene ? count : layers.firstInFront;
+        reaching = reaching && drawable.reachesPastPicture;
+        QuadBatch& batch = reaching || !layers.interface ? layers.batch : *layers.interface;
+        batch.ResetState();
+        const std::size_t before = batch.Entries().size();
+        Guarded(drawable.Object(), [&] { drawable.Draw(batch); });
+        const std::size_t count = batch.Entries().size();
+        collected(std::span(batch.Entries()).subspan(before));
+        if (&batch == &layers.batch) {
+            layers.firstInScene = drawable.order < draw_order::kScene ? count : layers.firstInScene;
+            layers.firstInFront = drawable.order <= draw_order::kScene ? count : layers.firstInFront;
+        }
     }
     return layers;
 }
@@ -84,6 +105,68 @@ std::map<const MeshRenderer*, const Outline*> FindOutlines()
         }
     });
     return outlines;
+}
+
+/// Where a quad of the interface lies, in fractions of the portrait picture.
+Rect AreaOf(const QuadBatch::Entry& entry)
+{
+    const auto seen = [&](std::size_t i) { return Vec2(entry.corners[i]) / entry.corners[i].w * 0.5f + 0.5f; };
+    return Rect{seen(0), seen(2)}.Intersection(entry.clip);
+}
+
+/// Whether a quad of the interface is opaque all over.
+bool IsOpaque(const Placed& quad)
+{
+    const QuadBatch::Entry& entry = *quad.entry;
+    const Rect shown{entry.uvs[0], entry.uvs[2]};
+    return entry.glow <= 0 && quad.place.solid.Intersection(shown) == shown &&
+           std::ranges::all_of(entry.colors, [](Color color) { return color.a >= 1; });
+}
+
+/// Half a pixel of the portrait picture, in fractions of it.
+Vec2 PictureSlack()
+{
+    return 0.5f / Vec2(Service<Screen>().PictureSize());
+}
+
+/// Whether a picture of the interface hides the whole portrait picture, as a screen's backdrop does.
+bool HidesPicture(std::span<const Placed> quads)
+{
+    return std::ranges::any_of(quads, [&](const Placed& quad) {
+        const Rect area = AreaOf(*quad.entry);
+        return IsOpaque(quad) && glm::all(glm::lessThanEqual(area.min, PictureSlack())) &&
+               glm::all(glm::greaterThanEqual(area.max, 1.0f - PictureSlack()));
+    });
+}
+
+/// Whether a quad of the interface is a veil across the picture, as a pop-up's dimmer is: see-through, from one
+/// side to the other, and over at least a quarter of its height.
+bool Veils(const Placed& quad)
+{
+    constexpr float kLeastHeight = 0.25f;
+
+    const Rect area = AreaOf(*quad.entry);
+    return !IsOpaque(quad) && quad.entry->glow <= 0 && area.min.x <= PictureSlack().x &&
+           area.max.x >= 1 - PictureSlack().x && area.Size().y >= kLeastHeight;
+}
+
+/// Whether what the scene shows reaches both sides of the window: the meshes' footprint and the quads, in
+/// fractions of the scene's reach.
+bool FillsWindow(const Rect& meshes, std::span<const Placed> quads)
+{
+    constexpr float kSlack = 0.01f;
+    constexpr float kLeastDepth = 1e-3f;
+
+    float left = meshes.IsEmpty() ? 1 : meshes.min.x;
+    float right = meshes.IsEmpty() ? 0 : meshes.max.x;
+    for (const Placed& quad : quads) {
+        for (const Vec4& corner : quad.entry->corners) {
+            const float x = corner.w >= kLeastDepth ? corner.x / corner.w * 0.5f + 0.5f : 0.5f;
+            left = std::min(left, std::max(x, quad.entry->clip.min.x));
+            right = std::max(right, std::min(x, quad.entry->clip.max.x));
+        }
+    }
+    return left <= kSlack && right >= 1 - kSlack;
 }
 
 /// Where the picture lies in what it is drawn into: the window, or a target of its own while the window shows it
@@ -111,6 +194,23 @@ gl::PixelBox WindowBox()
 Vec2 WindowToClip(glm::ivec2 pixel)
 {
     return 2.0f * Vec2(pixel) / Vec2(Service<Screen>().WindowSize()) - 1.0f;
+}
+
+/// Where the scene's reach lies in the window.
+gl::PixelBox ReachBox(const Rect& reach)
+{
+    const Screen& screen = Service<Screen>();
+    const float width = static_cast<float>(screen.PictureSize().x);
+    return {{screen.Parts().front().origin.x + RoundToInt(reach.min.x * width), 0},
+            {RoundToInt(reach.Size().x * width), screen.WindowSize().y}};
+}
+
+/// The columns of the window beside the picture that the scene reaches over, each from the picture's edge out.
+std::array<std::pair<int, int>, 2> Sides(const gl::PixelBox& reach)
+{
+    const Screen& screen = Service<Screen>();
+    const int left = screen.Parts().front().origin.x;
+    return {{{left, reach.origin.x}, {left + screen.PictureSize().x, reach.origin.x + reach.size.x}}};
 }
 
 /// Copies with smooth filtering from the framebuffer bound for reading to the one bound for drawing.
@@ -152,9 +252,11 @@ public:
     /// Halvings of the picture's height; a 960-pixel picture ends 30 pixels tall.
     static constexpr int kHalvings = 5;
 
-    /// From the picture in that framebuffer; leaves the wash bound for reading. Returns where it lies.
-    gl::PixelBox Make(GLuint framebuffer, const gl::PixelBox& picture)
+    /// From the picture in that framebuffer, halved `halvings` times; leaves the wash bound for reading. Returns
+    /// where it lies in its texture.
+    gl::PixelBox Make(GLuint framebuffer, const gl::PixelBox& picture, int halvings = kHalvings)
     {
+        halvings_ = halvings;
         const glm::ivec2 room = glm::max(picture.size / 2, 1);
         if (room != room_) {
             room_ = room;
@@ -166,7 +268,7 @@ public:
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         gl::PixelBox from = picture;
-        for (int step = 0; step < kHalvings; ++step) {
+        for (int step = 0; step < halvings; ++step) {
             const gl::PixelBox to{{}, glm::max(from.size / 2, 1)};
             const Layer& layer = layers_.at(step % 2);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layer.framebuffer.Id());
@@ -182,12 +284,16 @@ public:
     gl::PixelBox Soften(const gl::PixelBox& from, glm::ivec2 size, int slot)
     {
         const gl::PixelBox to{{slot * size.x, 0}, size};
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at((kHalvings - 1) % 2).framebuffer.Id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at((halvings_ - 1) % 2).framebuffer.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layers_.at(halvings_ % 2).framebuffer.Id());
         Stretch(from, to);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(kHalvings % 2).framebuffer.Id());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layers_.at(halvings_ % 2).framebuffer.Id());
         return to;
     }
+
+    /// The texture that holds what Make made last, and the size of each of its textures.
+    const gl::Texture& Result() const { return layers_.at((halvings_ - 1) % 2).texture; }
+    glm::ivec2 Room() const { return room_; }
 
 private:
     struct Layer {
@@ -197,6 +303,7 @@ private:
 
     std::array<Layer, 2> layers_;
     glm::ivec2 room_{0};
+    int halvings_ = kHalvings;
 };
 
 /// Where the picture is drawn: straight into the window, or into a target of its own while the window shows it
@@ -275,14 +382,20 @@ public:
         }
         const Camera* camera = Camera::Main().Get();
         // The drawings that the first drawables show are rasterized while the rest are drawn, such as labels.
-        const Layers layers = CollectLayers(
-            camera, [this](std::span<const QuadBatch::Entry> entries) { atlas_.Foresee(entries, false); });
+        const Layers layers =
+            CollectLayers(camera, camera ? SceneReach(Service<Screen>()) : kUnitRect,
+                          [this](std::span<const QuadBatch::Entry> entries) { atlas_.Foresee(entries, false); });
         const std::vector<Placed> placed = Place(layers.batch);
-        const std::span<const Placed> behind = std::span(placed).first(layers.firstInFront);
-        const std::span<const Placed> inFront = std::span(placed).subspan(layers.firstInFront);
         stats = {};
 
         picture_.Fit();
+        if (layers.interface) {
+            DrawReaching(layers, placed, Place(*layers.interface), *camera);
+            stats.spriteBytes = atlas_.Bytes();
+            return;
+        }
+        const std::span<const Placed> behind = std::span(placed).first(layers.firstInFront);
+        const std::span<const Placed> inFront = std::span(placed).subspan(layers.firstInFront);
         if (Service<Screen>().WindowSize() != PictureBox().size) {
             Clear(0, WindowBox(), kBlack);
         }
@@ -296,18 +409,19 @@ public:
             // only after that. What lies apart from the copy goes first, to be filled while the scene is handed over.
             const auto showcase =
                 std::ranges::find_if(inFront, [](const Placed& quad) { return quad.entry->showcase; });
-            gl::QuadPainter::Split front =
-                gl::ApartFrom({inFront.begin(), showcase}, SizedTarget().Box().Part(open), PictureBox().size);
+            gl::QuadPainter::Split front = gl::ApartFrom(
+                {inFront.begin(), showcase}, gl::PixelBox{{}, PictureBox().size}.Part(open), PictureBox().size);
             front.rest.insert(front.rest.end(), showcase, inFront.end());
             picture_.Bind();
             quads_.Draw(front.apart, PictureBox(), Depth::Ignored);
-            DrawScene(gl::SceneShot(*camera, open), cast[nullptr], behind, layers.firstInScene, background);
-            DrawFlat(front.rest, cast, camera);
+            DrawScene(gl::SceneShot(*camera, open), cast[nullptr], behind, layers.firstInScene, background,
+                      PictureBox());
+            DrawFlat(front.rest, cast, camera, PictureBox());
         } else {
             if (!open.IsEmpty()) {
-                DrawFlat(behind, cast, camera);
+                DrawFlat(behind, cast, camera, PictureBox());
             }
-            DrawFlat(inFront, cast, camera);
+            DrawFlat(inFront, cast, camera, PictureBox());
         }
         if (Service<Screen>().IsFolded()) {
             ShowFolded();
@@ -331,6 +445,140 @@ public:
     }
 
     gl::Studio& Studio() { return studio_; }
+
+    /// Where the scene reaches past the picture, the window shows the 3D scene and what stands in it from edge to
+    /// edge, with the same picture in the middle, and the interface over the picture alone. Where the interface
+    /// covers the whole picture, that is the screen's backdrop rather than the scene behind it; and where the scene
+    /// does not reach the window's edges, it is no backdrop either. The bars then carry the picture on.
+    void DrawReaching(const Layers& layers, std::span<const Placed> scene, const std::vector<Placed>& interface,
+                      const Camera& camera)
+    {
+        Cast cast = GatherCast();
+        Clear(0, WindowBox(), kBlack);
+        if (HidesPicture(interface)) {
+            DrawFlat(interface, cast, &camera, PictureBox());
+            FillBars();
+            return;
+        }
+        const gl::PixelBox reach = ReachBox(layers.batch.Reach());
+        Clear(0, reach, camera.background);
+        const gl::Shot shot = gl::SceneShot(camera, kUnitRect, layers.batch.Reach());
+        const std::span<const Placed> behind = scene.first(layers.firstInFront);
+        if (!cast[nullptr].empty()) {
+            DrawScene(shot, cast[nullptr], behind, layers.firstInScene, camera.background, reach);
+        } else {
+            DrawFlat(behind, cast, &camera, reach);
+        }
+        DrawFlat(scene.subspan(layers.firstInFront), cast, &camera, reach);
+        const bool fills =
+            FillsWindow(gl::Footprint(cast[nullptr], shot.worldToClip), scene.subspan(layers.firstDrawn));
+        if (fills) {
+            SoftenSides(reach);
+            ShadeSides(reach, interface);
+        }
+        DrawFlat(interface, cast, &camera, PictureBox());
+        if (!fills) {
+            FillBars();
+        }
+    }
+
+    /// Blurs the scene beside the picture a little, more toward the window's edges, from a copy of it at a quarter
+    /// of its size stretched back over it.
+    void SoftenSides(const gl::PixelBox& reach)
+    {
+        constexpr int kHalvings = 2;
+        constexpr float kEdgeBlur = 0.8f;
+
+        const gl::PixelBox soft = wash_.Make(0, reach, kHalvings);
+        const Vec2 room(wash_.Room());
+        const Rect uvs{Vec2(soft.origin) / room, Vec2(soft.origin + soft.size) / room};
+        const auto uvAt = [&](int column, float row) {
+            return uvs.At({static_cast<float>(column - reach.origin.x) / static_cast<float>(reach.size.x), row});
+        };
+        std::vector<QuadBatch::Entry> entries;
+        for (const auto& [from, to] : Sides(reach)) {
+            const float near = WindowToClip({from, 0}).x;
+            const float far = WindowToClip({to, 0}).x;
+            const Color clear{1, 1, 1, 0};
+            const Color blurred{1, 1, 1, kEdgeBlur};
+            entries.push_back({.corners = {{{near, -1, 0, 1}, {far, -1, 0, 1}, {far, 1, 0, 1}, {near, 1, 0, 1}}},
+                               .colors = {clear, blurred, blurred, clear},
+                               .uvs = {uvAt(from, 0), uvAt(to, 0), uvAt(to, 1), uvAt(from, 1)},
+                               .clip = kUnitRect});
+        }
+        std::vector<Placed> placed;
+        for (const QuadBatch::Entry& entry : entries) {
+            placed.push_back({&entry, {wash_.Result().Id(), kUnitRect}});
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(placed, WindowBox(), Depth::Ignored);
+    }
+
+    /// Dims the scene beside the picture, more toward the window's edges, so that the eye stays on the picture where
+    /// every button is. The shade begins at nothing at the picture's edge and grows gently, so that no line marks it;
+    /// where the scene ends before the window does, it grows into the dark beyond. A veil over the whole picture,
+    /// such as a pop-up's dimmer, lies over the sides as well.
+    void ShadeSides(const gl::PixelBox& reach, std::span<const Placed> interface)
+    {
+        constexpr float kEdgeShade = 0.6f;
+        constexpr int kSteps = 8;
+
+        const glm::ivec2 window = WindowBox().size;
+        const float edgeShade = reach.size.x < window.x ? 1 : kEdgeShade;
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        for (const auto& [from, to] : Sides(reach)) {
+            // From the picture's edge out, the shade grows with the square of the way.
+            for (int step = 0; step < kSteps; ++step) {
+                const auto at = [&](int i) {
+                    const float share = static_cast<float>(i) / kSteps;
+                    const float pixel = static_cast<float>(from) + static_cast<float>(to - from) * share;
+                    return std::pair{2 * pixel / static_cast<float>(window.x) - 1,
+                                     Color{0, 0, 0, edgeShade * share * share}};
+                };
+                const auto [nearX, nearShade] = at(step);
+                const auto [farX, farShade] = at(step + 1);
+                shade.Add(Sprite::White(), Quad{{{{nearX, -1, 0}, {farX, -1, 0}, {farX, 1, 0}, {nearX, 1, 0}}},
+                                                {nearShade, farShade, farShade, nearShade}});
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+        CarryVeils(reach, interface);
+    }
+
+    /// A veil across the picture, such as a pop-up's dimmer or a shade under a mission's result, goes on over the
+    /// sides: each side takes the veil's column at that edge, row for row.
+    void CarryVeils(const gl::PixelBox& reach, std::span<const Placed> interface)
+    {
+        std::vector<QuadBatch::Entry> sides;
+        std::vector<gl::SpriteAtlas::Place> places;
+        for (const Placed& quad : interface) {
+            if (!Veils(quad)) {
+                continue;
+            }
+            const QuadBatch::Entry& veil = *quad.entry;
+            const float bottom = veil.corners[0].y / veil.corners[0].w;
+            const float top = veil.corners[2].y / veil.corners[2].w;
+            const std::array<float, 2> edges{veil.uvs[0].x, veil.uvs[2].x};
+            for (std::size_t side = 0; side < Sides(reach).size(); ++side) {
+                const auto [from, to] = Sides(reach).at(side);
+                const float near = WindowToClip({from, 0}).x;
+                const float far = WindowToClip({to, 0}).x;
+                const float u = edges.at(side);
+                QuadBatch::Entry& entry = sides.emplace_back(veil);
+                entry.corners = {{{near, bottom, 0, 1}, {far, bottom, 0, 1}, {far, top, 0, 1}, {near, top, 0, 1}}};
+                entry.uvs = {{{u, veil.uvs[0].y}, {u, veil.uvs[1].y}, {u, veil.uvs[2].y}, {u, veil.uvs[3].y}}};
+                entry.clip = kUnitRect;
+                places.push_back(quad.place);
+            }
+        }
+        std::vector<Placed> placed;
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            placed.push_back({&sides[i], places[i]});
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        quads_.Draw(placed, WindowBox(), Depth::Ignored);
+    }
 
     /// The bars beside a picture that is narrower than the window carry on its edges, blurred and dimmed, so that the
     /// scene seems to reach on behind them.
@@ -507,18 +755,23 @@ private:
         return cast;
     }
 
-    gl::Target& SizedTarget()
+    /// As large as the picture, for showcases and a scene within the picture, or as the window, for a scene that
+    /// reaches past the picture. Each is kept once made, so that going from one screen to another makes neither
+    /// again.
+    gl::Target& SizedTarget(glm::ivec2 size)
     {
-        if (!target_ || target_->Box().size != PictureBox().size) {
-            target_.emplace(PictureBox().size, sceneSamples_);
+        std::optional<gl::Target>& target = size == PictureBox().size ? target_ : reachingTarget_;
+        if (!target || target->Box().size != size) {
+            target.emplace(size, sceneSamples_);
         }
-        return *target_;
+        return *target;
     }
 
+    /// Draws the scene into its target and copies it into `into`, which the target's box covers.
     void DrawScene(const gl::Shot& shot, std::span<const gl::Subject> subjects, std::span<const Placed> quads,
-                   std::size_t firstInScene, Color background)
+                   std::size_t firstInScene, Color background, const gl::PixelBox& into)
     {
-        const gl::Target& target = SizedTarget();
+        const gl::Target& target = SizedTarget(into.size);
         const gl::PixelBox box = target.Box().Part(shot.window);
         painter_.Prepare(shot, subjects);
         target.Begin(box, background);
@@ -530,19 +783,36 @@ private:
 
         target.Resolve(box);
         picture_.Bind(GL_DRAW_FRAMEBUFFER);
-        if (target.Samples() == 1) {
-            smoother_.Copy(target, box, PictureBox().origin + box.origin, false);
-        } else {
-            gl::Blit(box, PictureBox().origin + box.origin);
+        if (target.Samples() > 1) {
+            gl::Blit(box, into.origin + box.origin);
+            return;
+        }
+        // Beside the picture the scene is blurred afterwards, and a plain copy does: the softening is the picture's.
+        const int first = PictureBox().origin.x - into.origin.x;
+        const int end = first + PictureBox().size.x;
+        const auto columns = [&box](int from, int to) {
+            const int left = std::max(box.origin.x, from);
+            const int right = std::min(box.origin.x + box.size.x, to);
+            return gl::PixelBox{{left, box.origin.y}, {std::max(right - left, 0), box.size.y}};
+        };
+        const gl::PixelBox middle = columns(first, end);
+        smoother_.Copy(target, middle, into.origin + middle.origin, false);
+        target.Resolve(box);
+        picture_.Bind(GL_DRAW_FRAMEBUFFER);
+        for (const gl::PixelBox& side : {columns(0, first), columns(end, into.size.x)}) {
+            if (side.size.x > 0) {
+                gl::Blit(side, into.origin + side.origin);
+            }
         }
     }
 
-    void DrawFlat(std::span<const Placed> quads, Cast& cast, const Camera* camera)
+    /// Draws quads into `box`, which their clip space covers.
+    void DrawFlat(std::span<const Placed> quads, Cast& cast, const Camera* camera, const gl::PixelBox& box)
     {
         while (!quads.empty()) {
             const auto figures = std::ranges::find_if(quads, [](const Placed& quad) { return quad.entry->showcase; });
             picture_.Bind();
-            quads_.Draw({quads.begin(), figures}, PictureBox(), Depth::Ignored);
+            quads_.Draw({quads.begin(), figures}, box, Depth::Ignored);
             if (figures == quads.end()) {
                 break;
             }
@@ -560,7 +830,7 @@ private:
         if (shot.window.IsEmpty()) {
             return;
         }
-        const gl::Target& target = SizedTarget();
+        const gl::Target& target = SizedTarget(PictureBox().size);
         const gl::PixelBox box = target.Box().Part(shot.window);
         painter_.Prepare(shot, subjects);
         target.Begin(box, kClear);
@@ -583,6 +853,7 @@ private:
     gl::Smoother smoother_;
     int sceneSamples_ = gl::IsSoftwareDevice() ? 1 : gl::Target::kSmoothSamples;
     std::optional<gl::Target> target_;
+    std::optional<gl::Target> reachingTarget_;
     PictureTarget picture_;
     Wash wash_;
     bool hasDrawn_ = false;

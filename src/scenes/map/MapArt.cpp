@@ -197,7 +197,8 @@ void MapArt::Draw(engine::QuadBatch& batch)
 
     const engine::Camera& camera = *engine::Camera::Main();
     const float distance = -camera.Object().Position().z;
-    const Rect view{camera.ViewportToWorld({0, 0}, distance), camera.ViewportToWorld({1, 1}, distance)};
+    const Rect reach = batch.Reach();
+    const Rect view{camera.ViewportToWorld(reach.min, distance), camera.ViewportToWorld(reach.max, distance)};
 
     batch.UseWorldSpace();
     for (const Patch& patch : painting.Patches()) {

@@ -126,8 +126,13 @@ void AddSigns(SceneObject& canvas, Map& map, MapView& view, const std::vector<Pr
     }
 }
 
-void AddFog(SceneObject& canvas, Map& map, int provinceCount)
+/// The fog lies on the map in a canvas of its own, under the places' signs: like the map's drawing, and unlike them, it
+/// goes on past the picture's sides in a wide window.
+void AddFog(SceneObject& root, Map& map, int provinceCount)
 {
+    SceneObject& canvas = root.AddChild("Fog");
+    engine::Canvas::AddTo(canvas, engine::CanvasSpace::World, -1).reachesPastPicture = true;
+    canvas.SetLocalScale(1 / kCanvasScale);
     map.province_mask = AddImage(canvas, "Fog", Center(MapArt::kBounds.Size() * kCanvasScale), {}).Object();
     for (int reached = 1; reached < provinceCount; ++reached) {
         map.mapMasks.emplace_back("map/fog/" + std::to_string(reached));
@@ -152,10 +157,10 @@ void AddWorld(SceneObject& root, Map& map, MapView& view)
     const std::vector<ProvincePlace>& provinces = places.provinces;
     root.AddChild("Ground").Add<MapArt>();
 
+    AddFog(root, map, static_cast<int>(provinces.size()));
     SceneObject& canvas = root.AddChild("Places");
     engine::Canvas::AddTo(canvas, engine::CanvasSpace::World);
     canvas.SetLocalScale(1 / kCanvasScale);
-    AddFog(canvas, map, static_cast<int>(provinces.size()));
 
     map.missionSelected = AddMarker(canvas);
     view.marker = map.missionSelected;

@@ -366,6 +366,144 @@ TEST(Bars, AWideWindowShowsAFoldedPictureSideBySideAndWashesTheRoomLeft)
     EXPECT_GT(shade(540, 403, kBlueChannel), 0);
 }
 
+TEST(WideScene, ThePictureLiesInTheMiddleOfTheSceneAsWideAsTheWindow)
+{
+    struct Case {
+        glm::ivec2 window;
+        /// The window's columns where the scene begins and ends.
+        int left;
+        int right;
+    };
+    // A very wide window shows a picture's width and a quarter of the scene on each side, and the dark beyond.
+    const Case kCases[] = {
+        {{540, 960}, 0, 540}, {{720, 405}, 0, 720}, {{1280, 720}, 0, 1280}, {{2400, 300}, 806, 1593}};
+    for (const Case& test : kCases) {
+        World world;
+        Screen& screen = Service<Screen>();
+        screen.Resize(test.window);
+        SceneObject& eye = world.Top().AddChild("eye", {1, 2, -9});
+        eye.SetLocalEuler({25, -10, 0});
+        const Camera& camera = eye.Add<Camera>();
+
+        const Rect reach = SceneReach(screen);
+        const float width = static_cast<float>(screen.PictureSize().x);
+        const float origin = static_cast<float>(screen.Parts().front().origin.x);
+        EXPECT_NEAR(origin + reach.min.x * width, static_cast<float>(test.left), 1e-3f) << test.window.x;
+        EXPECT_NEAR(origin + reach.max.x * width, static_cast<float>(test.right), 1e-3f) << test.window.x;
+        EXPECT_EQ(reach.min.y, 0) << test.window.x;
+        EXPECT_EQ(reach.max.y, 1) << test.window.x;
+
+        // A point lands in the wider scene on the window's pixel where the picture shows it, inside or beside it.
+        const Mat4 toClip = camera.ProjectionMatrix(reach) * camera.ViewMatrix();
+        for (const Vec3& point : {Vec3(0, 0, 0), Vec3(-4, 1, 2), Vec3(5, -1, -1), Vec3(-14, 0, 6)}) {
+            const Vec4 clip = toClip * Vec4(point, 1);
+            const Vec2 across = Vec2(clip) / clip.w * 0.5f + 0.5f;
+            const float column = static_cast<float>(test.left) + across.x * static_cast<float>(test.right - test.left);
+            const float row = (1 - across.y) * static_cast<float>(test.window.y);
+            const Vec2 shown = screen.ToWindow(camera.WorldToViewport(point));
+            EXPECT_NEAR(column, shown.x, 1e-2f) << test.window.x << " " << point.x;
+            EXPECT_NEAR(row, shown.y, 1e-2f) << test.window.x << " " << point.x;
+        }
+    }
+}
+
+TEST(WideScene, AFoldedPictureKeepsTheSceneToItself)
+{
+    World world;
+    Screen& screen = Service<Screen>();
+    screen.Resize({720, 405});
+    screen.SetSeam(0.5f);
+    ASSERT_TRUE(screen.IsFolded());
+    EXPECT_EQ(SceneReach(screen), kUnitRect);
+}
+
+/// A grey ground with a rock in the middle and red posts where only a wide window shows them, and maybe a cover of
+/// the interface over the whole picture.
+Bitmap CaptureStones(glm::ivec2 size, std::optional<Color> cover = {})
+{
+    WideWindow wide(size, kBlack);
+    SceneObject& top = wide.world.Top();
+    if (cover) {
+        SceneObject& screen = Canvas::AddTo(top.AddChild("screen")).Object();
+        UiRect::Of(screen.AddChild("cover")).Place({.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+        screen.Child(0).Add<Image>(Sprite::White()).SetColor(*cover);
+        wide.world.Step(0.1f);
+    }
+    SceneObject& ground = top.AddChild("ground");
+    ground.SetLocalScale(40);
+    ground.Add<MeshRenderer>(Mesh::Plane(), Material("wall", {.tint = {0.5f, 0.5f, 0.5f}}));
+    AddModel(top, "samples/rocks", {0, 1, -3}).Child(0).SetActive(true);
+    for (const float x : {-6.5f, 6.5f}) {
+        SceneObject& post = top.AddChild("post", {x, 0, -1});
+        post.SetLocalScale(2);
+        post.Add<MeshRenderer>(Mesh::Plane(), Material("wall", {.tint = kRed, .glow = 1}));
+    }
+    return wide.renderer.Capture();
+}
+
+TEST(WideScene, TheSidesShowMoreOfTheSceneDimmedAndTheMiddleStaysAsItWas)
+{
+    constexpr glm::ivec2 kPicture{304, 405};
+    constexpr glm::ivec2 kWide{720, 405};
+    constexpr int kLeft = 208;
+    const Bitmap alone = CaptureStones(kPicture);
+    const Bitmap wide = CaptureStones(kWide);
+
+    // The middle is the picture that the window of its own size shows, but for rounding.
+    int most = 0;
+    for (int y = 0; y < kPicture.y; ++y) {
+        for (int x = 0; x < kPicture.x; ++x) {
+            const Bitmap::Pixel a = alone.At(x, y);
+            const Bitmap::Pixel b = wide.At(x + kLeft, y);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(most, 2);
+
+    // Each post stands beside the picture, red on the grey ground, and the ground darkens toward the window's edges.
+    for (const int x : {kLeft - 100, kWide.x - kLeft + 100 - 1}) {
+        const Bitmap::Pixel post = wide.At(x, kWide.y / 2);
+        EXPECT_GT(post.r, 90) << x;
+        EXPECT_GT(post.r, 2 * post.g) << x;
+    }
+    const int row = kWide.y - 20;
+    EXPECT_NEAR(wide.At(kLeft - 1, row).g, alone.At(0, row).g, 3) << "no line marks the picture's edge";
+    EXPECT_LT(wide.At(2, row).g, wide.At(kLeft - 1, row).g * 3 / 4);
+    EXPECT_LT(wide.At(kWide.x - 3, row).g, wide.At(kWide.x - kLeft, row).g * 3 / 4);
+}
+
+TEST(WideScene, AVeryWideWindowShowsTheSceneFadingIntoTheDarkWhereItEnds)
+{
+    // The picture is 225 pixels wide from column 687, and the scene reaches 281 columns beside it.
+    constexpr glm::ivec2 kWide{1600, 300};
+    const Bitmap wide = CaptureStones(kWide);
+    const int row = kWide.y - 10;
+    for (const int x : {0, 400, 1199, kWide.x - 1}) {
+        EXPECT_EQ(wide.At(x, row), Premultiplied(kBlack)) << x;
+    }
+    EXPECT_GT(wide.At(680, row).g, 60);
+    EXPECT_LT(wide.At(410, row).g, wide.At(680, row).g / 4);
+    EXPECT_GT(wide.At(410, row).g, 0);
+}
+
+TEST(WideScene, ADimmerOverThePictureDimsTheSidesAndABackdropThatHidesItKeepsThemToItself)
+{
+    constexpr glm::ivec2 kWide{720, 405};
+    constexpr glm::ivec2 kPost{107, kWide.y / 2};
+    const Bitmap bare = CaptureStones(kWide);
+    const Bitmap dimmed = CaptureStones(kWide, Color{0, 0, 0, 0.5f});
+    // Half as bright both in the picture and beside it.
+    for (const glm::ivec2& pixel : {kPost, glm::ivec2(kWide.x / 2, 8)}) {
+        EXPECT_NEAR(2 * dimmed.At(pixel.x, pixel.y).r, bare.At(pixel.x, pixel.y).r, 4) << pixel.x;
+    }
+
+    // The screen's own backdrop hides the scene, so the bars carry the backdrop on and show no post.
+    const Bitmap hidden = CaptureStones(kWide, kBlue);
+    const Bitmap::Pixel bar = hidden.At(kPost.x, kPost.y);
+    EXPECT_EQ(bar.r, 0);
+    EXPECT_GT(bar.b, 100);
+}
+
 TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)
 {
     World world;

@@ -12,7 +12,7 @@ namespace {
 /// The wind repeats after this long, which keeps its clock exact in a float.
 constexpr double kWindPeriod = 400 * glm::pi<double>();
 
-void AddSun(Shot& shot, const Light& sun, const Camera& camera)
+void AddSun(Shot& shot, const Light& sun, const Camera& camera, const Rect& reach)
 {
     shot.toSun = -sun.Object().Forward();
     shot.sunLight = SunLightOf(sun);
@@ -21,7 +21,7 @@ void AddSun(Shot& shot, const Light& sun, const Camera& camera)
     }
     for (const float distance : {shot.air.shadowStart, shot.air.shadowEnd}) {
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-            shot.shadowed.push_back(camera.ViewportToWorld(shot.window.At(corner), distance));
+            shot.shadowed.push_back(camera.ViewportToWorld(reach.At(shot.window.At(corner)), distance));
         }
     }
 }
@@ -55,10 +55,12 @@ Shot ShowcaseShot(const Camera& camera)
     return shot;
 }
 
-Shot SceneShot(const Camera& camera, const Rect& window)
+Shot SceneShot(const Camera& camera, const Rect& window, const Rect& reach)
 {
     Stage& stage = Service<Stage>();
     Shot shot = ShowcaseShot(camera);
+    shot.worldToClip = ClipSpaceOver(reach) * shot.worldToClip;
+    shot.canvasUnit /= reach.Size();
     shot.window = window;
     if (const Atmosphere* atmosphere = Newest(stage.atmospheres)) {
         shot.air = static_cast<const Air&>(*atmosphere);
@@ -75,7 +77,7 @@ Shot SceneShot(const Camera& camera, const Rect& window)
         }
     });
     if (sun) {
-        AddSun(shot, *sun, camera);
+        AddSun(shot, *sun, camera, reach);
     }
     AddLamps(shot, std::move(lamps));
     return shot;

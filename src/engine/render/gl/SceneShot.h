@@ -5,8 +5,9 @@
 
 namespace engine::gl {
 
-/// The 3D scene as the camera sees it through a window of the picture, in the light of the present world.
-Shot SceneShot(const Camera& camera, const Rect& window);
+/// The 3D scene as the camera sees it through a window of a target that spans `reach` of the viewport, in the light
+/// of the present world.
+Shot SceneShot(const Camera& camera, const Rect& window, const Rect& reach = kUnitRect);
 /// The same view in the light of a showcase.
 Shot ShowcaseShot(const Camera& camera);
 
