@@ -2,8 +2,12 @@
 
 #include "PlayedGame.h"
 #include "base/Base.h"
+#include "board/PuzzleManager.h"
+#include "board/Shape.h"
+#include "board/ShapesArray.h"
 #include "core/DefaultGameValues.h"
 #include "core/SceneName.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -97,6 +101,61 @@ TEST_F(TutorialTest, PointsFromBesideTheButtonsCaptions)
         }
         playtest::FollowTutorialHand(player);
     }
+}
+
+/// The tiles of the board's one move: the two in a line, the one that completes them and the one it changes places
+/// with.
+std::vector<const Shape*> TilesOfTheMove(const PuzzleManager& puzzle)
+{
+    std::vector<const Shape*> tiles;
+    for (const Tile& tile : puzzle.PotentialMatches()) {
+        tiles.push_back(&*tile);
+    }
+    EXPECT_EQ(tiles.size(), 3);
+    const auto sharesLine = [](const Shape* a, const Shape* b) { return a->Row == b->Row || a->Column == b->Column; };
+    const auto odd = std::ranges::find_if(tiles, [&](const Shape* tile) {
+        return std::ranges::count_if(tiles, [&](const Shape* other) { return sharesLine(tile, other); }) == 1;
+    });
+    EXPECT_NE(odd, tiles.end());
+    if (odd != tiles.end()) {
+        const Shape& pairOne = *tiles.at(odd == tiles.begin() ? 1 : 0);
+        const bool inAColumn = std::ranges::count(tiles, pairOne.Column, &Shape::Column) == 2;
+        tiles.push_back(inAColumn ? &*puzzle.shapes->At((*odd)->Row, pairOne.Column)
+                                  : &*puzzle.shapes->At(pairOne.Row, (*odd)->Column));
+    }
+    return tiles;
+}
+
+// Wherever the hand is in its drag, the middle of each tile of the move is in sight.
+TEST_F(TutorialTest, LeavesTheTilesOfTheBoardsMoveInSight)
+{
+    FollowHandIntoBattle();
+    const PuzzleManager& puzzle = *PuzzleManager::Instance;
+    player.Until([&puzzle] { return puzzle.tutorialHand->IsActive() && !puzzle.PotentialMatches().empty(); },
+                 "the board's lesson");
+    const std::vector<const Shape*> tiles = TilesOfTheMove(puzzle);
+    ASSERT_EQ(tiles.size(), 4);
+    const float cell =
+        glm::distance(engine::Vec2(tiles.at(0)->Object().Position()), engine::Vec2(tiles.at(1)->Object().Position()));
+    ASSERT_GT(cell, 0);
+    const auto& hand = puzzle.tutorialHand->Get<engine::SpriteRenderer>();
+    std::set<float> placesSeen;
+    for (int look = 0; look < 20; ++look) {
+        player.Wait(0.08f);
+        const engine::Vec2 size = hand.size * engine::Vec2(hand.Object().WorldScale());
+        const engine::Vec2 at(hand.Object().Position());
+        const engine::Rect covered{at - hand.pivot * size, at + (1.0f - hand.pivot) * size};
+        placesSeen.insert(at.x);
+        for (const Shape* tile : tiles) {
+            const engine::Rect middle =
+                engine::Rect::Around(engine::Vec2(tile->Object().Position()), engine::Vec2(cell / 2));
+            EXPECT_FALSE(covered.min.x < middle.max.x && middle.min.x < covered.max.x && covered.min.y < middle.max.y &&
+                         middle.min.y < covered.max.y)
+                << "the hand covers the tile at row " << tile->Row << ", column " << tile->Column;
+        }
+    }
+    // It was looked at from one end of its drag to the other.
+    EXPECT_NEAR(*placesSeen.rbegin() - *placesSeen.begin(), cell, cell / 5);
 }
 
 TEST_F(TutorialTest, GoesOnWhenTheButtonsThemselvesAreTapped)
