@@ -10,7 +10,7 @@ namespace game::scenes {
 inline constexpr int kFromOverhead = 135;
 inline constexpr int kFromAbove = 180;
 /// The hand upright over what it points at.
-inline constexpr int kFromStraightAbove = 158;
+inline constexpr int kFromStraightAbove = 170;
 inline constexpr int kFromUpperLeft = 205;
 inline constexpr int kFromUpperRight = 110;
 inline constexpr int kFromLowerLeft = -70;

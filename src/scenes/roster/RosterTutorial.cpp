@@ -46,13 +46,15 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     using engine::Button;
     using namespace squad_tutorial;
 
-    // The armour tab's left end, from straight over the promotion button's medal, which leaves both captions clear.
-    // The tab is measured from its left end, which stays under the medal however wide the window is.
+    // The armour tab before its caption, from straight over the promotion button's medal: the finger lies on the tab,
+    // and the palm between the captions of the rank and promotion buttons. The tab is measured from its left end,
+    // which stays under the medal however wide the window is.
     constexpr engine::Vec2 kLeftEnd{0, 0.5f};
-    constexpr engine::Vec2 kAtArmourTabEnd{58, -16};
-    // A belt's row at its right end, from beside the list, which leaves its name and figures clear.
+    constexpr engine::Vec2 kAtArmourTabEnd{96, -12};
+    // A belt's row, beside its figures, from the right: the finger lies on the row and leaves its name, picture and
+    // figures clear. The row is measured from its right end, where the list meets the hero's picture.
     constexpr engine::Vec2 kRightEnd{1, 0.5f};
-    constexpr engine::Vec2 kAtRowEnd{-44, -24};
+    constexpr engine::Vec2 kAtRowEnd{-150, -6};
     // The small square buttons are pointed at by a corner, from where the wrist lies, so that their icons stay clear.
     constexpr engine::Vec2 kAtLowerLeftCorner{-34, -34};
     // The belt tab, from over the tab beside it, which leaves the list's rows under the tabs clear.
@@ -89,6 +91,7 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
          {kOpenBelts, belts.button, kAtRightEnd, kFromRight},
          {.tutID = kWearBelt,
           .startPos = kAtRowEnd,
+          .startRot = kFromRight,
           .target = [&belts] { return FirstOwnedBelt(*belts.list); },
           .anchor = kRightEnd},
          {kCloseEditor, editor.closeButton, kAtLowerLeftEdge, kFromLowerLeft},
