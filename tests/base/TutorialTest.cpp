@@ -9,9 +9,12 @@
 #include "core/SceneName.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picking.h"
+#include "engine/ui/Projection.h"
+#include "engine/ui/UiRect.h"
 #include "missions/TutorialSteps.h"
 #include "playtest/BoardPlayer.h"
 #include "playtest/campaign/Newcomer.h"
@@ -78,29 +81,53 @@ TEST_F(TutorialTest, LeadsThroughFifteenStepsToTheGreetingAndTheReward)
     EXPECT_FALSE(Values().baseScript->goalPopUp->IsSwitchedOn());
 }
 
-// From the map button on, taps pass through the hand to what it points at. Its palm stays off every button's words.
-TEST_F(TutorialTest, PointsFromBesideTheButtonsCaptions)
+/// Whether the picture of the hand lies over a point of the screen: its box less a fifth at each side, where the
+/// drawing leaves the box empty.
+bool HandCovers(const engine::SceneObject& hand, engine::Vec2 point)
 {
-    const auto expectCaptionsClear = [] {
+    constexpr float kMargin = 0.2f;
+
+    const std::optional<engine::Vec2> local = engine::Projection::Of(hand).ToLocal(point);
+    const engine::Rect box = hand.Get<engine::UiRect>().LocalBounds();
+    const engine::Rect drawn{box.At(engine::Vec2(kMargin)), box.At(engine::Vec2(1 - kMargin))};
+    return local && drawn.Contains(*local);
+}
+
+// From the map button on, taps pass through the hand to what it points at. At every step it lies over no letter on
+// the screen.
+TEST_F(TutorialTest, PointsFromBesideTheWords)
+{
+    const auto expectWordsClear = [] {
         const engine::SceneObject& pointer = Player::Shown("TutorialPointer");
-        const engine::Vec2 palm = engine::ViewportPointOf(*pointer.FindDescendant("Hand"));
-        ASSERT_NE(engine::ControlAt(engine::ViewportPointOf(pointer)), nullptr);
-        for (const engine::Button* button : engine::World::Current().FindAllActive<engine::Button>()) {
-            for (const engine::Label* label : button->Object().FindAllInChildren<engine::Label>()) {
-                EXPECT_FALSE(label->IsActive() && !label->Text().empty() &&
-                             engine::ViewportBoundsOf(label->Object()).Contains(palm))
-                    << "at step " << Values().currentTutorial << " the hand covers " << label->Object().Path();
+        if (Values().currentTutorial >= base_tutorial::kOpenMap) {
+            ASSERT_NE(engine::ControlAt(engine::ViewportPointOf(pointer)), nullptr);
+        }
+        const engine::SceneObject& hand = *pointer.FindDescendant("Hand");
+        for (engine::Label* label : engine::World::Current().FindAllActive<engine::Label>()) {
+            const engine::Projection projection = engine::Projection::Of(label->Object());
+            const std::size_t letters = engine::PlainText(label->Text()).size();
+            if (letters == 0) {
+                continue;
+            }
+            for (std::size_t letter = 0; letter <= letters; ++letter) {
+                if (HandCovers(hand, projection.ToViewport(label->CaretPosition(letter)))) {
+                    ADD_FAILURE() << "at step " << Values().currentTutorial << " the hand covers "
+                                  << label->Object().Path() << " \"" << label->Text() << "\"";
+                    break;
+                }
             }
         }
     };
-    FollowHandUntil([] { return Values().currentTutorial == base_tutorial::kOpenMap; });
+    std::set<int> stepsLookedAt;
     for (int taps = 0; !InScene(SceneName::MissionScene); ++taps) {
         ASSERT_LT(taps, 25);
-        if (!InScene(SceneName::MapScene)) {
-            expectCaptionsClear();
+        if (playtest::IsShown("TutorialPointer")) {
+            stepsLookedAt.insert(Values().currentTutorial);
+            expectWordsClear();
         }
         playtest::FollowTutorialHand(player);
     }
+    EXPECT_EQ(stepsLookedAt.size(), 14);
 }
 
 /// The tiles of the board's one move: the two in a line, the one that completes them and the one it changes places

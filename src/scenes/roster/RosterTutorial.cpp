@@ -54,11 +54,12 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     // A belt's row, beside its figures, from the right: the finger lies on the row and leaves its name, picture and
     // figures clear. The row is measured from its right end, where the list meets the hero's picture.
     constexpr engine::Vec2 kRightEnd{1, 0.5f};
-    constexpr engine::Vec2 kAtRowEnd{-150, -6};
+    constexpr engine::Vec2 kAtRowEnd{-170, -6};
     // The small square buttons are pointed at by a corner, from where the wrist lies, so that their icons stay clear.
     constexpr engine::Vec2 kAtLowerLeftCorner{-34, -34};
-    // The belt tab, from over the tab beside it, which leaves the list's rows under the tabs clear.
-    constexpr engine::Vec2 kAtRightEnd{30, 0};
+    // The belt tab's right end, from over the lower half of the tab beside it, which leaves the figures of the list
+    // under the tabs clear.
+    constexpr engine::Vec2 kAtRightEnd{26, -16};
     // The close button lies at the window's top, where a wide window folds the picture: the hand points at it from
     // low enough to stay clear of the fold.
     constexpr engine::Vec2 kAtLowerLeftEdge{-34, -58};
