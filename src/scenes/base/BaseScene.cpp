@@ -178,18 +178,26 @@ void BuildBaseScene(SceneObject& root)
     AddScavenging(root, screen, *camp.camera, base);
     engine::Button& map = AddMainMenu(screen, base);
 
-    // The hand points at the plate's level badge and the recruit button's icon from the camp above them, and at the
-    // map's icon from between the buttons above it, so that their captions stay clear.
-    constexpr Vec2 kAtLevelBadge{-188, 0};
+    // The hand points at the plate's right end and the recruit button's icon from the camp above them, and at the map
+    // button between its icon and its caption from the gap between the plate and the recruit button, so that every
+    // caption, the plate's level and the map's icon stay clear. The plate is measured from its right end, which follows
+    // the name.
+    constexpr Vec2 kTopRightCorner{1};
+    constexpr Vec2 kAtPlateEnd{-44, -52};
     constexpr Vec2 kAtRecruitIcon{-55, 0};
-    constexpr Vec2 kAtMapIcon{-255, -24};
+    constexpr Vec2 kAtMapCaption{-68, 30};
+    std::vector<TutClass> steps;
     // A game that was closed in the profile starts here again, and is led back there.
-    base.tutorialGroup = AddTutorialPointer(root, {{kOpenProfile, profile, kAtLevelBadge, kFromAbove},
-                                                   {kTypeName, profile, kAtLevelBadge, kFromAbove},
-                                                   {kPickSkin, profile, kAtLevelBadge, kFromAbove},
-                                                   {kLeaveProfile, profile, kAtLevelBadge, kFromAbove},
-                                                   {kRecruit, recruit, kAtRecruitIcon, kFromUpperLeft},
-                                                   {kOpenMap, map, kAtMapIcon, kFromUpperRight}});
+    for (const int step : {kOpenProfile, kTypeName, kPickSkin, kLeaveProfile}) {
+        steps.push_back({.tutID = step,
+                         .tutButton = profile,
+                         .startPos = kAtPlateEnd,
+                         .startRot = kFromUpperRight,
+                         .anchor = kTopRightCorner});
+    }
+    steps.push_back({kRecruit, recruit, kAtRecruitIcon, kFromUpperLeft});
+    steps.push_back({kOpenMap, map, kAtMapCaption, kFromOverhead});
+    base.tutorialGroup = AddTutorialPointer(root, std::move(steps));
     AddLanguagePanel(root, base);
 }
 

@@ -74,12 +74,16 @@ void AddHeroTiles(const Board& board, ClassType type)
     board.Pooled(OrderSparksTemplate(type), kEffects);
 }
 
-/// Drags the tile that the tutorial's board wants moved one cell to the right.
+/// Drags the tile that the tutorial's board wants moved one cell to the right. The fingertip pushes at the tile's lower
+/// edge and the hand lies in the row below, so that the tile, the one it changes places with and the two it completes
+/// above stay in sight.
 SceneObject& AddDraggingHand(SceneObject& puzzleArea)
 {
     constexpr Vec2 kFingertip{0.32f, 0.93f};
+    constexpr float kBelowTheMiddle = 0.4f;
 
-    const Vec2 taughtTile(PuzzleManager::CellCenter(3, 1));
+    const Vec2 taughtTile =
+        Vec2(PuzzleManager::CellCenter(3, 1)) - Vec2(0, kBelowTheMiddle * PuzzleManager::CandySize.y);
     engine::SpriteRenderer& hand =
         AddSprite(puzzleArea, "TutorialHand", "board/hand", layer::kHand, {0.84f, 1.02f}, taughtTile);
     hand.pivot = kFingertip;

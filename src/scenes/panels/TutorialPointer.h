@@ -10,10 +10,12 @@ namespace game::scenes {
 inline constexpr int kFromOverhead = 135;
 inline constexpr int kFromAbove = 180;
 /// The hand upright over what it points at.
-inline constexpr int kFromStraightAbove = 158;
+inline constexpr int kFromStraightAbove = 170;
 inline constexpr int kFromUpperLeft = 205;
 inline constexpr int kFromUpperRight = 110;
 inline constexpr int kFromLowerLeft = -70;
+/// The wrist to the left and a little lower, which keeps the hand above a line of text under its target.
+inline constexpr int kFromLowLeft = -100;
 inline constexpr int kFromLeft = -125;
 inline constexpr int kFromRight = 50;
 

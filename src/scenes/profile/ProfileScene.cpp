@@ -144,12 +144,12 @@ void BuildProfileScene(SceneObject& root)
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
     leave.button.answersBack = true;
-    // Inside the field's left end, from the portrait, so that the name being typed stays clear.
+    // Inside the field's left end, from the portrait, so that the name being typed and the level under it stay clear.
     constexpr Vec2 kAtNameStart = kNameAt - Vec2(kNameFieldSize.x / 2 - 40, 0);
     // The uniform button's left end, from over the portrait, which keeps the hand on the card.
     constexpr Vec2 kAtSkinStart{-230, 36};
     profile.tutorialGroup = AddTutorialPointer(
-        root, {{.tutID = base_tutorial::kTypeName, .startPos = kAtNameStart, .startRot = kFromLowerLeft},
+        root, {{.tutID = base_tutorial::kTypeName, .startPos = kAtNameStart, .startRot = kFromLowLeft},
                {base_tutorial::kPickSkin, skin.button, kAtSkinStart, kFromUpperLeft},
                {base_tutorial::kLeaveProfile, leave.button, {220, 0}, kFromAbove}});
 }

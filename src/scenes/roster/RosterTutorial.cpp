@@ -46,17 +46,20 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
     using engine::Button;
     using namespace squad_tutorial;
 
-    // The armour tab's left end, from straight over the promotion button's medal, which leaves both captions clear.
-    // The tab is measured from its left end, which stays under the medal however wide the window is.
+    // The armour tab before its caption, from straight over the promotion button's medal: the finger lies on the tab,
+    // and the palm between the captions of the rank and promotion buttons. The tab is measured from its left end,
+    // which stays under the medal however wide the window is.
     constexpr engine::Vec2 kLeftEnd{0, 0.5f};
-    constexpr engine::Vec2 kAtArmourTabEnd{58, -16};
-    // A belt's row at its right end, from beside the list, which leaves its name and figures clear.
+    constexpr engine::Vec2 kAtArmourTabEnd{96, -12};
+    // A belt's row, beside its figures, from the right: the finger lies on the row and leaves its name, picture and
+    // figures clear. The row is measured from its right end, where the list meets the hero's picture.
     constexpr engine::Vec2 kRightEnd{1, 0.5f};
-    constexpr engine::Vec2 kAtRowEnd{-44, -24};
+    constexpr engine::Vec2 kAtRowEnd{-170, -6};
     // The small square buttons are pointed at by a corner, from where the wrist lies, so that their icons stay clear.
     constexpr engine::Vec2 kAtLowerLeftCorner{-34, -34};
-    // The belt tab, from over the tab beside it, which leaves the list's rows under the tabs clear.
-    constexpr engine::Vec2 kAtRightEnd{30, 0};
+    // The belt tab's right end, from over the lower half of the tab beside it, which leaves the figures of the list
+    // under the tabs clear.
+    constexpr engine::Vec2 kAtRightEnd{26, -16};
     // The close button lies at the window's top, where a wide window folds the picture: the hand points at it from
     // low enough to stay clear of the fold.
     constexpr engine::Vec2 kAtLowerLeftEdge{-34, -58};
@@ -89,6 +92,7 @@ void AddRosterTutorial(SceneObject& root, SquadSetup& setup)
          {kOpenBelts, belts.button, kAtRightEnd, kFromRight},
          {.tutID = kWearBelt,
           .startPos = kAtRowEnd,
+          .startRot = kFromRight,
           .target = [&belts] { return FirstOwnedBelt(*belts.list); },
           .anchor = kRightEnd},
          {kCloseEditor, editor.closeButton, kAtLowerLeftEdge, kFromLowerLeft},
