@@ -416,7 +416,7 @@ public:
         // The backdrop is dimmed enough that the pop-up's own colours, which the wash spreads round it, do not light
         // up its edges, and darker still toward the window's edges.
         static constexpr Color kShade{0, 0, 0, 0.45f};
-        static constexpr Color kDark{0, 0, 0, 0.5f};
+        static constexpr Color kDark{0, 0, 0, 0.7f};
 
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
@@ -457,27 +457,28 @@ public:
         const Rect popUp = screen.FocusNow();
         const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(popUp.min * Vec2(picture.size))), boxLow, boxHigh);
         const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(popUp.max * Vec2(picture.size))), low, boxHigh);
-        // All of it in shade, and from there darker toward the window's edges, across or along.
-        QuadBatch shade(Mat4(1), Mat4(1), window);
-        const auto fade = [&shade](glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across) {
-            if (clearCorner.x == darkCorner.x || clearCorner.y == darkCorner.y) {
-                return;
-            }
-            const Vec2 clear = WindowToClip(clearCorner);
-            const Vec2 dark = WindowToClip(darkCorner);
-            const std::array<Color, 4> colors =
-                across ? std::array{kClear, kDark, kDark, kClear} : std::array{kClear, kClear, kDark, kDark};
-            shade.Add(Sprite::White(),
-                      Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
-                           colors});
-        };
-        shade.Add(Sprite::White(), {WindowToClip({0, 0}), WindowToClip(window)}, kShade);
+        // In shade round the box, and darker toward the window's edges: each pixel is shaded once, by the one of the
+        // eight quads round the box that it lies in.
         const glm::ivec2 shownLow = low - corner;
         const glm::ivec2 shownHigh = high - corner;
-        fade({0, shownLow.y}, {window.x, 0}, false);
-        fade({0, shownHigh.y}, window, false);
-        fade({shownLow.x, 0}, {0, window.y}, true);
-        fade({shownHigh.x, 0}, window, true);
+        const std::array<glm::ivec2, 4> lines{glm::ivec2(0), shownLow, shownHigh, window};
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        for (std::size_t x = 0; x < 3; ++x) {
+            for (std::size_t y = 0; y < 3; ++y) {
+                if ((x == 1 && y == 1) || lines.at(x).x == lines.at(x + 1).x || lines.at(y).y == lines.at(y + 1).y) {
+                    continue;
+                }
+                Quad quad;
+                const std::array<glm::uvec2, 4> ends{{{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}};
+                for (std::size_t i = 0; i < ends.size(); ++i) {
+                    const glm::uvec2 end = ends.at(i);
+                    const bool onTheBox = (end.x == 1 || end.x == 2) && (end.y == 1 || end.y == 2);
+                    quad.corners.at(i) = Vec3(WindowToClip({lines.at(end.x).x, lines.at(end.y).y}), 0);
+                    quad.colors.at(i) = onTheBox ? kShade : kDark;
+                }
+                shade.Add(Sprite::White(), quad);
+            }
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
 
