@@ -21,7 +21,7 @@ void Screen::SetSeam(std::optional<float> shareFromTop)
     }
 }
 
-void Screen::SetFocus(std::optional<Rect> box)
+void Screen::SetFocus(std::optional<Rect> box, std::optional<Rect> now)
 {
     if (box) {
         box = box->Intersection(kUnitRect);
@@ -29,6 +29,7 @@ void Screen::SetFocus(std::optional<Rect> box)
             box.reset();
         }
     }
+    focusNow_ = box ? now.value_or(*box).Intersection(*box) : Rect{};
     if (box != focus_) {
         focus_ = box;
         Arrange();
@@ -95,7 +96,14 @@ void Screen::Focus(const Rect& box)
     const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(shown.min * pixels)), glm::ivec2(0), picture_);
     const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(shown.max * pixels)), low, picture_);
     const glm::ivec2 size = glm::min(high - low, window_);
-    parts_ = {{low.y, size.y, (window_ - size) / 2, low.x, size.x}};
+    // A box that reaches the picture's top or bottom stands against the window's, as the whole picture shows it.
+    glm::ivec2 origin = (window_ - size) / 2;
+    if (high.y == picture_.y && low.y > 0) {
+        origin.y = window_.y - size.y;
+    } else if (low.y == 0 && high.y < picture_.y) {
+        origin.y = 0;
+    }
+    parts_ = {{low.y, size.y, origin, low.x, size.x}};
     focused_ = true;
 }
 

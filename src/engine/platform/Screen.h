@@ -14,8 +14,8 @@ namespace engine {
 /// top, and the part below on its right, standing on its bottom, each centred across its half and a small gap in from
 /// the window's edges and the fold. While a pop-up is shown instead, a window wider than tall shows the pop-up's box
 /// centred and as large as its height allows: the picture is drawn that much larger, in the same proportions, and round
-/// the box the window shows the screen behind at the same scale. The picture stays one picture, of one canvas and one
-/// camera.
+/// the box the window shows the screen behind at the same scale, out of focus. The picture stays one picture, of one
+/// canvas and one camera.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
@@ -47,14 +47,18 @@ public:
     /// The seam as a share of the picture's height from its top, or none to keep the picture whole.
     void SetSeam(std::optional<float> shareFromTop);
     /// The box of the pop-up in front, in the viewport, or none. A seam that folds the picture comes first. The window
-    /// shows the box with a margin round it.
-    void SetFocus(std::optional<Rect> box);
+    /// shows the box with a margin round it. What the pop-up draws now lies inside the box, which only grows while the
+    /// pop-up springs up; without it, the whole box.
+    void SetFocus(std::optional<Rect> box, std::optional<Rect> now = std::nullopt);
 
     glm::ivec2 WindowSize() const { return window_; }
     glm::ivec2 PictureSize() const { return picture_; }
     bool IsFolded() const { return parts_.size() > 1; }
     /// Whether the window shows the pop-up's box in its middle, larger than the whole picture would show it.
     bool IsFocused() const { return focused_; }
+    /// What the pop-up draws now, in the viewport: the window shows the picture there and round it the screen behind
+    /// out of focus.
+    Rect FocusNow() const { return focusNow_; }
     /// Whether the picture is drawn into a target of its own, from which the window shows its parts.
     bool IsDrawnApart() const { return IsFolded() || IsFocused(); }
     /// The seam's height in the viewport while the picture is folded.
@@ -88,6 +92,7 @@ private:
     glm::ivec2 picture_ = kUsualSize;
     std::optional<float> seam_;
     std::optional<Rect> focus_;
+    Rect focusNow_;
     bool focused_ = false;
     float aspect_ = kUsualSize.x / static_cast<float>(kUsualSize.y);
     std::vector<Part> parts_{{0, kUsualSize.y, {0, 0}, 0, kUsualSize.x}};

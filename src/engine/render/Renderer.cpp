@@ -655,58 +655,84 @@ public:
         }
     }
 
-    /// Shows a pop-up's box of the picture in the middle of the window, and round it as much of the picture at that
-    /// scale as the window holds, darker the farther from the box, as the screen behind the pop-up's dimmer. Where the
-    /// picture ends, the window carries on its edges, much blurred and in shadow.
+    /// Shows a pop-up's box of the picture in the middle of the window. Round it, the window shows the screen behind
+    /// the pop-up's dimmer out of focus, at the same scale, darker the farther from the box: the picture's wash, so
+    /// blurred that neither text nor an edge of the enlarged picture reads, and past the picture's edges its edges
+    /// carried on.
     void ShowFocused()
     {
-        static constexpr Color kDark{0, 0, 0, 0.6f};
-        constexpr glm::ivec2 kSoftTexels{12, 8};
+        // The backdrop is dimmed enough that the pop-up's own colours, which the wash spreads round it, do not light
+        // up its edges, and darker still toward the window's edges.
+        static constexpr Color kShade{0, 0, 0, 0.45f};
+        static constexpr Color kDark{0, 0, 0, 0.7f};
 
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
         const glm::ivec2 window = screen.WindowSize();
         const Screen::Part& part = screen.Parts().front();
         const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 
-        // The picture's pixel at the window's bottom left corner, and the wash's texels that the window shows.
+        // The picture's pixel at the window's bottom left corner. Across each axis the window falls into what lies
+        // before the picture, the picture and what lies past it; the first and the last carry on the wash's edge.
         const glm::ivec2 corner = glm::ivec2(part.leftColumn, part.bottomRow) - part.origin;
-        const Vec2 texelsPerPixel = Vec2(wash.size) / Vec2(picture.size);
-        const glm::ivec2 low =
-            glm::clamp(glm::ivec2(glm::floor(Vec2(corner) * texelsPerPixel)), glm::ivec2(0), wash.size - 1);
-        const glm::ivec2 high =
-            glm::clamp(glm::ivec2(glm::ceil(Vec2(corner + window) * texelsPerPixel)), low + 1, wash.size);
-        const gl::PixelBox soft = wash_.Soften({low, high - low}, kSoftTexels, 0);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        StretchWithin(soft, WindowBox());
-
-        const glm::ivec2 from = glm::max(corner, 0);
-        const glm::ivec2 to = glm::min(corner + window, picture.size);
-        picture_.Bind(GL_READ_FRAMEBUFFER);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl::Blit({from, to - from}, from - corner);
-
-        // From clear along the box's edges to dark along the window's, across or along.
-        QuadBatch shade(Mat4(1), Mat4(1), window);
-        const auto fade = [&shade](glm::ivec2 clearCorner, glm::ivec2 darkCorner, bool across) {
-            if (clearCorner.x == darkCorner.x || clearCorner.y == darkCorner.y) {
-                return;
+        const glm::ivec2 start = glm::clamp(-corner, glm::ivec2(0), window);
+        const glm::ivec2 end = glm::clamp(picture.size - corner, start, window);
+        for (int across = 0; across < 3; ++across) {
+            for (int along = 0; along < 3; ++along) {
+                const glm::ivec2 band{across, along};
+                gl::PixelBox from{{}, wash.size};
+                gl::PixelBox to{{}, window};
+                for (int axis = 0; axis < 2; ++axis) {
+                    const std::array<int, 4> edges{0, start[axis], end[axis], window[axis]};
+                    to.origin[axis] = edges.at(band[axis]);
+                    to.size[axis] = edges.at(band[axis] + 1) - edges.at(band[axis]);
+                    if (band[axis] != 1) {
+                        from.origin[axis] = band[axis] == 0 ? 0 : wash.size[axis] - 1;
+                        from.size[axis] = 1;
+                    }
+                }
+                if (to.size.x > 0 && to.size.y > 0) {
+                    StretchWithin(from, band == glm::ivec2(1) ? gl::PixelBox{-corner, picture.size} : to);
+                }
             }
-            const Vec2 clear = WindowToClip(clearCorner);
-            const Vec2 dark = WindowToClip(darkCorner);
-            const std::array<Color, 4> colors =
-                across ? std::array{kClear, kDark, kDark, kClear} : std::array{kClear, kClear, kDark, kDark};
-            shade.Add(Sprite::White(),
-                      Quad{{{{clear.x, clear.y, 0}, {dark.x, clear.y, 0}, {dark.x, dark.y, 0}, {clear.x, dark.y, 0}}},
-                           colors});
-        };
-        const glm::ivec2 partEnd = part.origin + glm::ivec2(part.columns, part.rows);
-        fade({0, part.origin.y}, {window.x, 0}, false);
-        fade({0, partEnd.y}, window, false);
-        fade({part.origin.x, 0}, {0, window.y}, true);
-        fade({partEnd.x, 0}, window, true);
+        }
+
+        // Of the box, only what the pop-up draws now: the margin round it, kept for its shadow and for the box to
+        // grow as the pop-up springs up, shows the backdrop, so that no cut edge of the screen behind shows.
+        const glm::ivec2 boxLow(part.leftColumn, part.bottomRow);
+        const glm::ivec2 boxHigh = boxLow + glm::ivec2(part.columns, part.rows);
+        const Rect popUp = screen.FocusNow();
+        const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(popUp.min * Vec2(picture.size))), boxLow, boxHigh);
+        const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(popUp.max * Vec2(picture.size))), low, boxHigh);
+        // In shade round the box, and darker toward the window's edges: each pixel is shaded once, by the one of the
+        // eight quads round the box that it lies in.
+        const glm::ivec2 shownLow = low - corner;
+        const glm::ivec2 shownHigh = high - corner;
+        const std::array<glm::ivec2, 4> lines{glm::ivec2(0), shownLow, shownHigh, window};
+        QuadBatch shade(Mat4(1), Mat4(1), window);
+        for (std::size_t x = 0; x < 3; ++x) {
+            for (std::size_t y = 0; y < 3; ++y) {
+                if ((x == 1 && y == 1) || lines.at(x).x == lines.at(x + 1).x || lines.at(y).y == lines.at(y + 1).y) {
+                    continue;
+                }
+                Quad quad;
+                const std::array<glm::uvec2, 4> ends{{{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}};
+                for (std::size_t i = 0; i < ends.size(); ++i) {
+                    const glm::uvec2 end = ends.at(i);
+                    const bool onTheBox = (end.x == 1 || end.x == 2) && (end.y == 1 || end.y == 2);
+                    quad.corners.at(i) = Vec3(WindowToClip({lines.at(end.x).x, lines.at(end.y).y}), 0);
+                    quad.colors.at(i) = onTheBox ? kShade : kDark;
+                }
+                shade.Add(Sprite::White(), quad);
+            }
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+
+        picture_.Bind(GL_READ_FRAMEBUFFER);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl::Blit({low, high - low}, low - corner);
     }
 
     RenderStats stats;

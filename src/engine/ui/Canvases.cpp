@@ -52,7 +52,7 @@ void Folding::Step()
         box_ = focus ? std::optional(focus->box) : std::nullopt;
     }
     const std::vector<Screen::Part> parts = screen.Parts();
-    screen.SetFocus(box_);
+    screen.SetFocus(box_, focus ? std::optional(focus->box) : std::nullopt);
     if (screen.Parts() != parts) {
         Service<Canvases>().Fit();
         Service<Layouts>().Arrange();

@@ -140,6 +140,7 @@ TEST(Screen, AWideWindowShowsAPopUpsBoxAloneAsLargeAsItsHeightAllows)
     constexpr Rect kUsual{{0.25f, 0.3f}, {0.75f, 0.7f}};
     constexpr Rect kTall{{0.1f, 0.05f}, {0.9f, 0.95f}};
     constexpr Rect kLow{{0.2f, 0.05f}, {0.8f, 0.35f}};
+    constexpr Rect kToTheTop{{0.1f, 0.4f}, {0.9f, 1.0f}};
     const Focused arrangements[] = {
         // The box and its margin fill the window's height but for a small gap, centred, and the picture keeps the whole
         // one's proportions (304 x 405).
@@ -149,6 +150,8 @@ TEST(Screen, AWideWindowShowsAPopUpsBoxAloneAsLargeAsItsHeightAllows)
         {{720, 405}, kLow, {721, 960}, {{40, 304, {136, 50}, 137, 447}}},
         {{720, 405}, kSmall, {721, 960}, {{424, 112, {280, 146}, 281, 159}}},
         {{1280, 720}, kUsual, {720, 960}, {{280, 400, {452, 160}, 172, 376}}},
+        // One that reaches the picture's top, as what stands in front of a panel may, hangs from the window's top.
+        {{1280, 720}, kToTheTop, {720, 960}, {{376, 584, {344, 136}, 64, 592}}},
         // A box nearly as tall as the picture gains too little; a window as tall as a usual picture, or one that is
         // not wider than tall, gains nothing: the picture stays whole between bars.
         {{720, 405}, kTall, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
@@ -171,6 +174,20 @@ TEST(Screen, AWideWindowShowsAPopUpsBoxAloneAsLargeAsItsHeightAllows)
         // Nothing moves in the canvas.
         EXPECT_EQ(screen.CanvasSize(), canvas) << name;
     }
+}
+
+TEST(Screen, WhatAPopUpDrawsNowIsKeptWithinItsBox)
+{
+    constexpr Rect kBox{{0.25f, 0.3f}, {0.75f, 0.7f}};
+    Screen screen;
+    screen.Resize({720, 405});
+    screen.SetFocus(kBox, Rect{{0.3f, 0.2f}, {0.7f, 0.6f}});
+    EXPECT_EQ(screen.FocusNow(), (Rect{{0.3f, 0.3f}, {0.7f, 0.6f}}));
+    // The box stays as it was, and so does the arrangement.
+    const std::vector<Part> parts = screen.Parts();
+    screen.SetFocus(kBox);
+    EXPECT_EQ(screen.FocusNow(), kBox);
+    EXPECT_EQ(screen.Parts(), parts);
 }
 
 TEST(Screen, AFoldingSeamComesBeforeAPopUpsBoxAndEachGoesBackToTheOther)

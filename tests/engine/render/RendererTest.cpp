@@ -504,6 +504,53 @@ TEST(WideScene, ADimmerOverThePictureDimsTheSidesAndABackdropThatHidesItKeepsThe
     EXPECT_GT(bar.b, 100);
 }
 
+TEST(Bars, AWideWindowShowsAPopUpSharpAndRoundItTheScreenBehindOutOfFocus)
+{
+    constexpr glm::ivec2 kWide{720, 405};
+    constexpr int kStripes = 48;
+    WideWindow wide(kWide, kBlack);
+    // Thin white stripes all over the screen behind stand for its text.
+    SceneObject& screen = Canvas::AddTo(wide.world.Top().AddChild("screen")).Object();
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        const float bottom = static_cast<float>(stripe) / kStripes;
+        SceneObject& line = screen.AddChild("stripe");
+        UiRect::Of(line).Place({.anchorMin = {0, bottom}, .anchorMax = {1, bottom + 0.3f / kStripes}, .size = {0, 0}});
+        line.Add<Image>(Sprite::White());
+    }
+    SceneObject& popUp = Canvas::AddTo(wide.world.Top().AddChild("popUp"), CanvasSpace::Screen, 1).Object();
+    SceneObject& dimmer = popUp.AddChild("dimmer");
+    UiRect::Of(dimmer).Place({.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    dimmer.Add<Image>(Sprite()).SetColor(kBlack.WithAlpha(0.78f));
+    SceneObject& box = popUp.AddChild("box");
+    UiRect::Of(box).Place({.anchorMin = {0.3f, 0.4f}, .anchorMax = {0.7f, 0.6f}, .size = {0, 0}});
+    box.Add<Image>(Sprite::White()).SetColor(kRed);
+    wide.world.Step(0.1f);
+    const Screen& shown = Service<Screen>();
+    ASSERT_TRUE(shown.IsFocused());
+
+    const Bitmap picture = wide.renderer.Capture();
+    const Vec2 topLeft = shown.ToWindow({0.3f, 0.6f});
+    const Vec2 bottomRight = shown.ToWindow({0.7f, 0.4f});
+    EXPECT_EQ(picture.At(kWide.x / 2, kWide.y / 2), Premultiplied(kRed));
+    // Beside the box, from right by it to the window's edge, no stripe reads: down each column the colour only drifts,
+    // and it is in shade.
+    const int left = static_cast<int>(topLeft.x);
+    const int right = static_cast<int>(bottomRight.x);
+    for (const int x : {2, left / 2, left - 2, right + 1, (right + kWide.x) / 2, kWide.x - 3}) {
+        int steepest = 0;
+        for (int y = 1; y < kWide.y; ++y) {
+            const Bitmap::Pixel above = picture.At(x, y - 1);
+            const Bitmap::Pixel pixel = picture.At(x, y);
+            steepest = std::max(steepest, std::abs(pixel.g - above.g));
+            EXPECT_LT(pixel.g, 64) << x << "," << y;
+        }
+        EXPECT_LE(steepest, 3) << x;
+    }
+    // The box's own edge stays sharp.
+    EXPECT_EQ(picture.At(left + 1, kWide.y / 2), Premultiplied(kRed));
+    EXPECT_EQ(picture.At(right - 2, kWide.y / 2), Premultiplied(kRed));
+}
+
 TEST(Camera, ARayThroughAViewportPointMeetsWhatIsSeenThere)
 {
     World world;
