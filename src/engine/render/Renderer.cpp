@@ -663,8 +663,8 @@ public:
     {
         // The backdrop is dimmed enough that the pop-up's own colours, which the wash spreads round it, do not light
         // up its edges, and darker still toward the window's edges.
-        static constexpr Color kShade{0, 0, 0, 0.45f};
-        static constexpr Color kDark{0, 0, 0, 0.7f};
+        static constexpr Color kShade{0, 0, 0, 0.2f};
+        static constexpr Color kDark{0, 0, 0, 0.5f};
 
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
