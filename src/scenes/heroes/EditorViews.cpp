@@ -33,7 +33,7 @@ SceneObject& AddGaugeFill(SceneObject& gauge, std::string name, engine::Color ti
 engine::Label& AddGaugePercent(SceneObject& gauge)
 {
     // The label rides on the end of the fill, mostly to its left.
-    return AddLabel(gauge, "Percent", Center({120, 60}), {}, text::kNumber.Size(44));
+    return AddLabel(gauge, "Percent", Center({120, 60}), {}, text::kNumber.Size(kBodyTextSize));
 }
 
 engine::Label& AddStatCard(SceneObject& parent, const std::string& name, std::string_view icon, Line caption)

@@ -19,7 +19,7 @@ constexpr Vec2 kRowFigure{160, 54};
 constexpr Vec2 kCardFigure{146, 54};
 /// A card flies over the battlefield, so nothing may show through it.
 constexpr engine::Color kCardTint = kIdleTint.WithAlpha(1);
-constexpr TextLook kNameLook = text::kSmall.Outlined().OneLine();
+constexpr TextLook kNameLook = text::kBody.Outlined().OneLine();
 
 /// The face is a grey card. The rules tint it teal, or leave it white, which shows its golden rim.
 void AddFace(SceneObject& root, Vec2 size, engine::Color tint)
@@ -98,7 +98,7 @@ SceneObject& LayOutCard(SceneObject& root, GearPanel& panel)
 Readout AddFigure(SceneObject& figures, Vec2 size, std::string name, std::string_view icon)
 {
     const Readout figure = AddStat(figures, std::move(name), Sized(size.x, size.y), icon);
-    figure.value.SetFontSize(44);
+    figure.value.SetFontSize(kBodyTextSize);
     return figure;
 }
 
