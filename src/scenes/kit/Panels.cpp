@@ -1,8 +1,14 @@
 #include "scenes/kit/Panels.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Seam.h"
+#include "scenes/kit/Follower.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace game::kit {
 namespace {
@@ -65,6 +71,18 @@ engine::Image& AddBackdrop(SceneObject& parent)
 engine::Image& AddDimmer(SceneObject& parent, std::string name)
 {
     return Swallowing(AddImage(parent, std::move(name), Fill(), {}, color::kDim));
+}
+
+engine::Image& AddFoldShade(SceneObject& parent, float fromTop, float height)
+{
+    engine::Image& shade = AddImage(parent, "FoldShade", TopBand(height, fromTop - height), "roster/shade");
+    shade.SetEnabled(false);
+    shade.Object().Add<Follower>([&shade, fromTop] {
+        const std::optional<float> seam = engine::ChosenSeam();
+        shade.SetEnabled(engine::Service<engine::Screen>().IsFolded() && seam &&
+                         std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1);
+    });
+    return shade;
 }
 
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,
