@@ -169,7 +169,7 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
     AddTurningRays(backdrop, Center(Vec2(1600), kGlowAt), 0.35f, -12);
     AddImage(backdrop, "Shadow", Center({1200, 300}, kCrateFoot), "kit/glow", color::kDim);
     // The glow and the rays reach the line beside the tray: they fade out there, behind the crate.
-    AddFoldShade(backdrop, LootTrayTop() - kGap / 2);
+    AddFoldShade(backdrop, LootTrayTop() - kGap / 2, FoldSide::Above);
     group.scavengeBg = backdrop;
     group.scavengeCrate = AddScavengeCrate(camera, kCrateFoot, order::kMenu);
 

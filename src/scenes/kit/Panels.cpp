@@ -73,9 +73,14 @@ engine::Image& AddDimmer(SceneObject& parent, std::string name)
     return Swallowing(AddImage(parent, std::move(name), Fill(), {}, color::kDim));
 }
 
-engine::Image& AddFoldShade(SceneObject& parent, float fromTop, float height)
+engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height)
 {
-    engine::Image& shade = AddImage(parent, "FoldShade", TopBand(height, fromTop - height), "roster/shade");
+    const bool above = side == FoldSide::Above;
+    engine::Image& shade = AddImage(parent, "FoldShade", TopBand(height, above ? fromTop - height : fromTop),
+                                    "roster/shade", engine::kWhite.WithAlpha(0.7f));
+    if (!above) {
+        shade.Object().SetLocalEuler({0, 0, 180});
+    }
     shade.SetEnabled(false);
     shade.Object().Add<Follower>([&shade, fromTop] {
         const std::optional<float> seam = engine::ChosenSeam();

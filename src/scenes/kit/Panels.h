@@ -14,9 +14,12 @@ SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder 
 engine::Image& AddBackdrop(SceneObject& parent);
 /// Darkens the whole parent and swallows taps.
 engine::Image& AddDimmer(SceneObject& parent, std::string name = "Dimmer");
-/// Darkens the band of the given height above a seam at `fromTop` while a wide window folds the picture there, so that
-/// the part above ends in the dusk that the rest of its half carries on instead of in a hard line. It takes no taps.
-engine::Image& AddFoldShade(SceneObject& parent, float fromTop, float height = 420);
+/// The part of a folded picture that a fold shade darkens.
+enum class FoldSide { Above, Below };
+/// Darkens the band of the given height on one side of a seam at `fromTop`, deepest at the line, while a wide window
+/// folds the picture there: that part then ends in the dusk that the rest of its half carries on instead of in a hard
+/// line. It takes no taps.
+engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height = 420);
 
 /// An image stretched over its place, nine-sliced if its art is; with no image name, a plain colour. It takes no taps.
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,
