@@ -142,7 +142,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
         group.buttonSprites.emplace_back(face);
     }
 
-    AddBackdrop(panel);
+    AddBackdrop(panel, kUnderChart);
     AddChart(panel, group);
     SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth + kGap, kHeaderHeight}, {0, kTitleBarHeight}));
     AddHeader(bar, caption::kScavenge);

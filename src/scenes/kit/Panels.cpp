@@ -51,6 +51,20 @@ engine::Image& Swallowing(engine::Image& image)
     return image;
 }
 
+/// The wallpaper's size, which reaches both edges of every screen.
+constexpr Vec2 kWallpaper{kWidestCanvas, engine::Screen::kCanvasHeight};
+
+/// A fold's shade is as dark at the line as the shadow that the rest of its half lies in.
+constexpr engine::Color kFoldDusk{0.5f, 0.5f, 0.5f, 1};
+
+/// Whether a wide window shows the picture folded at that line.
+bool FoldedAt(float fromTop)
+{
+    const std::optional<float> seam = engine::ChosenSeam();
+    return engine::Service<engine::Screen>().IsFolded() && seam &&
+           std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1;
+}
+
 } // namespace
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder)
@@ -68,6 +82,22 @@ engine::Image& AddBackdrop(SceneObject& parent)
     return Swallowing(AddImage(parent, "Backdrop", Fill(), "kit/backdrop"));
 }
 
+engine::Image& AddBackdrop(SceneObject& parent, float seam)
+{
+    engine::Image& whole = AddBackdrop(parent);
+    // The part below the line begins with the wallpaper's top, drawn over the whole wallpaper, which stays as it is
+    // for what it hides and for taps; the part above goes down into dusk.
+    SceneObject& below = AddImage(parent, "BackdropBelow", Top(kWallpaper, {0, seam}), "kit/backdrop").Object();
+    below.SetActive(false);
+    whole.Object().Add<Follower>([&below, seam] {
+        if (below.IsActive() != FoldedAt(seam)) {
+            below.SetActive(!below.IsActive());
+        }
+    });
+    AddFoldShade(parent, seam, FoldSide::Above);
+    return whole;
+}
+
 engine::Image& AddDimmer(SceneObject& parent, std::string name)
 {
     return Swallowing(AddImage(parent, std::move(name), Fill(), {}, color::kDim));
@@ -76,17 +106,13 @@ engine::Image& AddDimmer(SceneObject& parent, std::string name)
 engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height)
 {
     const bool above = side == FoldSide::Above;
-    engine::Image& shade = AddImage(parent, "FoldShade", TopBand(height, above ? fromTop - height : fromTop),
-                                    "roster/shade", engine::kWhite.WithAlpha(0.7f));
+    engine::Image& shade =
+        AddImage(parent, "FoldShade", TopBand(height, above ? fromTop - height : fromTop), "roster/shade", kFoldDusk);
     if (!above) {
         shade.Object().SetLocalEuler({0, 0, 180});
     }
     shade.SetEnabled(false);
-    shade.Object().Add<Follower>([&shade, fromTop] {
-        const std::optional<float> seam = engine::ChosenSeam();
-        shade.SetEnabled(engine::Service<engine::Screen>().IsFolded() && seam &&
-                         std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1);
-    });
+    shade.Object().Add<Follower>([&shade, fromTop] { shade.SetEnabled(FoldedAt(fromTop)); });
     return shade;
 }
 

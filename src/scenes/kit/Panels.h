@@ -12,6 +12,9 @@ SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder = or
 SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
 /// The game's wallpaper over the whole parent. It swallows taps.
 engine::Image& AddBackdrop(SceneObject& parent);
+/// The same, for a screen with a seam there: while a wide window folds the picture at it, the wallpaper goes down into
+/// dusk above the line and begins again with its dark top below it, so that each part goes on into its half.
+engine::Image& AddBackdrop(SceneObject& parent, float seam);
 /// Darkens the whole parent and swallows taps.
 engine::Image& AddDimmer(SceneObject& parent, std::string name = "Dimmer");
 /// The part of a folded picture that a fold shade darkens.
