@@ -47,7 +47,7 @@ void BuildVideoScreen(SceneObject& root, const std::function<void(VideoResult)>&
 {
     // The ground under the squad and the horde, above the tiles that burst from it: a wide window shows the title and
     // the fight beside the hand and the countdown.
-    constexpr float kUnderFight = 1684;
+    constexpr float kUnderFight = 1695;
 
     SceneObject& screen = AddScreen(root, "VideoScreen", order::kFader - 1);
     screen.Add<engine::Seam>(kUnderFight);
