@@ -199,6 +199,10 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.missionStateTexts = AddHeadline(screen);
     board.ComboText = AddComboText(screen);
     bonus.dailyBonusPopUp = AddBarPopUp(screen, bonus);
+    // Folded under the medals, the dusk goes into the shadow that carries it on at both sides of the line.
+    for (const FoldSide side : {FoldSide::Above, FoldSide::Below}) {
+        AddFoldShade(screen, kUnderMedals, side);
+    }
     bonus.missionState = AddMedals(screen);
     bonus.missionEnd = AddEndPanel(screen, bonus);
     // The medals' names stand across the board's seam; once the result is in, the picture folds under them.
