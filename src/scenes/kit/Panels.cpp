@@ -57,12 +57,13 @@ constexpr Vec2 kWallpaper{kWidestCanvas, engine::Screen::kCanvasHeight};
 /// A fold's shade is as dark at the line as the shadow that the rest of its half lies in.
 constexpr engine::Color kFoldDusk{0.5f, 0.5f, 0.5f, 1};
 
-/// Whether a wide window shows the picture folded at that line.
+/// Whether a wide window folds the picture at that line. It asks the seam that the canvases choose now rather than
+/// the fold that was last made, so that the frame in which the picture folds is already drawn so.
 bool FoldedAt(float fromTop)
 {
+    const glm::ivec2 window = engine::Service<engine::Screen>().WindowSize();
     const std::optional<float> seam = engine::ChosenSeam();
-    return engine::Service<engine::Screen>().IsFolded() && seam &&
-           std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1;
+    return window.x > window.y && seam && std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1;
 }
 
 } // namespace
