@@ -142,7 +142,7 @@ void AddScavengeMap(SceneObject& screen, Base& base)
         group.buttonSprites.emplace_back(face);
     }
 
-    AddBackdrop(panel);
+    AddBackdrop(panel, kUnderChart);
     AddChart(panel, group);
     SceneObject& bar = AddBox(panel, "Bar", Top({kSafeWidth + kGap, kHeaderHeight}, {0, kTitleBarHeight}));
     AddHeader(bar, caption::kScavenge);
@@ -168,6 +168,8 @@ void AddCrateScreen(SceneObject& root, SceneObject& camera, Base& base)
     AddImage(backdrop, "Glow", Center(Vec2(1700), kGlowAt), "kit/glow", color::kEnergy.WithAlpha(0.35f));
     AddTurningRays(backdrop, Center(Vec2(1600), kGlowAt), 0.35f, -12);
     AddImage(backdrop, "Shadow", Center({1200, 300}, kCrateFoot), "kit/glow", color::kDim);
+    // The glow and the rays reach the line beside the tray: they fade out there, behind the crate.
+    AddFoldShade(backdrop, LootTrayTop() - kGap / 2, FoldSide::Above);
     group.scavengeBg = backdrop;
     group.scavengeCrate = AddScavengeCrate(camera, kCrateFoot, order::kMenu);
 

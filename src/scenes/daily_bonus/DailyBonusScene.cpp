@@ -40,6 +40,8 @@ using Bonus = DailyBonusActionManager;
 constexpr engine::Vec3 kCameraPlace = ZoomInCamera::kHome;
 /// The top of the board's backing, under the tanks: a wide window shows the two side by side.
 constexpr float kBoardTop = 1330;
+/// Between the medals' names and how long the bonus lasts: a wide window shows the medals beside what to do with them.
+constexpr float kUnderMedals = 1450;
 
 SceneObject& Hidden(SceneObject& object)
 {
@@ -197,10 +199,19 @@ void BuildDailyBonusScene(SceneObject& root)
     bonus.missionStateTexts = AddHeadline(screen);
     board.ComboText = AddComboText(screen);
     bonus.dailyBonusPopUp = AddBarPopUp(screen, bonus);
+    // Folded under the medals, the dusk goes into the shadow that carries it on at both sides of the line.
+    for (const FoldSide side : {FoldSide::Above, FoldSide::Below}) {
+        AddFoldShade(screen, kUnderMedals, side);
+    }
     bonus.missionState = AddMedals(screen);
     bonus.missionEnd = AddEndPanel(screen, bonus);
-    // The medals' names stand across the seam.
+    // The medals' names stand across the board's seam; once the result is in, the picture folds under them.
     seam.across = {bonus.missionState};
+    screen.Add<Follower>([&seam, &end = *bonus.missionEnd, &medals = *bonus.missionState] {
+        const bool ended = end.IsActive();
+        seam.fromTop = ended ? kUnderMedals : kBoardTop;
+        seam.across = ended ? std::vector<engine::Ref<SceneObject>>{} : std::vector<engine::Ref<SceneObject>>{medals};
+    });
 
     bonus.introPopUp = AddIntro(root, bonus);
     bonus.bonusTowerPopUp = AddDailyBonusLadder(root, *bonus.sceneFaderScript, Closer(bonus)).popUp;

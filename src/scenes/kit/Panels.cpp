@@ -1,8 +1,14 @@
 #include "scenes/kit/Panels.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Seam.h"
+#include "scenes/kit/Follower.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace game::kit {
 namespace {
@@ -45,6 +51,21 @@ engine::Image& Swallowing(engine::Image& image)
     return image;
 }
 
+/// The wallpaper's size, which reaches both edges of every screen.
+constexpr Vec2 kWallpaper{kWidestCanvas, engine::Screen::kCanvasHeight};
+
+/// A fold's shade is as dark at the line as the shadow that the rest of its half lies in.
+constexpr engine::Color kFoldDusk{0.5f, 0.5f, 0.5f, 1};
+
+/// Whether a wide window folds the picture at that line. It asks the seam that the canvases choose now rather than
+/// the fold that was last made, so that the frame in which the picture folds is already drawn so.
+bool FoldedAt(float fromTop)
+{
+    const glm::ivec2 window = engine::Service<engine::Screen>().WindowSize();
+    const std::optional<float> seam = engine::ChosenSeam();
+    return window.x > window.y && seam && std::abs(*seam * engine::Screen::kCanvasHeight - fromTop) < 1;
+}
+
 } // namespace
 
 SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder)
@@ -62,9 +83,38 @@ engine::Image& AddBackdrop(SceneObject& parent)
     return Swallowing(AddImage(parent, "Backdrop", Fill(), "kit/backdrop"));
 }
 
+engine::Image& AddBackdrop(SceneObject& parent, float seam)
+{
+    engine::Image& whole = AddBackdrop(parent);
+    // The part below the line begins with the wallpaper's top, drawn over the whole wallpaper, which stays as it is
+    // for what it hides and for taps; the part above goes down into dusk.
+    SceneObject& below = AddImage(parent, "BackdropBelow", Top(kWallpaper, {0, seam}), "kit/backdrop").Object();
+    below.SetActive(false);
+    whole.Object().Add<Follower>([&below, seam] {
+        if (below.IsActive() != FoldedAt(seam)) {
+            below.SetActive(!below.IsActive());
+        }
+    });
+    AddFoldShade(parent, seam, FoldSide::Above);
+    return whole;
+}
+
 engine::Image& AddDimmer(SceneObject& parent, std::string name)
 {
     return Swallowing(AddImage(parent, std::move(name), Fill(), {}, color::kDim));
+}
+
+engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height)
+{
+    const bool above = side == FoldSide::Above;
+    engine::Image& shade =
+        AddImage(parent, "FoldShade", TopBand(height, above ? fromTop - height : fromTop), "roster/shade", kFoldDusk);
+    if (!above) {
+        shade.Object().SetLocalEuler({0, 0, 180});
+    }
+    shade.SetEnabled(false);
+    shade.Object().Add<Follower>([&shade, fromTop] { shade.SetEnabled(FoldedAt(fromTop)); });
+    return shade;
 }
 
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,

@@ -12,8 +12,17 @@ SceneObject& AddScreen(SceneObject& parent, std::string name, int sortOrder = or
 SceneObject& AddBackScreen(SceneObject& parent, std::string name, int sortOrder = order::kScreen);
 /// The game's wallpaper over the whole parent. It swallows taps.
 engine::Image& AddBackdrop(SceneObject& parent);
+/// The same, for a screen with a seam there: while a wide window folds the picture at it, the wallpaper goes down into
+/// dusk above the line and begins again with its dark top below it, so that each part goes on into its half.
+engine::Image& AddBackdrop(SceneObject& parent, float seam);
 /// Darkens the whole parent and swallows taps.
 engine::Image& AddDimmer(SceneObject& parent, std::string name = "Dimmer");
+/// The part of a folded picture that a fold shade darkens.
+enum class FoldSide { Above, Below };
+/// Darkens the band of the given height on one side of a seam at `fromTop`, deepest at the line, while a wide window
+/// folds the picture there: that part then ends in the dusk that the rest of its half carries on instead of in a hard
+/// line. It takes no taps.
+engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height = 420);
 
 /// An image stretched over its place, nine-sliced if its art is; with no image name, a plain colour. It takes no taps.
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,

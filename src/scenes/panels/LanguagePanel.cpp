@@ -61,6 +61,10 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
     auto& panel = screen.Add<InitialLanguageSetUp>();
     panel.baseScript = base;
     panel.bg = AddTitlePicture(screen);
+    // The line crosses the picture: on both sides it goes into the dusk that carries it on.
+    for (const FoldSide side : {FoldSide::Above, FoldSide::Below}) {
+        AddFoldShade(*panel.bg, kOverList, side);
+    }
     SceneObject& choice = AddBox(screen, "Choice");
     panel.languageToggle = choice;
 

@@ -227,7 +227,7 @@ SceneObject& AddOptions(SceneObject& root)
     SceneObject& screen = AddScreen(root, "OptionsMenu", order::kFullMenu);
     screen.SetActive(false);
     auto& menu = screen.Add<OptionsMenu>();
-    AddBackdrop(screen);
+    AddBackdrop(screen, kBetweenWindows);
     AddTitleBar(screen, caption::kOptions);
 
     SceneObject& window = AddPanel(screen, "Settings", Top({kWindowWidth, kSettingsHeight}, {0, kSettingsTop}));

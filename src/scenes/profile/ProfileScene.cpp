@@ -131,7 +131,7 @@ void BuildProfileScene(SceneObject& root)
 
     SceneObject& screen = AddScreen(root, "ProfileScreen");
     screen.Add<engine::Seam>(kUnderCard);
-    AddBackdrop(screen);
+    AddBackdrop(screen, kUnderCard);
     AddPanel(screen, "Card", Center({kWindowWidth, kCardHeight}, {0, kPortraitAt.y}));
     AddPortrait(screen, camera, profile);
     AddName(screen, profile);

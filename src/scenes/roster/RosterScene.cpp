@@ -95,7 +95,7 @@ void BuildRosterScene(SceneObject& root)
 {
     SceneObject& camera = root.AddChild("Camera", ZoomInCamera::kHome);
     camera.Add<engine::Camera>();
-    AddBackdrop(AddBackScreen(root, "Backdrop"));
+    AddBackdrop(AddBackScreen(root, "Backdrop"), kSlotsFoot);
 
     SceneObject& screen = AddScreen(root, "Roster");
     screen.Add<engine::Seam>(kSlotsFoot);

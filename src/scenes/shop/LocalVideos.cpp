@@ -2,6 +2,7 @@
 
 #include "base/Supplies.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Seam.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/TitlePicture.h"
 #include "scenes/shop/Captions.h"
@@ -44,7 +45,12 @@ private:
 
 void BuildVideoScreen(SceneObject& root, const std::function<void(VideoResult)>& end)
 {
+    // The ground under the squad and the horde, above the tiles that burst from it: a wide window shows the title and
+    // the fight beside the hand and the countdown.
+    constexpr float kUnderFight = 1695;
+
     SceneObject& screen = AddScreen(root, "VideoScreen", order::kFader - 1);
+    screen.Add<engine::Seam>(kUnderFight);
     AddTitlePicture(screen);
     SceneObject& panel = AddPanel(screen, "Progress", Bottom({kSafeWidth, 440}, {0, kMargin}), PanelLook::Glass);
     AddLabel(panel, "Hint", TopBand(110, kGap, kMargin), caption::kVideoHint, text::kBody.Outlined());

@@ -179,6 +179,8 @@ void BuildWinGameScene(SceneObject& root)
     auto& seam = screen.AddDisabled<engine::Seam>(kUnderTitle);
     AddVictoryBanner(screen);
     AddTexts(screen, script);
+    // The far side of the helipad lies at the line: it comes out of the dusk there.
+    AddFoldShade(screen, kUnderTitle, FoldSide::Below, 220);
     // The helicopter lands and takes off across the line: the picture folds once it is up and the texts come.
     screen.Add<Follower>([&seam, &texts = *script.winTextGroup] { seam.SetEnabled(texts.IsActive()); });
     script.winEndMenu = AddEndMenu(screen, AddSceneFader(root));
