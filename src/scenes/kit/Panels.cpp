@@ -117,6 +117,18 @@ engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, f
     return shade;
 }
 
+void FollowWindowShape(SceneObject& root, std::string name, std::function<void(bool wide)> turn)
+{
+    root.AddChild(std::move(name)).Add<Follower>([turn = std::move(turn), wide = false]() mutable {
+        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
+        if (wide == (size.x > size.y)) {
+            return;
+        }
+        wide = !wide;
+        turn(wide);
+    });
+}
+
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,
                         engine::Color tint)
 {

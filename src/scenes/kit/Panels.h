@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "scenes/kit/Buttons.h"
 
+#include <functional>
+
 namespace game::kit {
 
 /// A canvas that fills the screen, in front of the 3D picture.
@@ -23,6 +25,10 @@ enum class FoldSide { Above, Below };
 /// folds the picture there: that part then ends in the dusk that the rest of its half carries on instead of in a hard
 /// line. It takes no taps.
 engine::Image& AddFoldShade(SceneObject& parent, float fromTop, FoldSide side, float height = 420);
+/// Calls `turn` with whether the window is wider than tall, in the first frame and whenever that changes, from an
+/// object of that name under `root` that is always active, so that a screen that a wide window lays out otherwise
+/// stands as the window wants it before it ever opens.
+void FollowWindowShape(SceneObject& root, std::string name, std::function<void(bool wide)> turn);
 
 /// An image stretched over its place, nine-sliced if its art is; with no image name, a plain colour. It takes no taps.
 engine::Image& AddImage(SceneObject& parent, std::string name, const Placement& place, std::string_view image,

@@ -193,8 +193,7 @@ std::array<engine::Ref<SceneObject>, 2> AddLanguages(SceneObject& list, OptionsM
     return {caption.Object(), grid};
 }
 
-/// Moves the languages between the settings and a window of their own whenever the window turns wide or narrow, from
-/// an object beside the options that is always active, so that they stand as the window wants them before they open.
+/// Moves the languages between the settings and a window of their own whenever the window turns wide or narrow.
 void AddWideArrangement(SceneObject& root, SceneObject& screen, SceneObject& settings,
                         std::array<engine::Ref<SceneObject>, 2> languages)
 {
@@ -204,12 +203,7 @@ void AddWideArrangement(SceneObject& root, SceneObject& screen, SceneObject& set
     SceneObject& list = AddColumn(window, "Rows", Fill(kGap), kRowSpacing, engine::VerticalAlign::Middle);
     // It is never a fold in a narrow window.
     screen.Add<engine::Seam>(kBetweenWindows);
-    root.AddChild("OptionsArrangement").Add<Follower>([&settings, &window, &list, languages, wide = false]() mutable {
-        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
-        if (wide == (size.x > size.y)) {
-            return;
-        }
-        wide = !wide;
+    FollowWindowShape(root, "OptionsArrangement", [&settings, &window, &list, languages](bool wide) {
         SceneObject& rows = wide ? list : *settings.FindChild("Rows");
         for (const engine::Ref<SceneObject>& part : languages) {
             part->SetParent(rows);

@@ -86,16 +86,10 @@ SceneObject& AddOfferTabs(SceneObject& screen, Supplies& shop)
     return made.object;
 }
 
-/// Places them whenever the window turns wide or narrow, from an object beside the shop that is always active, so that
-/// the shop stands as the window wants it before it opens.
+/// Places them whenever the window turns wide or narrow.
 void AddWideArrangement(SceneObject& root, std::vector<TwoPlaces> places)
 {
-    root.AddChild("ShopArrangement").Add<Follower>([places = std::move(places), wide = false]() mutable {
-        const glm::ivec2 size = engine::Service<engine::Screen>().WindowSize();
-        if (wide == (size.x > size.y)) {
-            return;
-        }
-        wide = !wide;
+    FollowWindowShape(root, "ShopArrangement", [places = std::move(places)](bool wide) {
         for (const TwoPlaces& place : places) {
             engine::UiRect::Of(*place.object).Place(wide ? place.wide : place.narrow);
         }
