@@ -510,8 +510,7 @@ public:
         for (const QuadBatch::Entry& entry : entries) {
             placed.push_back({&entry, {wash_.Result().Id(), kUnitRect}});
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(placed, WindowBox(), Depth::Ignored);
+        DrawOverWindow(placed);
     }
 
     /// Dims the scene beside the picture, more toward the window's edges, so that the eye stays on the picture where
@@ -541,8 +540,7 @@ public:
                                                 {nearShade, farShade, farShade, nearShade}});
             }
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+        DrawOverWindow(Place(shade));
         CarryVeils(reach, interface);
     }
 
@@ -576,8 +574,14 @@ public:
         for (std::size_t i = 0; i < sides.size(); ++i) {
             placed.push_back({&sides[i], places[i]});
         }
+        DrawOverWindow(placed);
+    }
+
+    /// Lays flat quads straight over what the window shows.
+    void DrawOverWindow(std::span<const Placed> quads)
+    {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(placed, WindowBox(), Depth::Ignored);
+        quads_.Draw(quads, WindowBox(), Depth::Ignored);
     }
 
     /// The bars beside a picture that is narrower than the window carry on its edges, blurred and dimmed, so that the
@@ -599,8 +603,7 @@ public:
         QuadBatch shade(Mat4(1), Mat4(1), window);
         shade.Add(Sprite::White(), {WindowToClip({0, 0}), WindowToClip({picture.origin.x, window.y})}, kShade);
         shade.Add(Sprite::White(), {WindowToClip({right, 0}), WindowToClip(window)}, kShade);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+        DrawOverWindow(Place(shade));
     }
 
     /// Copies the folded picture's parts into the window. Round each part, its half carries on the part itself, much
@@ -645,8 +648,7 @@ public:
             fade(part.origin.y, 0, left, right);
             fade(part.origin.y + part.rows, window.y, left, right);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+        DrawOverWindow(Place(shade));
 
         picture_.Bind(GL_READ_FRAMEBUFFER);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -727,8 +729,7 @@ public:
                 shade.Add(Sprite::White(), quad);
             }
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        quads_.Draw(Place(shade), WindowBox(), Depth::Ignored);
+        DrawOverWindow(Place(shade));
 
         picture_.Bind(GL_READ_FRAMEBUFFER);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
