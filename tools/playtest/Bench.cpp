@@ -231,12 +231,14 @@ void Bench(const RunOptions& options, const BenchOptions& bench, Report& report)
         engine::LogInfo("{} loads in {} ms", scene, changes.back());
     }
     report["sceneChangeMs"] = Percentile(changes, 100);
-    report["baseDrawCpuMs"] = DrawCpuMs(*player);
     report["missionLoadMs"] = LoadMs(*player, "MissionScene", bench.mission, memory);
     TimeBattle(*player, report, memory);
     if (bench.missionsForMemory > 0) {
         report["growthMiB"] = GrowthMiB(*player, bench.missionsForMemory, memory);
     }
+    // The base is timed last, so that the sprites it leaves on their pages are not counted in the battle's figures.
+    LoadMs(*player, "BaseScene", bench.mission, memory);
+    report["baseDrawCpuMs"] = DrawCpuMs(*player);
     report["peakMiB"] = MiB("VmHWM:");
     report["peakPrivateMiB"] = memory.Most();
 }
