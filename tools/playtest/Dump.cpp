@@ -91,7 +91,10 @@ Report Dump()
     Report dump{{"scene", engine::ActiveSceneName()},
                 {"state", State()},
                 {"picture", fmt::format("{}x{}{}", screen.PictureSize().x, screen.PictureSize().y,
-                                        screen.IsFolded() ? " folded" : (screen.IsFocused() ? " focused" : ""))}};
+                                        screen.IsFolded()      ? " folded"
+                                        : screen.IsFocused()   ? " focused"
+                                        : screen.IsLandscape() ? " landscape"
+                                                               : "")}};
     AddProgress(dump);
     AddBoard(dump);
     dump["buttons"] = Buttons();

@@ -36,14 +36,29 @@ void Screen::SetFocus(std::optional<Rect> box, std::optional<Rect> now)
     }
 }
 
+void Screen::SetLandscape(bool can)
+{
+    if (can != canStandLandscape_) {
+        canStandLandscape_ = can;
+        Arrange();
+    }
+}
+
 void Screen::Arrange()
 {
     const Vec2 size(window_);
+    const bool wide = window_.x > window_.y;
+    landscape_ = wide && canStandLandscape_;
+    focused_ = false;
+    if (landscape_) {
+        picture_ = window_;
+        parts_ = {{0, window_.y, {0, 0}, 0, window_.x}};
+        aspect_ = size.x / size.y;
+        return;
+    }
     picture_ = {std::clamp(RoundToInt(size.y * kWidestAspect), 1, window_.x),
                 std::clamp(RoundToInt(size.x / kNarrowestAspect), 1, window_.y)};
     parts_ = {{0, picture_.y, (window_ - picture_) / 2, 0, picture_.x}};
-    focused_ = false;
-    const bool wide = window_.x > window_.y;
     const bool folded = wide && seam_ && Fold(*seam_);
     // A pop-up shown larger keeps this, so that the canvas does not change.
     aspect_ =
@@ -118,6 +133,11 @@ std::optional<float> Screen::FoldLine() const
 float Screen::Aspect() const
 {
     return aspect_;
+}
+
+float Screen::CanvasHeight() const
+{
+    return landscape_ ? std::max(kLandscapeHeight, kLandscapeWidth / aspect_) : kCanvasHeight;
 }
 
 Vec2 Screen::ToViewport(Vec2 windowPixel) const

@@ -16,6 +16,9 @@ namespace engine {
 /// centred and as large as its height allows: the picture is drawn that much larger, in the same proportions, and round
 /// the box the window shows the screen behind at the same scale, out of focus. The picture stays one picture, of one
 /// canvas and one camera.
+/// A screen may also stand landscape instead (see Landscape): in a window wider than tall the picture is then the whole
+/// window, with the window's aspect, and its canvas is as high as lets a canvas unit be as many pixels at 720 x 405 as
+/// at the usual size, and at least as wide as that window's canvas, so that text is never smaller than there.
 /// Viewport coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 class Screen {
 public:
@@ -30,6 +33,10 @@ public:
     static constexpr float kLeastGain = 1.1f;
     /// Round a pop-up's box, in canvas units: room for its shadow.
     static constexpr float kFocusMargin = 20;
+    /// The height of a landscape canvas: a unit is as many pixels in a window 405 pixels high as at the usual size.
+    static constexpr float kLandscapeHeight = kCanvasHeight * 405 / static_cast<float>(kUsualSize.y);
+    /// The narrowest landscape canvas, that of a window of 16 to 9: a window closer to square gets a taller one.
+    static constexpr float kLandscapeWidth = kLandscapeHeight * 16 / 9;
 
     /// A box of the picture and where it lies in the window, in pixels from the bottom left of each: a band of rows
     /// across the whole picture, or a pop-up's box.
@@ -50,10 +57,15 @@ public:
     /// shows the box with a margin round it. What the pop-up draws now lies inside the box, which only grows while the
     /// pop-up springs up; without it, the whole box.
     void SetFocus(std::optional<Rect> box, std::optional<Rect> now = std::nullopt);
+    /// Whether the screen in front can stand landscape. It comes before a seam and a pop-up, and takes effect only in a
+    /// window wider than tall.
+    void SetLandscape(bool can);
 
     glm::ivec2 WindowSize() const { return window_; }
     glm::ivec2 PictureSize() const { return picture_; }
     bool IsFolded() const { return parts_.size() > 1; }
+    /// Whether the picture is the whole landscape window.
+    bool IsLandscape() const { return landscape_; }
     /// Whether the window shows the pop-up's box in its middle, larger than the whole picture would show it.
     bool IsFocused() const { return focused_; }
     /// What the pop-up draws now, in the viewport: the window shows the picture there and round it the screen behind
@@ -67,8 +79,10 @@ public:
     const std::vector<Part>& Parts() const { return parts_; }
     /// Width over height.
     float Aspect() const;
-    Vec2 CanvasSize() const { return {kCanvasHeight * Aspect(), kCanvasHeight}; }
-    float PixelsPerCanvasUnit() const { return static_cast<float>(picture_.y) / kCanvasHeight; }
+    /// In canvas units: kCanvasHeight, or a landscape canvas's height.
+    float CanvasHeight() const;
+    Vec2 CanvasSize() const { return {CanvasHeight() * Aspect(), CanvasHeight()}; }
+    float PixelsPerCanvasUnit() const { return static_cast<float>(picture_.y) / CanvasHeight(); }
 
     /// Window pixels count from the top left. A pixel maps through the part of the picture whose half of the window
     /// it lies in, or through the given part; a point of the viewport maps to the part that shows it. Round a pop-up's
@@ -92,6 +106,8 @@ private:
     glm::ivec2 picture_ = kUsualSize;
     std::optional<float> seam_;
     std::optional<Rect> focus_;
+    bool canStandLandscape_ = false;
+    bool landscape_ = false;
     Rect focusNow_;
     bool focused_ = false;
     float aspect_ = kUsualSize.x / static_cast<float>(kUsualSize.y);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 
@@ -52,8 +53,9 @@ void QuadBatch::UseWorldSpace(const Mat4& localToWorld)
 void QuadBatch::UseScreenSpace(const Mat4& localToCanvas)
 {
     Mat4 canvasToClip(1);
-    canvasToClip[0][0] = 2 / Screen::kCanvasHeight * picturePixels_.y / picturePixels_.x;
-    canvasToClip[1][1] = 2 / Screen::kCanvasHeight;
+    const float height = Service<Screen>().CanvasHeight();
+    canvasToClip[0][0] = 2 / height * picturePixels_.y / picturePixels_.x;
+    canvasToClip[1][1] = 2 / height;
     canvasToClip[2][2] = 0;
     toClip_ = toReach_ * canvasToClip * localToCanvas;
 }

@@ -38,13 +38,16 @@ void Folding::Step()
     // it larger keeps the picture's proportions and so its layout.
     Screen& screen = Service<Screen>();
     Service<Layouts>().Arrange();
-    const std::optional<float> seam = ChosenSeam();
+    const Canvas* landscape = ChosenLandscape();
+    screen.SetLandscape(landscape);
+    Stand(screen.IsLandscape() ? landscape : nullptr);
+    const std::optional<float> seam = screen.IsLandscape() ? std::nullopt : ChosenSeam();
     screen.SetSeam(seam);
     Service<Canvases>().Fit();
     Service<Layouts>().Arrange();
     // A pop-up's box only grows while it is shown, so that it holds still as the pop-up springs up.
     const bool wide = screen.WindowSize().x > screen.WindowSize().y;
-    const std::optional<Focus> focus = seam || !wide ? std::nullopt : ChosenFocus();
+    const std::optional<Focus> focus = seam || !wide || screen.IsLandscape() ? std::nullopt : ChosenFocus();
     if (focus && box_ && focus->popUp == popUp_) {
         box_ = Rect{glm::min(box_->min, focus->box.min), glm::max(box_->max, focus->box.max)};
     } else {
@@ -56,6 +59,23 @@ void Folding::Step()
     if (screen.Parts() != parts) {
         Service<Canvases>().Fit();
         Service<Layouts>().Arrange();
+    }
+}
+
+void Folding::Stand(const Canvas* landscape)
+{
+    // The screens behind are told too, so that each one is portrait again whenever it comes to the front.
+    const Vec2 size = Service<Screen>().CanvasSize();
+    for (const Canvas* canvas : Service<Canvases>().FrontToBack()) {
+        auto* shape = canvas->Object().Find<Landscape>();
+        const bool standing = canvas == landscape;
+        if (shape && (shape->standing_ != standing || (standing && shape->arrangedFor_ != size))) {
+            shape->standing_ = standing;
+            shape->arrangedFor_ = size;
+            if (shape->arrange) {
+                Guarded(shape->Object(), [&] { shape->arrange(standing); });
+            }
+        }
     }
 }
 

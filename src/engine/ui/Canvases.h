@@ -35,6 +35,8 @@ public:
 
 private:
     void Step() override;
+    /// Tells each screen that can stand landscape whether it now does.
+    void Stand(const Canvas* landscape);
 
     /// The pop-up in front, only compared, and its box so far.
     const Canvas* popUp_ = nullptr;

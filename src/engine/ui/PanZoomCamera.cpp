@@ -1,22 +1,53 @@
 #include "engine/ui/PanZoomCamera.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
+namespace {
+
+/// How much less a landscape canvas sees than a portrait one at the same zoom.
+float Lens()
+{
+    return Service<Screen>().CanvasHeight() / Screen::kCanvasHeight;
+}
+
+/// A vertical view of that angle seen through the lens.
+float Through(float degrees, float lens)
+{
+    return lens == 1 ? degrees : glm::degrees(2 * std::atan(std::tan(glm::radians(degrees) / 2) * lens));
+}
+
+} // namespace
+
 float PanZoomCamera::Zoom() const
 {
-    return Object().Get<Camera>().fieldOfView;
+    return zoom_.value_or(Object().Get<Camera>().fieldOfView);
 }
 
 void PanZoomCamera::SetZoom(float fieldOfView)
 {
-    Object().Get<Camera>().fieldOfView = std::clamp(fieldOfView, minZoom, maxZoom);
+    zoom_ = std::clamp(fieldOfView, minZoom, maxZoom);
+    Refit();
     fling_.Stop();
+}
+
+void PanZoomCamera::Refit()
+{
+    if (zoom_) {
+        Object().Get<Camera>().fieldOfView = Through(*zoom_, Lens());
+    }
+}
+
+float PanZoomCamera::ZoomOf(float fieldOfView) const
+{
+    return Through(fieldOfView, 1 / Lens());
 }
 
 void PanZoomCamera::OnFrame()

@@ -57,7 +57,35 @@ bool DrawsAcross(const Canvas& canvas, float line)
     return false;
 }
 
+/// Whether the canvas itself draws a dimmer; one inside it is met on its own.
+bool DrawsDimmer(const Canvas& canvas)
+{
+    return std::ranges::any_of(canvas.Object().FindAllInChildren<Graphic>(), [&canvas](const Graphic* graphic) {
+        return graphic->IsActive() && IsDimmer(graphic) && graphic->Object().FindInParents<Canvas>() == &canvas;
+    });
+}
+
 } // namespace
+
+const Canvas* ChosenLandscape()
+{
+    const std::vector<Canvas*> canvases = Service<Canvases>().FrontToBack();
+    for (auto canvas = canvases.begin(); canvas != canvases.end(); ++canvas) {
+        if (!(*canvas)->FillsScreen()) {
+            continue;
+        }
+        if (const auto* seam = (*canvas)->Object().Find<Seam>(); seam && seam->IsEnabled()) {
+            return nullptr;
+        }
+        if (const auto* landscape = (*canvas)->Object().Find<Landscape>(); landscape && landscape->IsEnabled()) {
+            const bool dimmed = std::any_of(canvases.begin(), canvas + 1, [](const Canvas* front) {
+                return front->FillsScreen() && DrawsDimmer(*front);
+            });
+            return dimmed ? nullptr : *canvas;
+        }
+    }
+    return nullptr;
+}
 
 std::optional<float> ChosenSeam()
 {

@@ -6,6 +6,7 @@
 #include "core/effects/Rotator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PanZoomCamera.h"
+#include "engine/ui/Seam.h"
 #include "missions/Map.h"
 #include "scenes/catalogues/Catalogues.h"
 #include "scenes/kit/Kit.h"
@@ -31,17 +32,26 @@ constexpr float kMedalPulse = 1.12f;
 /// Keeps the view inside the map at every zoom, and the provinces' names, the locks and the marker readable.
 class MapView : public engine::Behaviour {
 public:
+    /// In degrees, in a window that leaves the map's width to spare at it.
+    float widestView = 0;
     std::vector<engine::Ref<SceneObject>> signs;
     engine::Ref<SceneObject> marker;
 
 private:
     void OnAfterFrame() override
     {
-        const auto& camera = Object().Get<engine::Camera>();
+        auto& camera = Object().Get<engine::Camera>();
+        auto& control = Object().Get<engine::PanZoomCamera>();
+        // A very wide view would reach past the map's sides long before its top and bottom.
+        const float widthAtView = MapArt::kBounds.Size().x / 2 / Map::kCameraDistance / camera.Aspect();
+        control.maxZoom = std::min(widestView, control.ZoomOf(glm::degrees(2 * std::atan(widthAtView))));
+        if (control.Zoom() > control.maxZoom) {
+            control.SetZoom(control.maxZoom);
+        }
         const Vec2 centre = Object().Position();
         const Vec2 half = Vec2(camera.ViewportToWorld({1, 1}, Map::kCameraDistance)) - centre;
         const engine::Rect limits{MapArt::kBounds.min + half, MapArt::kBounds.max - half};
-        Object().Get<engine::PanZoomCamera>().limits = limits;
+        control.limits = limits;
         Object().SetPosition({glm::clamp(centre, limits.min, limits.max), -Map::kCameraDistance});
 
         // Signs grow more slowly than the view does, so they shrink a little on the screen as it zooms out.
@@ -181,6 +191,9 @@ void AddControls(SceneObject& root, Map& map)
 {
     constexpr Vec2 kSize{230, 210};
     SceneObject& screen = AddScreen(root, "MapScreen");
+    // Its buttons hang from the canvas's corners and its title from the top, whatever the shape; the view keeps the
+    // size of what stands on the map.
+    screen.Add<engine::Landscape>([&map](bool) { map.mapCamera->Refit(); });
     AddRibbon(screen, caption::kCampaignMap, 760, kMargin);
     AddIcon(screen, "Compass", TopRight(Vec2(190), {kMargin, 220}), "map/compass");
 
@@ -216,7 +229,9 @@ void BuildMapScene(SceneObject& root)
     map.missionUnlocks = PlacePictures("map/missions");
     map.bunkerUnlocks = PlacePictures("map/bunkers");
     map.sceneFaderScript = AddSceneFader(root);
-    AddWorld(root, map, camera.Add<MapView>());
+    auto& view = camera.Add<MapView>();
+    view.widestView = kWidestView;
+    AddWorld(root, map, view);
     AddControls(root, map);
 }
 

@@ -259,5 +259,83 @@ TEST(Screen, APressKeepsItsPartUntilItIsLetGo)
     EXPECT_LT(screen.PointerToViewport({420, 200}, true).y, kMiddle);
 }
 
+TEST(Screen, ALandscapeScreenIsTheWholeWideWindowWithTextAsLargeAsAtTheUsualSize)
+{
+    struct Case {
+        glm::ivec2 window;
+        bool landscape;
+        Vec2 canvas;
+    };
+    const float usualPixelsPerUnit = static_cast<float>(Screen::kUsualSize.y) / Screen::kCanvasHeight;
+    const Case cases[] = {
+        // A unit is as many pixels at 720 x 405 as at the usual size, and more in a taller window.
+        {{720, 405}, true, {2016, 1134}},
+        {{1280, 720}, true, {2016, 1134}},
+        {{2560, 720}, true, {4032, 1134}},
+        // Closer to square, the canvas keeps the width of 16 to 9 and grows taller instead.
+        {{1000, 900}, true, {2016, 1814.4f}},
+        // A window that is not wider than tall keeps its portrait picture.
+        {{900, 900}, false, {2016, 2688}},
+        {{540, 960}, false, {1512, 2688}},
+    };
+    for (const Case& expected : cases) {
+        const std::string name = ::testing::PrintToString(expected.window);
+        Screen screen;
+        screen.Resize(expected.window);
+        const Screen portrait = screen;
+        screen.SetLandscape(true);
+        ASSERT_EQ(screen.IsLandscape(), expected.landscape) << name;
+        if (!expected.landscape) {
+            EXPECT_EQ(screen.Parts(), portrait.Parts()) << name;
+            EXPECT_EQ(screen.CanvasSize(), portrait.CanvasSize()) << name;
+            continue;
+        }
+        EXPECT_EQ(screen.PictureSize(), expected.window) << name;
+        EXPECT_EQ(screen.Parts(), std::vector<Part>({{0, expected.window.y, {0, 0}, 0, expected.window.x}})) << name;
+        EXPECT_FALSE(screen.IsDrawnApart()) << name;
+        EXPECT_NEAR(screen.CanvasSize().x, expected.canvas.x, 0.5f) << name;
+        EXPECT_NEAR(screen.CanvasSize().y, expected.canvas.y, 0.5f) << name;
+        EXPECT_GE(screen.PixelsPerCanvasUnit(), usualPixelsPerUnit * 0.999f) << name;
+        // Back to the portrait picture just as it was.
+        screen.SetLandscape(false);
+        EXPECT_EQ(screen.Parts(), portrait.Parts()) << name;
+        EXPECT_EQ(screen.CanvasSize(), portrait.CanvasSize()) << name;
+    }
+}
+
+TEST(Screen, ALandscapeScreenComesBeforeASeamAndAPopUpAndMapsThePointerThroughTheWholeWindow)
+{
+    Screen screen = Arranged({720, 405}, kMiddle);
+    screen.SetFocus(Rect{{0.25f, 0.3f}, {0.75f, 0.7f}});
+    screen.SetLandscape(true);
+    EXPECT_TRUE(screen.IsLandscape());
+    EXPECT_FALSE(screen.IsFolded());
+    EXPECT_FALSE(screen.IsFocused());
+    EXPECT_FALSE(screen.FoldLine());
+
+    struct Case {
+        Vec2 window;
+        Vec2 viewport;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 1}},
+        {{720, 405}, {1, 0}},
+        {{180, 101.25f}, {0.25f, 0.75f}},
+        // Either half of the window, pressed or not, maps through the one picture.
+        {{540, 303.75f}, {0.75f, 0.25f}},
+    };
+    for (const Case& expected : cases) {
+        const std::string name = ::testing::PrintToString(expected.window);
+        EXPECT_EQ(screen.ToViewport(expected.window), expected.viewport) << name;
+        EXPECT_EQ(screen.PointerToViewport(expected.window, true), expected.viewport) << name;
+        EXPECT_EQ(screen.ToWindow(expected.viewport), expected.window) << name;
+    }
+    screen.PointerToViewport({0, 0}, false);
+
+    // Once it no longer stands landscape, the seam folds the picture again.
+    screen.SetLandscape(false);
+    EXPECT_TRUE(screen.IsFolded());
+}
+
 } // namespace
 } // namespace engine

@@ -415,6 +415,64 @@ TEST_F(Widgets, AWideWindowFoldsAtTheFrontmostSeamWhileNothingIsShownAcrossIt)
     EXPECT_TRUE(foldedAt(std::nullopt));
 }
 
+TEST_F(Widgets, AScreenStandsLandscapeInAWideWindowUntilAPopUpOrAScreenWithASeamComesInFront)
+{
+    auto& shown = world.Get<engine::Screen>();
+    std::vector<bool> told;
+    screen.Add<engine::Landscape>([&told](bool landscape) { told.push_back(landscape); });
+    // A bar over the screen that draws no dimmer stands landscape with it.
+    SceneObject& bar = AddScreen(screen, "Bar", order::kMenu);
+    AddPanel(bar, "Panel", TopBand(190));
+    const auto standing = [&] {
+        Step();
+        return shown.IsLandscape();
+    };
+    shown.Resize({720, 405});
+    EXPECT_TRUE(standing());
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(UiRect::Of(bar).Size(), shown.CanvasSize());
+    EXPECT_NEAR(shown.CanvasSize().y, engine::Screen::kLandscapeHeight, 1e-3f);
+
+    // A zoomed camera sees as much of the world over a canvas unit of either shape.
+    SceneObject& eye = world.Top().AddChild("Camera");
+    auto& camera = eye.Add<engine::Camera>();
+    auto& control = eye.Add<engine::PanZoomCamera>();
+    const auto worldPerUnit = [&] { return std::tan(glm::radians(camera.fieldOfView / 2)) / shown.CanvasSize().y; };
+    control.SetZoom(12);
+    EXPECT_FLOAT_EQ(control.Zoom(), 12);
+    EXPECT_FLOAT_EQ(worldPerUnit(), std::tan(glm::radians(6.0f)) / engine::Screen::kCanvasHeight);
+
+    // The frame in which a pop-up opens is already portrait, laid out so, and the screen is told so once.
+    SceneObject& popUp = AddPopUp(screen, "PopUp", {}).object;
+    SceneObject& opener = AddButton(screen, "Open", BottomRight(kButtonSize, Vec2(kMargin)), Tone::Go, "Go", [&popUp] {
+                              popUp.SetActive(true);
+                          }).object;
+    Step();
+    Tap(opener);
+    EXPECT_FALSE(shown.IsLandscape());
+    EXPECT_EQ(UiRect::Of(screen).Size(), shown.CanvasSize());
+    EXPECT_FLOAT_EQ(shown.CanvasSize().y, engine::Screen::kCanvasHeight);
+    EXPECT_FALSE(standing());
+    control.Refit();
+    EXPECT_EQ(camera.fieldOfView, 12);
+    popUp.SetActive(false);
+    EXPECT_TRUE(standing());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+
+    // A screen in front with a seam of its own folds instead.
+    SceneObject& folded = AddScreen(screen, "Folded", order::kPopUp);
+    folded.Add<engine::Seam>(engine::Screen::kCanvasHeight / 2);
+    EXPECT_FALSE(standing());
+    EXPECT_TRUE(shown.IsFolded());
+    folded.SetActive(false);
+    EXPECT_TRUE(standing());
+
+    // Nor in a window that is not wider than tall.
+    shown.Resize({405, 720});
+    EXPECT_FALSE(standing());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
 TEST_F(Widgets, TheFrameInWhichSomethingOpensAcrossTheSeamIsAlreadyWholeAndAnOpenListKeepsToItsField)
 {
     auto& shown = world.Get<engine::Screen>();
