@@ -2,13 +2,17 @@
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Line.h"
+#include "engine/render/Measure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace game {
@@ -132,6 +136,70 @@ TEST_P(ShotTest, ABurstWithoutTimeToAimStillLeavesTheRaisedGun)
     const engine::Vec3 start = (*shot)->Position() - (*shot)->Get<engine::Body>().velocity * engine::FrameTime();
     EXPECT_GT(glm::distance(start, lowered), kRaised) << "weapon " << GetParam();
     skirmish.player.Until([&] { return S::Lost(enemy) == 2 * kDamage; }, "the second burst to strike");
+}
+
+/// Where the head of a figure lies in the viewport, as its own vertices show it.
+engine::Rect HeadInView(const engine::SceneObject& figure, const engine::Camera& camera)
+{
+    const engine::Ref<engine::SceneObject> head = figure.FindDescendant("head");
+    engine::Bounds box;
+    for (const engine::MeshRenderer* renderer : engine::ShownMeshes(figure)) {
+        for (const engine::Mesh::Piece& piece : renderer->mesh.Pieces()) {
+            if (piece.bones.empty()) {
+                continue;
+            }
+            for (const engine::Vertex& vertex : piece.geometry()->vertices) {
+                const engine::SceneObject& carrier = *renderer->bones.at(piece.bones.at(vertex.bone));
+                if (&carrier == &*head || carrier.IsInside(*head)) {
+                    box.Include(
+                        camera.WorldToViewport(carrier.ToWorld(piece.placement * engine::Vec4(vertex.position, 1))));
+                }
+            }
+        }
+    }
+    return {engine::Vec2(box.min), engine::Vec2(box.max)};
+}
+
+// Seen from behind and above, a gun aimed across the body would lie over its owner's head, and its flash and streak
+// would seem to start from his hat. Every soldier shoots at an enemy in each lane of the front row, the widest angles
+// there are, and in every frame in which his gun is up, or fires, its muzzle is seen beside his head.
+TEST_P(ShotTest, AMuzzleIsSeenClearOfItsOwnersHeadAtEveryAngle)
+{
+    constexpr float kClearance = 0.004f;
+    constexpr float kRaiseSeconds = 0.25f;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, GetParam(), 1);
+    }
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (int lane = 0; lane < field::kLanes; ++lane) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(EnemyClassName::zombie, lane, field::kFrontRow);
+        for (Hero_actions* member : units::LivingMembers()) {
+            member->fireTime = 2;
+        }
+        std::map<const Hero_actions*, int> aiming;
+        int raised = 0;
+        for (int frame = 0; frame < 45 && S::Lost(enemy) < 2 * field::kLanes; ++frame) {
+            skirmish.player.Step();
+            for (Hero_actions* member : units::LivingMembers()) {
+                const bool firing = member->animator->IsInState("fire");
+                aiming[member] = member->animator->IsInState("aim") ? aiming[member] + 1 : 0;
+                if (!firing && aiming[member] * engine::FrameTime() <= kRaiseSeconds) {
+                    continue;
+                }
+                ++raised;
+                const engine::Rect head = HeadInView(member->Object(), camera);
+                const engine::Vec2 muzzle = camera.WorldToViewport(member->weaponScript->tracerSpawnPoint->Position());
+                const float outside = std::max(
+                    {head.min.x - muzzle.x, muzzle.x - head.max.x, head.min.y - muzzle.y, muzzle.y - head.max.y});
+                EXPECT_GT(outside, kClearance) << "weapon " << GetParam() << " in lane " << member->squadNumber
+                                               << " at an enemy in lane " << lane << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(raised, 0) << "weapon " << GetParam() << " at lane " << lane;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
