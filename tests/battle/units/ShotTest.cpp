@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -138,26 +140,42 @@ TEST_P(ShotTest, ABurstWithoutTimeToAimStillLeavesTheRaisedGun)
     skirmish.player.Until([&] { return S::Lost(enemy) == 2 * kDamage; }, "the second burst to strike");
 }
 
-/// Where the head of a figure lies in the viewport, as its own vertices show it.
-engine::Rect HeadInView(const engine::SceneObject& figure, const engine::Camera& camera)
+/// Where the vertices of a model that these bones carry lie in the viewport; a still mesh is carried by its object.
+std::vector<engine::Vec2> InView(const engine::SceneObject& model, const engine::Camera& camera,
+                                 const std::function<bool(const engine::SceneObject&)>& carries)
 {
-    const engine::Ref<engine::SceneObject> head = figure.FindDescendant("head");
-    engine::Bounds box;
-    for (const engine::MeshRenderer* renderer : engine::ShownMeshes(figure)) {
+    std::vector<engine::Vec2> points;
+    for (const engine::MeshRenderer* renderer : engine::ShownMeshes(model)) {
         for (const engine::Mesh::Piece& piece : renderer->mesh.Pieces()) {
-            if (piece.bones.empty()) {
-                continue;
-            }
             for (const engine::Vertex& vertex : piece.geometry()->vertices) {
-                const engine::SceneObject& carrier = *renderer->bones.at(piece.bones.at(vertex.bone));
-                if (&carrier == &*head || carrier.IsInside(*head)) {
-                    box.Include(
+                const engine::SceneObject& carrier =
+                    piece.bones.empty() ? renderer->Object() : *renderer->bones.at(piece.bones.at(vertex.bone));
+                if (carries(carrier)) {
+                    points.emplace_back(
                         camera.WorldToViewport(carrier.ToWorld(piece.placement * engine::Vec4(vertex.position, 1))));
                 }
             }
         }
     }
-    return {engine::Vec2(box.min), engine::Vec2(box.max)};
+    return points;
+}
+
+engine::Rect Around(const std::vector<engine::Vec2>& points)
+{
+    engine::Rect box{engine::Vec2(std::numeric_limits<float>::max()),
+                     engine::Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::Vec2& point : points) {
+        box.min = glm::min(box.min, point);
+        box.max = glm::max(box.max, point);
+    }
+    return box;
+}
+
+engine::Rect HeadInView(const engine::SceneObject& figure, const engine::Camera& camera)
+{
+    const engine::Ref<engine::SceneObject> head = figure.FindDescendant("head");
+    return Around(InView(figure, camera,
+                         [&](const engine::SceneObject& bone) { return &bone == &*head || bone.IsInside(*head); }));
 }
 
 // Seen from behind and above, a gun aimed across the body would lie over its owner's head, and its flash and streak
@@ -199,6 +217,33 @@ TEST_P(ShotTest, AMuzzleIsSeenClearOfItsOwnersHeadAtEveryAngle)
             }
         }
         EXPECT_GT(raised, 0) << "weapon " << GetParam() << " at lane " << lane;
+    }
+}
+
+// At the low ready a gun held across the body would hide behind it from the camera: it hangs beside the right hip, so
+// that a good part of every waiting soldier's gun is seen beside his body.
+TEST_P(ShotTest, AWaitingSoldiersGunIsSeenBesideHisBody)
+{
+    constexpr float kSettleSeconds = 1;
+    constexpr float kShownShare = 0.4f;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, GetParam(), 1);
+    }
+    skirmish.player.StepFor(kSettleSeconds);
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (Hero_actions* member : units::LivingMembers()) {
+        ASSERT_TRUE(member->animator->IsInState("idle"));
+        const engine::Ref<engine::SceneObject> torso = member->Object().FindDescendant("torso");
+        const engine::Rect body =
+            Around(InView(member->Object(), camera, [&](const engine::SceneObject& bone) { return &bone == &*torso; }));
+        const std::vector<engine::Vec2> gun =
+            InView(member->weaponScript->Object(), camera, [](const engine::SceneObject&) { return true; });
+        const auto beside = std::ranges::count_if(
+            gun, [&](engine::Vec2 point) { return point.x < body.min.x || point.x > body.max.x; });
+        EXPECT_GT(static_cast<float>(beside), kShownShare * static_cast<float>(gun.size()))
+            << "weapon " << GetParam() << " in lane " << member->squadNumber << ": " << beside << " of " << gun.size();
     }
 }
 
