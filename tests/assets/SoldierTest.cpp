@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game::scenes {
 namespace {
@@ -67,6 +68,18 @@ struct Hold {
 
 class Stance {
 public:
+    /// Where these bones lie in a frame of a clip, in the soldier's own space.
+    std::map<std::string, engine::Vec3> Bones(std::string_view clip, float seconds,
+                                              const std::vector<std::string>& names) const
+    {
+        soldier_.Get<engine::Animator>().ShowPose(clip, seconds);
+        std::map<std::string, engine::Vec3> bones;
+        for (const std::string& name : names) {
+            bones[name] = soldier_.ToLocal(soldier_.FindDescendant(name)->Position());
+        }
+        return bones;
+    }
+
     explicit Stance(int weaponId)
         : soldier_(SoldierTemplate().Copy()),
           weapon_(Squad().heroWeapons.at(weaponId).Copy(soldier_.FindDescendant("WeaponContainer")).Get<ShootScript>())
@@ -136,6 +149,41 @@ TEST_F(Soldier, EveryTypeOfGunPointsAheadToFireAndIsPlainlyLowerBetweenShots)
         }
         for (const float seconds : {0.0f, 0.03f, 0.06f, 0.09f}) {
             ExpectAhead(stance.In("fire", seconds), fmt::format("{} firing at {} s", name, seconds));
+        }
+    }
+}
+
+// From the left shoulder the whole figure is the mirror image of the one at the right, hands and feet included: each
+// hand holds the grip that the other held, and the shot flies straight ahead just the same.
+TEST_F(Soldier, FromTheLeftShoulderEveryTypeIsTheMirrorImageOfItsAim)
+{
+    constexpr float kSame = 0.01f;
+    const std::vector<std::string> kBones{"head",  "handL", "handR",  "forearmL", "forearmR",
+                                          "footL", "footR", "weapon", "gripR"};
+
+    std::map<WeaponType, const WeaponRecord*> oneOfEachType;
+    for (const WeaponRecord& record : WeaponCatalogue()) {
+        oneOfEachType.try_emplace(record.type, &record);
+    }
+    const auto otherSide = [](std::string name) {
+        if (name.ends_with('L') || name.ends_with('R')) {
+            name.back() = name.back() == 'L' ? 'R' : 'L';
+        }
+        return name;
+    };
+    for (const auto& [type, record] : oneOfEachType) {
+        const Stance stance(record->id);
+        for (const auto& [right, left] : {std::pair("aim", "aimLeft"), {"fire", "fireLeft"}}) {
+            const float seconds = 0.05f;
+            const auto atTheRight = stance.Bones(right, seconds, kBones);
+            const auto atTheLeft = stance.Bones(left, seconds, kBones);
+            for (const std::string& bone : kBones) {
+                const std::string mirror = bone.starts_with("grip") ? bone : otherSide(bone);
+                const engine::Vec3 expected = atTheRight.at(mirror) * engine::Vec3(-1, 1, 1);
+                EXPECT_LT(glm::distance(atTheLeft.at(bone), expected), kSame)
+                    << record->name << " " << left << " " << bone;
+            }
+            ExpectAhead(stance.In(left, seconds), fmt::format("{} in {}", record->name, left));
         }
     }
 }

@@ -43,7 +43,8 @@ std::map<std::string, ModelSheetOptions> ClipSheets()
     return sheets;
 }
 
-/// The soldier waiting, aiming and firing with each type of weapon, as the battle's camera sees him.
+/// The soldier waiting, aiming and firing with each type of weapon, as the battle's camera sees him; also from the left
+/// shoulder, as at an enemy well to his left.
 std::map<std::string, ModelSheetOptions> FiringSheets()
 {
     constexpr engine::Vec2 kBattleView{180, 35};
@@ -53,7 +54,7 @@ std::map<std::string, ModelSheetOptions> FiringSheets()
     for (auto& [controller, sheet] : ClipSheets()) {
         if (controller.starts_with("heroes/")) {
             sheet.views = {kBattleView};
-            sheet.clips = {"idle", "aim", "fire"};
+            sheet.clips = {"idle", "aim", "fire", "aimLeft", "fireLeft"};
             sheet.frames = kFrames;
             sheets.emplace(controller.substr(controller.find('/') + 1), std::move(sheet));
         }

@@ -268,6 +268,7 @@ private:
     void DropTarget();
     void AimAt(const Zombie_actions& target);
     void SetAimAngle(const Zombie_actions& target);
+    bool AimsFromTheLeft(const Zombie_actions& target) const;
     float AimTilt(const Zombie_actions& target) const;
     void StretchBeam(const engine::SceneObject& target) const;
     engine::Routine WaitBeforeFiring();

@@ -5,7 +5,9 @@
 #include "battle/units/ShootScript.h"
 #include "battle/units/Zombie_actions.h"
 #include "core/Constants.h"
+#include "engine/animation/Animator.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Line.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -22,10 +24,10 @@ namespace {
 /// How far to the right of its owner's middle a weapon's barrel lies.
 float BarrelOffset(const ShootScript& weapon)
 {
-    constexpr float kInTheHands = 0.35f;
-    constexpr float kBeforeTheBelly = 0.0f;
-    constexpr float kAtTheHip = 0.2f;
-    constexpr float kAtTheShoulder = 0.6f;
+    constexpr float kInTheHands = 0.42f;
+    constexpr float kBeforeTheBelly = 0.07f;
+    constexpr float kAtTheHip = 0.27f;
+    constexpr float kAtTheShoulder = 0.67f;
 
     if (weapon.weaponType == WeaponType::pistol) {
         return kInTheHands;
@@ -148,7 +150,14 @@ void Hero_actions::SetAimAngle(const Zombie_actions& target)
 
     aimSet = false;
     weaponScript->ForgetFirstShot();
-    Face(Object(), target.Object().Position() - engine::kRight * BarrelOffset(*weaponScript));
+    // A raised weapon stays at its shoulder until it is lowered again, since the clip that holds it there goes on.
+    constexpr std::array kRaised{"aim", "fire", "launch", "crouch"};
+    if (std::ranges::none_of(kRaised, [&](const char* state) { return animator->IsInState(state); })) {
+        animator->SetBool("leftShoulder", AimsFromTheLeft(target));
+    }
+    const bool leftShoulder = animator->GetBool("leftShoulder");
+    const float barrel = BarrelOffset(*weaponScript) * (leftShoulder ? -1.0f : 1.0f);
+    Face(Object(), target.Object().Position() - engine::kRight * barrel);
 
     AimScript->Target = target.Object();
     AimScript->TargetPos = AimTilt(target);
@@ -161,6 +170,38 @@ void Hero_actions::SetAimAngle(const Zombie_actions& target)
     if (currentEnemyScript) {
         weaponScript->targetEnemyScript = currentEnemyScript;
     }
+}
+
+// The camera sees the squad from behind and above, from the middle: a weapon at the right shoulder aimed to the left of
+// the camera's line through its owner would lie across his head. Then it goes to the left shoulder, if the muzzle shows
+// plainly further from the head there.
+bool Hero_actions::AimsFromTheLeft(const Zombie_actions& target) const
+{
+    constexpr float kHeadHeight = 1.9f;
+    constexpr float kReach = 1.9f;
+    constexpr float kAside = 0.55f;
+    constexpr float kPlainlyFurther = 1.25f;
+
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) {
+        return false;
+    }
+    const engine::SceneObject& figure = Object();
+    const engine::Vec3 feet = figure.Position();
+    const engine::Vec3 up = figure.ToWorld(engine::kUp) - feet;
+    const engine::Vec3 toTarget = target.Object().Position() - feet;
+    const engine::Vec3 ahead =
+        engine::Normalized(toTarget - up * glm::dot(toTarget, up) / glm::dot(up, up)) * glm::length(up);
+    engine::Vec3 right = glm::cross(up, ahead) / glm::length(up);
+    if (glm::dot(right, engine::kRight) < 0) {
+        right = -right;
+    }
+    const engine::Vec3 head = feet + up * kHeadHeight;
+    const float middle = camera->WorldToViewport(head).x;
+    const auto gap = [&](float side) {
+        return std::abs(camera->WorldToViewport(head + ahead * kReach + right * (side * kAside)).x - middle);
+    };
+    return gap(-1) > gap(1) * kPlainlyFurther;
 }
 
 float Hero_actions::AimTilt(const Zombie_actions& target) const

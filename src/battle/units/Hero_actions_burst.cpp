@@ -83,7 +83,7 @@ void Hero_actions::RaiseWeapon(std::string_view clip) const
         return;
     }
     animator->Play(clip);
-    animator->ShowPose(clip, 0);
+    animator->ShowStatePose();
     if (AimScript && AimScript->IsActive()) {
         AimScript->Tilt();
     }

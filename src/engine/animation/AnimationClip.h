@@ -43,6 +43,8 @@ struct BoneTrack {
 struct AnimationClip {
     float seconds = 1;
     bool loop = false;
+    /// Shown as in a mirror across x: each bone takes the pose of its counterpart on the other side.
+    bool mirrored = false;
     /// By the bone numbers of its animation set; it may be shorter.
     std::vector<BoneTrack> tracks;
 

@@ -57,10 +57,11 @@ public:
 private:
     AnimationClip Read(const Yaml& source, int depth)
     {
-        source.AllowOnly({"seconds", "loop", "ease", "like", "bones"});
+        source.AllowOnly({"seconds", "loop", "ease", "like", "mirror", "bones"});
         AnimationClip clip = source.Has("like") ? Read(Likeness(source, depth), depth + 1) : AnimationClip{};
         clip.seconds = source.Get("seconds", clip.seconds);
         clip.loop = source.Get("loop", clip.loop);
+        clip.mirrored ^= source.Get("mirror", false);
         if (clip.seconds <= 0) {
             source.Fail("a clip must take time");
         }

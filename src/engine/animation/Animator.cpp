@@ -16,6 +16,27 @@ namespace {
 constexpr float kForever = std::numeric_limits<float>::infinity();
 constexpr float kUnsettled = -kForever;
 
+/// The name of the bone on the other side, by the last letter: `armL` and `armR`. Empty for one in the middle.
+std::string OtherSide(const std::string& name)
+{
+    if (name.size() < 2 || (name.back() != 'L' && name.back() != 'R')) {
+        return {};
+    }
+    std::string other = name;
+    other.back() = name.back() == 'L' ? 'R' : 'L';
+    return other;
+}
+
+Vec3 Mirrored(Vec3 point)
+{
+    return {-point.x, point.y, point.z};
+}
+
+Quat Mirrored(Quat turn)
+{
+    return {turn.w, turn.x, -turn.y, -turn.z};
+}
+
 } // namespace
 
 class AnimationSystem : public System {
@@ -44,19 +65,85 @@ struct Animator::Playback {
         Ref<SceneObject> end;
         Ref<SceneObject> goal;
         Vec3 bend;
+        /// What the limb reaches for in a mirrored clip: the mirror image of its counterpart's goal.
+        Ref<SceneObject> mirroredGoal;
+        Vec3 mirroredBend;
     };
 
     Playback(const AnimationSet& animationSet, const SceneObject& root) : set(animationSet)
     {
-        for (const std::string& name : set.bones) {
+        names = set.bones;
+        // A mirrored clip also poses the other side of a bone that no clip names.
+        for (std::size_t i = 0; i < set.bones.size(); ++i) {
+            const std::string other = OtherSide(set.bones[i]);
+            if (!other.empty() && std::ranges::find(names, other) == names.end() && root.FindDescendant(other)) {
+                names.push_back(other);
+            }
+        }
+        for (const std::string& name : names) {
             Bone& bone = bones.emplace_back(Bone{.object = root.FindDescendant(name)});
             if (bone.object) {
                 bone.rest = {bone.object->LocalPosition(), bone.object->LocalRotation(), bone.object->LocalScale()};
             }
         }
+        PairSides();
         for (const AnimationReach& reach : set.reaches) {
             limbs.push_back({root.FindDescendant(reach.end), root.FindDescendant(reach.goal), reach.bend});
         }
+        for (Limb& limb : limbs) {
+            limb.mirroredGoal = limb.goal;
+            limb.mirroredBend = Mirrored(limb.bend);
+            const std::string other = limb.end ? OtherSide(limb.end->Name()) : std::string();
+            const auto counterpart = std::ranges::find_if(
+                limbs, [&](const Limb& each) { return each.end && !other.empty() && each.end->Name() == other; });
+            if (counterpart != limbs.end() && counterpart->goal) {
+                limb.mirroredGoal = MirrorImageOf(*counterpart->goal);
+                limb.mirroredBend = Mirrored(counterpart->bend);
+            }
+        }
+    }
+
+    /// A bone on one side is paired with the one of the other side's name if their parents are paired too, or are
+    /// the same; any other bone is its own mirror image.
+    void PairSides()
+    {
+        counterparts.resize(bones.size());
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            counterparts[i] = i;
+            const SceneObject* bone = bones[i].object.Get();
+            const auto other = std::ranges::find(names, OtherSide(names[i]));
+            if (!bone || other == names.end()) {
+                continue;
+            }
+            const SceneObject* pair = bones[static_cast<std::size_t>(other - names.begin())].object.Get();
+            if (pair && bone->Parent() && pair->Parent()) {
+                const std::string& parent = bone->Parent()->Name();
+                const std::string& pairParent = pair->Parent()->Name();
+                if (parent == pairParent || OtherSide(parent) == pairParent) {
+                    counterparts[i] = static_cast<std::size_t>(other - names.begin());
+                }
+            }
+        }
+    }
+
+    Ref<SceneObject> MirrorImageOf(SceneObject& bone) const
+    {
+        const auto found = std::ranges::find_if(bones, [&](const Bone& each) { return each.object.Get() == &bone; });
+        if (found == bones.end()) {
+            return bone;
+        }
+        return bones[counterparts[static_cast<std::size_t>(found - bones.begin())]].object;
+    }
+
+    /// The counterpart's pose, as far from this bone's rest as its mirror image is.
+    BonePose MirroredSample(const AnimationClip& shownClip, std::size_t bone, float at) const
+    {
+        const std::size_t source = counterparts[bone];
+        const BonePose pose = shownClip.Sample(source, at);
+        const BonePose& from = bones[source].rest;
+        const BonePose& to = bones[bone].rest;
+        return {Mirrored(from.move + pose.move) - to.move, glm::inverse(to.turn) * Mirrored(from.turn * pose.turn),
+                pose.scale};
     }
 
     void Show(const AnimationClip& shownClip, float at, float weight)
@@ -70,23 +157,35 @@ struct Animator::Playback {
         shownClip.Prefetch();
         for (std::size_t i = 0; i < bones.size(); ++i) {
             if (Bone& bone = bones[i]; SceneObject* object = bone.object.Get()) {
-                const BonePose pose = shownClip.Sample(i, at);
+                const BonePose pose = shownClip.mirrored ? MirroredSample(shownClip, i, at) : shownClip.Sample(i, at);
                 bone.shown = weight < 1 ? Blend(bone.fadingFrom, pose, weight) : pose;
                 object->SetLocalPosition(bone.rest.move + bone.shown.move);
                 object->SetLocalRotation(bone.rest.turn * bone.shown.turn);
                 object->SetLocalScale(bone.rest.scale * bone.shown.scale);
             }
         }
+        // The hands change grips halfway through a cross-fade into or out of a mirrored clip.
+        constexpr float kHalfway = 0.5f;
+        const bool mirrored = weight >= kHalfway ? shownClip.mirrored : fadingFromMirrored;
+        shownMirrored = mirrored;
         for (const Limb& limb : limbs) {
-            if (limb.end && limb.goal) {
-                Reach(*limb.end, *limb.goal, limb.bend);
+            const Ref<SceneObject>& goal = mirrored ? limb.mirroredGoal : limb.goal;
+            if (limb.end && goal) {
+                Reach(*limb.end, *goal, mirrored ? limb.mirroredBend : limb.bend);
             }
         }
     }
 
     const AnimationSet& set;
+    /// The set's bones, and after them those of the other side that only a mirrored clip moves.
+    std::vector<std::string> names;
     std::vector<Bone> bones;
     std::vector<Limb> limbs;
+    /// For each bone, the one whose pose it takes in a mirrored clip.
+    std::vector<std::size_t> counterparts;
+    /// Whether the limbs last reached as in a mirror, and did so when the cross-fade began.
+    bool shownMirrored = false;
+    bool fadingFromMirrored = false;
     int state = 0;
     /// Null until the state has been entered.
     const AnimationClip* clip = nullptr;
@@ -147,6 +246,14 @@ void Animator::ShowPose(std::string_view clip, float seconds)
 {
     const AnimationClip& shown = controller_.Set().Clip(clip);
     Bound().Show(shown, seconds / shown.seconds, 1);
+}
+
+void Animator::ShowStatePose()
+{
+    if (Playback& playback = Bound(); playback.clip) {
+        const float weight = playback.fadeLeft > 0 ? 1 - playback.fadeLeft / playback.fadeSeconds : 1;
+        playback.Show(*playback.clip, playback.time, weight);
+    }
 }
 
 void Animator::OnActivate()
@@ -254,6 +361,7 @@ void Animator::Enter(int state, float fadeSeconds, float normalisedTime)
     for (Playback::Bone& bone : playback.bones) {
         bone.fadingFrom = bone.shown;
     }
+    playback.fadingFromMirrored = playback.shownMirrored;
     if (left) {
         FireHook(left->hook, &Hook::onExit);
     }

@@ -53,6 +53,8 @@ public:
 
     /// Poses the bones as a clip has them at that time, outside the graph: for icons and sheets.
     void ShowPose(std::string_view clip, float seconds);
+    /// Poses the bones at once as the state that it is in has them, rather than at the next frame.
+    void ShowStatePose();
 
 private:
     friend class AnimationSystem;

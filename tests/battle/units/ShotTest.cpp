@@ -2,13 +2,19 @@
 #include "battle/units/Skirmish.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Line.h"
+#include "engine/render/Measure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace game {
@@ -132,6 +138,113 @@ TEST_P(ShotTest, ABurstWithoutTimeToAimStillLeavesTheRaisedGun)
     const engine::Vec3 start = (*shot)->Position() - (*shot)->Get<engine::Body>().velocity * engine::FrameTime();
     EXPECT_GT(glm::distance(start, lowered), kRaised) << "weapon " << GetParam();
     skirmish.player.Until([&] { return S::Lost(enemy) == 2 * kDamage; }, "the second burst to strike");
+}
+
+/// Where the vertices of a model that these bones carry lie in the viewport; a still mesh is carried by its object.
+std::vector<engine::Vec2> InView(const engine::SceneObject& model, const engine::Camera& camera,
+                                 const std::function<bool(const engine::SceneObject&)>& carries)
+{
+    std::vector<engine::Vec2> points;
+    for (const engine::MeshRenderer* renderer : engine::ShownMeshes(model)) {
+        for (const engine::Mesh::Piece& piece : renderer->mesh.Pieces()) {
+            for (const engine::Vertex& vertex : piece.geometry()->vertices) {
+                const engine::SceneObject& carrier =
+                    piece.bones.empty() ? renderer->Object() : *renderer->bones.at(piece.bones.at(vertex.bone));
+                if (carries(carrier)) {
+                    points.emplace_back(
+                        camera.WorldToViewport(carrier.ToWorld(piece.placement * engine::Vec4(vertex.position, 1))));
+                }
+            }
+        }
+    }
+    return points;
+}
+
+engine::Rect Around(const std::vector<engine::Vec2>& points)
+{
+    engine::Rect box{engine::Vec2(std::numeric_limits<float>::max()),
+                     engine::Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::Vec2& point : points) {
+        box.min = glm::min(box.min, point);
+        box.max = glm::max(box.max, point);
+    }
+    return box;
+}
+
+engine::Rect HeadInView(const engine::SceneObject& figure, const engine::Camera& camera)
+{
+    const engine::Ref<engine::SceneObject> head = figure.FindDescendant("head");
+    return Around(InView(figure, camera,
+                         [&](const engine::SceneObject& bone) { return &bone == &*head || bone.IsInside(*head); }));
+}
+
+// Seen from behind and above, a gun aimed across the body would lie over its owner's head, and its flash and streak
+// would seem to start from his hat. Every soldier shoots at an enemy in each lane of the front row, the widest angles
+// there are, and in every frame in which his gun is up, or fires, its muzzle is seen beside his head.
+TEST_P(ShotTest, AMuzzleIsSeenClearOfItsOwnersHeadAtEveryAngle)
+{
+    constexpr float kClearance = 0.004f;
+    constexpr float kRaiseSeconds = 0.25f;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, GetParam(), 1);
+    }
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (int lane = 0; lane < field::kLanes; ++lane) {
+        skirmish.ClearField();
+        const Zombie_actions& enemy = S::Place(EnemyClassName::zombie, lane, field::kFrontRow);
+        for (Hero_actions* member : units::LivingMembers()) {
+            member->fireTime = 2;
+        }
+        std::map<const Hero_actions*, int> aiming;
+        int raised = 0;
+        for (int frame = 0; frame < 45 && S::Lost(enemy) < 2 * field::kLanes; ++frame) {
+            skirmish.player.Step();
+            for (Hero_actions* member : units::LivingMembers()) {
+                const bool firing = member->animator->IsInState("fire");
+                aiming[member] = member->animator->IsInState("aim") ? aiming[member] + 1 : 0;
+                if (!firing && aiming[member] * engine::FrameTime() <= kRaiseSeconds) {
+                    continue;
+                }
+                ++raised;
+                const engine::Rect head = HeadInView(member->Object(), camera);
+                const engine::Vec2 muzzle = camera.WorldToViewport(member->weaponScript->tracerSpawnPoint->Position());
+                const float outside = std::max(
+                    {head.min.x - muzzle.x, muzzle.x - head.max.x, head.min.y - muzzle.y, muzzle.y - head.max.y});
+                EXPECT_GT(outside, kClearance) << "weapon " << GetParam() << " in lane " << member->squadNumber
+                                               << " at an enemy in lane " << lane << ", frame " << frame;
+            }
+        }
+        EXPECT_GT(raised, 0) << "weapon " << GetParam() << " at lane " << lane;
+    }
+}
+
+// At the low ready a gun held across the body would hide behind it from the camera: it hangs beside the right hip, so
+// that a good part of every waiting soldier's gun is seen beside his body.
+TEST_P(ShotTest, AWaitingSoldiersGunIsSeenBesideHisBody)
+{
+    constexpr float kSettleSeconds = 1;
+    constexpr float kShownShare = 0.4f;
+
+    Skirmish skirmish(30, FiveSoldiers);
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, GetParam(), 1);
+    }
+    skirmish.player.StepFor(kSettleSeconds);
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (Hero_actions* member : units::LivingMembers()) {
+        ASSERT_TRUE(member->animator->IsInState("idle"));
+        const engine::Ref<engine::SceneObject> torso = member->Object().FindDescendant("torso");
+        const engine::Rect body =
+            Around(InView(member->Object(), camera, [&](const engine::SceneObject& bone) { return &bone == &*torso; }));
+        const std::vector<engine::Vec2> gun =
+            InView(member->weaponScript->Object(), camera, [](const engine::SceneObject&) { return true; });
+        const auto beside = std::ranges::count_if(
+            gun, [&](engine::Vec2 point) { return point.x < body.min.x || point.x > body.max.x; });
+        EXPECT_GT(static_cast<float>(beside), kShownShare * static_cast<float>(gun.size()))
+            << "weapon " << GetParam() << " in lane " << member->squadNumber << ": " << beside << " of " << gun.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, ShotTest, testing::Values(24, 41, 19, 13, 20, 0, 28, 59, 60));
