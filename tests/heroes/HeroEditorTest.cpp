@@ -416,19 +416,29 @@ std::vector<std::pair<std::string, float>> FittedTextSizes()
     return sizes;
 }
 
-/// Texts that do not yet have the room for the body's size: the descriptions under the model, the stamina's caption
-/// in the longer languages and the weight on a weapon's row.
+/// Texts that do not yet have the room for the body's size: the stamina's caption in the longer languages, and the
+/// weight on a weapon's row.
 bool IsStillShort(std::string_view path)
 {
-    constexpr std::array kShort{"/Descriptions/Text/", "/Stamina/Caption", "/Figures/Weight/Value"};
+    constexpr std::array kShort{"/Stamina/Caption", "/Stamina/Stat/Caption", "/Figures/Weight/Value"};
     return std::ranges::any_of(kShort, [path](std::string_view part) { return path.find(part) != path.npos; });
 }
 
-class HeroEditorText : public testing::TestWithParam<const char*> {};
+class HeroEditorText : public testing::TestWithParam<const char*> {
+protected:
+    static void ExpectTheBodySize(const std::string& where)
+    {
+        constexpr float kRounding = 0.5f;
+        for (const auto& [path, size] : FittedTextSizes()) {
+            if (!IsStillShort(path)) {
+                EXPECT_GE(size, kit::kBodyTextSize - kRounding) << where << ": " << path;
+            }
+        }
+    }
+};
 
 TEST_P(HeroEditorText, EveryTextKeepsTheBodySizeForEveryClass)
 {
-    constexpr float kRounding = 0.5f;
     constexpr int kClasses = 5;
 
     Player player({.language = GetParam()});
@@ -446,14 +456,36 @@ TEST_P(HeroEditorText, EveryTextKeepsTheBodySizeForEveryClass)
                 player.Tap(tab);
             }
             player.Wait(1);
-            for (const auto& [path, size] : FittedTextSizes()) {
-                if (!IsStillShort(path)) {
-                    EXPECT_GE(size, kit::kBodyTextSize - kRounding) << "hero " << slot << ", " << tab << ": " << path;
-                }
-            }
+            ExpectTheBodySize(fmt::format("hero {}, {}", slot, tab));
         }
         player.Tap("CloseEditor");
     }
+}
+
+TEST_P(HeroEditorText, RankingUpAndTrainingKeepTheBodySize)
+{
+    const auto open = [](std::string_view view, const std::function<void()>& adjust) {
+        Player player({.language = GetParam()});
+        player.StartIn("RosterScene", 30, adjust);
+        player.Tap("Slots/Slot0");
+        player.Wait(1);
+        player.Tap("Hero0/EditButton");
+        player.Tap(view);
+        player.Wait(1);
+        ExpectTheBodySize(std::string(view));
+    };
+    open("RankUpButton", [] {
+        Hero().rank = 1;
+        Hero().xp = PlayerSquad::RankBound(3, kGunner);
+    });
+    open("TrainButton", [] {
+        Hero().rank = 1;
+        Hero().xp = 0;
+        for (const int partner : {kRecon, 2}) {
+            Hero(partner).inSquad = SquadHero::kInRoster;
+            Hero(partner).squadMember = SquadHero::kNone;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeroEditorText, testing::Values("en", "ru"));

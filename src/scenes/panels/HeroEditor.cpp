@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kHalfCanvasHeight = engine::Screen::kCanvasHeight / 2;
 constexpr float kWindowHeight = 1620;
-constexpr float kPadding = 36;
+constexpr float kPadding = 24;
 constexpr float kBodyTop = kPadding + kTouchSize + 16;
 /// The window covers the menu bar, so that the only way out is its close button.
 constexpr int kSortOrder = order::kScreen + 1;
