@@ -6,15 +6,19 @@
 #include "core/TimeStamp.h"
 #include "core/storage/RosterDbHeroScript.h"
 #include "core/storage/StatsDbScript.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Strings.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picking.h"
 #include "engine/ui/TextField.h"
 #include "heroes/ArmourPanel.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gear.h"
 #include "heroes/WeaponPanel.h"
 #include "missions/SquadSetup.h"
+#include "scenes/kit/Theme.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -395,6 +399,96 @@ TEST_F(HeroEditor, ASpunFamiliarTurnsBack)
     player.Wait(4);
     EXPECT_LT(turn(), 0.1f);
 }
+
+/// The size that each shown text of the editor keeps once it has shrunk to its box, in canvas units, by its path.
+std::vector<std::pair<std::string, float>> FittedTextSizes()
+{
+    std::vector<std::pair<std::string, float>> sizes;
+    for (engine::Label* label : SquadSetup::Instance->editHero->FindAllInChildren<engine::Label>()) {
+        const engine::SceneObject& object = label->Object();
+        if (!object.IsActive() || label->Text().empty() || label->Alpha() == 0) {
+            continue;
+        }
+        const engine::Rect box = label->GetRect().LocalBounds();
+        const float scale = engine::ViewportBoundsOf(object).Size().y * engine::Screen::kCanvasHeight / box.Size().y;
+        sizes.emplace_back(object.Path(), engine::TextLayout(label->Text(), label->Style(), box).FontSize() * scale);
+    }
+    return sizes;
+}
+
+/// Texts that do not yet have the room for the body's size: the stamina's caption in the longer languages, and the
+/// weight on a weapon's row.
+bool IsStillShort(std::string_view path)
+{
+    constexpr std::array kShort{"/Stamina/Caption", "/Stamina/Stat/Caption", "/Figures/Weight/Value"};
+    return std::ranges::any_of(kShort, [path](std::string_view part) { return path.find(part) != path.npos; });
+}
+
+class HeroEditorText : public testing::TestWithParam<const char*> {
+protected:
+    static void ExpectTheBodySize(const std::string& where)
+    {
+        constexpr float kRounding = 0.5f;
+        for (const auto& [path, size] : FittedTextSizes()) {
+            if (!IsStillShort(path)) {
+                EXPECT_GE(size, kit::kBodyTextSize - kRounding) << where << ": " << path;
+            }
+        }
+    }
+};
+
+TEST_P(HeroEditorText, EveryTextKeepsTheBodySizeForEveryClass)
+{
+    constexpr int kClasses = 5;
+
+    Player player({.language = GetParam()});
+    player.StartIn("RosterScene", 30);
+    for (int slot = 0; slot < kClasses; ++slot) {
+        player.Tap(fmt::format("Slots/Slot{}", slot));
+        player.Wait(1);
+        player.Tap(fmt::format("Hero{}/EditButton", slot));
+        // A familiar carries no weapon, so its editor has no weapons' tab.
+        for (const char* tab : {"StatsTab", "WeaponsTab", "ArmourTab"}) {
+            if (tab != std::string_view("StatsTab")) {
+                if (!player.CanTap(tab)) {
+                    continue;
+                }
+                player.Tap(tab);
+            }
+            player.Wait(1);
+            ExpectTheBodySize(fmt::format("hero {}, {}", slot, tab));
+        }
+        player.Tap("CloseEditor");
+    }
+}
+
+TEST_P(HeroEditorText, RankingUpAndTrainingKeepTheBodySize)
+{
+    const auto open = [](std::string_view view, const std::function<void()>& adjust) {
+        Player player({.language = GetParam()});
+        player.StartIn("RosterScene", 30, adjust);
+        player.Tap("Slots/Slot0");
+        player.Wait(1);
+        player.Tap("Hero0/EditButton");
+        player.Tap(view);
+        player.Wait(1);
+        ExpectTheBodySize(std::string(view));
+    };
+    open("RankUpButton", [] {
+        Hero().rank = 1;
+        Hero().xp = PlayerSquad::RankBound(3, kGunner);
+    });
+    open("TrainButton", [] {
+        Hero().rank = 1;
+        Hero().xp = 0;
+        for (const int partner : {kRecon, 2}) {
+            Hero(partner).inSquad = SquadHero::kInRoster;
+            Hero(partner).squadMember = SquadHero::kNone;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeroEditorText, testing::Values("en", "ru"));
 
 } // namespace
 } // namespace game

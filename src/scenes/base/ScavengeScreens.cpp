@@ -27,10 +27,17 @@ constexpr Vec2 kChartSize{kSafeWidth, 1660};
 constexpr float kChartY = 170;
 constexpr Vec2 kSummarySize{kSafeWidth, 410};
 constexpr float kSummaryY = -880;
-/// A wide window shows the chart beside the summary, folded in the gap between them (from the top, as a seam is).
-constexpr float kChartFoot = engine::Screen::kCanvasHeight / 2 - kChartY + kChartSize.y / 2;
-constexpr float kSummaryTop = engine::Screen::kCanvasHeight / 2 - kSummaryY - kSummarySize.y / 2;
-constexpr float kUnderChart = (kChartFoot + kSummaryTop) / 2;
+constexpr float kChartTop = engine::Screen::kCanvasHeight / 2 - kChartY - kChartSize.y / 2;
+
+// A wide window shows the chart beside the summary, folded under the chart (from the top, as a seam is). The
+// chart is then shorter, with its provinces drawn smaller, so that the two parts are about as tall and the folded
+// picture is as large as half the window's width allows; the summary stands in the middle of its part.
+constexpr float kUnderChart = 1424;
+constexpr float kWideChartHeight = kUnderChart - kGap / 2 - kChartTop;
+/// The provinces reach nearly to the chart's top, so there they also step down a little, clear of its edge.
+constexpr float kWideMapScale = 0.92f * kWideChartHeight / kChartSize.y;
+constexpr Vec2 kWideMapShift{0, -kGap};
+constexpr float kWideSummaryMiddle = (kUnderChart + engine::Screen::kCanvasHeight - kMargin - kMainButtonSize.y) / 2;
 
 constexpr RegionMaskColor CountryColors(std::uint32_t locked, std::uint32_t available)
 {
@@ -77,8 +84,10 @@ void AddChart(SceneObject& screen, ScavengeGroup& group)
 
     SceneObject& chart = AddPanel(screen, "Chart", Center(kChartSize, {0, kChartY}), PanelLook::Well);
     AddImage(chart, "Sea", Fill(10), "base/chart");
-    group.regionMasksGroup = AddBox(chart, "Masks", Center(Vec2(0)));
-    group.regionButtonsGroup = AddBox(chart, "Regions", Center(Vec2(0)));
+    // The rules move the masks and the buttons to the country's place; a wide window draws them all smaller.
+    SceneObject& map = AddBox(chart, "Map", Center(Vec2(0)));
+    group.regionMasksGroup = AddBox(map, "Masks", Center(Vec2(0)));
+    group.regionButtonsGroup = AddBox(map, "Regions", Center(Vec2(0)));
     const std::vector<ProvincePlace>& provinces = MapCatalogue().provinces;
     for (int province = 1; province <= kProvinceCount; ++province) {
         AddRegion(group, province, provinces.at(province - 1));
@@ -148,6 +157,16 @@ void AddScavengeMap(SceneObject& screen, Base& base)
     AddHeader(bar, caption::kScavenge);
     AddCloseButton(bar, [&base, &panel] { base.ButtonSelected(panel); });
     AddSummary(panel, group);
+    FollowWindowShape(screen, "ScavengeArrangement", [&panel](bool wide) {
+        SceneObject& chart = *panel.FindChild("Chart");
+        engine::UiRect::Of(chart).Place(wide ? Top({kChartSize.x, kWideChartHeight}, {0, kChartTop})
+                                             : Center(kChartSize, {0, kChartY}));
+        SceneObject& map = *chart.FindChild("Map");
+        map.SetLocalScale(wide ? kWideMapScale : 1);
+        engine::UiRect::Of(map).Place(Center(Vec2(0), wide ? kWideMapShift : Vec2(0)));
+        const float middle = engine::Screen::kCanvasHeight / 2 - kWideSummaryMiddle;
+        engine::UiRect::Of(*panel.FindChild("Summary")).Place(Center(kSummarySize, {0, wide ? middle : kSummaryY}));
+    });
 
     const Button buy = AddPriceButton(panel, "BuyScavenge", Bottom(kMainButtonSize, {0, kMargin}), Tone::Go,
                                       caption::kSendScouts, "icons/gold", [&group] { group.BuyScavenge(); });

@@ -40,12 +40,18 @@ void AddStatGroup(SceneObject& column, RankUpScript& script, int index, const st
                            card, "Plus", Right(Vec2(kTouchSize), {16, 0}), "icons/plus",
                            [&script, index] { script.PlusButton(index); }, Tone::Go)
                            .button;
-    group.value = AddStat(card, "Stat", Center({440, 64}, {0, 60}), icon, caption).value;
+    constexpr float kGaugeScale = 0.8f;
+
+    // As tall as lets the stat's words have the body's size.
+    group.value = AddStat(card, "Stat", Center({468, 70}, {0, 58}), icon, caption).value;
 
     SceneObject& gauge = AddGauge(card, "Gauge", Center({kGaugeWidth, 70}, {0, -2}));
-    gauge.SetLocalScale(0.8f);
+    gauge.SetLocalScale(kGaugeScale);
     group.bar = AddGaugeFill(gauge, "Bar", color::kGo);
     group.percentTxt = AddGaugePercent(gauge);
+    // The bar is drawn smaller here, its percent not.
+    group.percentTxt->SetFontSize(kBodyTextSize / kGaugeScale);
+    engine::UiRect::Of(group.percentTxt->Object()).Place(Center(Vec2(150, 60) / kGaugeScale));
     group.levelUpTxt = AddLabel(card, "Allowed", Center({440, 60}, {0, -62}), {}, text::kQuietBody.OneLine());
 }
 
@@ -133,7 +139,7 @@ void AddTrainingView(SceneObject& body, EditHero& editor)
     editor.training = view;
     auto& script = view.Add<TrainUpScript>();
     script.editHero = editor;
-    script.partnerPanel = RosterRowTemplate();
+    script.partnerPanel = PartnerRowTemplate();
 
     AddTrainingSummary(view, editor, script);
     const Placement listPlace = Pillar(0, 1, kBelowFigure, kFootRoom);

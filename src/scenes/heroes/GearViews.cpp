@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kListShare = 0.52f;
 constexpr float kInfoShare = 0.465f;
-constexpr float kLegendHeight = 104;
+constexpr float kLegendHeight = 124;
 constexpr int kWeaponOrders = 6;
 constexpr int kArmourOrders = 3;
 
@@ -35,14 +35,15 @@ struct Key {
 
 void AddLegend(SceneObject& well, std::initializer_list<Key> keys)
 {
-    constexpr Vec2 kKeySize{232, 50};
-    SceneObject& legend = AddGrid(well, "Legend", BottomBand(kLegendHeight, 12, 12), kKeySize, 2, 4);
+    constexpr Vec2 kKeySize{312, kLegendHeight / 2};
+    constexpr float kIconSize = 46;
+    SceneObject& legend = AddGrid(well, "Legend", BottomBand(kLegendHeight, 12, 12), kKeySize, 2, 0);
     legend.Get<engine::Layout>().verticalAlign = engine::VerticalAlign::Bottom;
     for (const Key& key : keys) {
         SceneObject& entry = AddBox(legend, "Key", Center(kKeySize));
-        AddIcon(entry, "Icon", Left(Vec2(kKeySize.y - 4)), key.icon);
-        // A key is the caption of an icon, and stays small.
-        AddLabel(entry, "Meaning", Fill({kKeySize.y + 4, 0, 0, 0}), key.meaning, text::kQuiet.Left().OneLine());
+        AddIcon(entry, "Icon", Left(Vec2(kIconSize)), key.icon);
+        // A key is read once and then remembered, so it steps back behind the effects above it.
+        AddLabel(entry, "Meaning", Fill({kIconSize + 6, 0, 0, 0}), key.meaning, text::kQuietBody.Left().OneLine());
     }
 }
 
@@ -51,9 +52,13 @@ InfoColumn AddInfoColumn(SceneObject& view, float left, int orders, std::initial
     SceneObject& column = AddBox(view, "Info", Pillar(left, left + kInfoShare, kBelowFigure, kTabRoom));
     SceneObject& well = AddPanel(column, "Details", Fill({0, 0, 0, kTouchSize + 16}), PanelLook::Well);
     AddLegend(well, keys);
-    return {AddLabel(well, "Header", TopBand(100, 8, kGap), {}, text::kBody.Outlined().Tinted(color::kGold)),
-            AddLabel(well, "Effects", Fill({kGap, 112, kGap, kLegendHeight + 16}), {}, text::kBody.Top()),
-            AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy)};
+    engine::Dropdown& order = AddDropdown(column, "SortOrder", BottomBand(kTouchSize), orders, kSortBy);
+    // The column has the width for the order's words at the body's size.
+    for (engine::Label* words : {&*order.caption, &order.placeholder->Get<engine::Label>(), &*order.itemLabel}) {
+        words->SetFontSize(kBodyTextSize);
+    }
+    return {AddLabel(well, "Header", TopBand(100, 8, kGap / 2), {}, text::kBody.Outlined().Tinted(color::kGold)),
+            AddLabel(well, "Effects", Fill({kGap, 112, kGap, kLegendHeight + 16}), {}, text::kBody.Top()), order};
 }
 
 SceneObject& AddCatalogueColumn(SceneObject& view, float left)

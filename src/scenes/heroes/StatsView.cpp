@@ -1,8 +1,13 @@
 #include "base/Updater_Recovery.h"
+#include "engine/text/TextLayout.h"
 #include "heroes/EditHero.h"
 #include "heroes/Gauge.h"
 #include "scenes/heroes/Captions.h"
 #include "scenes/heroes/EditorViews.h"
+#include "scenes/kit/Follower.h"
+
+#include <algorithm>
+#include <string>
 
 namespace game::scenes::hero_editor {
 
@@ -13,10 +18,79 @@ namespace {
 
 constexpr float kColumnShare = 0.31f;
 constexpr float kActionHeight = 130;
-constexpr float kExperienceHeight = 116;
-constexpr float kExperienceFoot = kTabRoom + kActionHeight + 8;
-/// The share of the descriptions' width that the class takes; the skill has the rest.
-constexpr float kClassShare = 0.62f;
+/// One line, as tall as the body's text needs.
+constexpr float kExperienceHeight = 60;
+/// The actions stand a little closer over the tabs than the other views' contents, to leave the bar of experience
+/// clear of both.
+constexpr float kActionsFoot = kTabHeight + 10;
+constexpr float kExperienceFoot = kActionsFoot + kActionHeight + 10;
+/// The descriptions come as close under the model as its stars allow.
+constexpr float kDescriptionsTop = kFigureZoneHeight + 8;
+
+/// Splits the width between the class's and the skill's description where the taller of the two is the least tall,
+/// so that both keep the body's size; each hero's texts differ in length, most of all between languages.
+class DescriptionSplit {
+public:
+    DescriptionSplit(engine::Label& left, engine::Label& right, float gutter)
+        : left_(left), right_(right), gutter_(gutter)
+    {
+    }
+
+    void operator()()
+    {
+        const float width = engine::UiRect::Of(*left_.Object().Parent()).Size().x;
+        if (width <= 0 || (left_.Text() == leftText_ && right_.Text() == rightText_ && width == width_)) {
+            return;
+        }
+        leftText_ = left_.Text();
+        rightText_ = right_.Text();
+        width_ = width;
+        const float share = BestShare(width);
+        engine::UiRect::Of(left_.Object()).Place(Pillar(0, share, 0, 0));
+        engine::UiRect::Of(right_.Object()).Place(Pillar(share + gutter_ / width, 1, 0, 0));
+    }
+
+private:
+    /// The class's share of the width, in hundredths.
+    static constexpr int kLeastShare = 40;
+    static constexpr int kMostShare = 75;
+    static constexpr int kUsualShare = 62;
+
+    static float HeightAt(const engine::Label& label, float width)
+    {
+        engine::TextStyle style = label.Style();
+        style.smallestScale = 1;
+        return engine::TextLayout(label.Text(), style, {{0, 0}, {width, 0}}).Size().y;
+    }
+
+    float TallerAt(float width, int share) const
+    {
+        const float left = width * static_cast<float>(share) / 100;
+        return std::max(HeightAt(left_, left), HeightAt(right_, width - left - gutter_));
+    }
+
+    float BestShare(float width) const
+    {
+        // Less than a line's fraction lower is no gain over the usual split.
+        constexpr float kWorthMoving = 1;
+        int best = kUsualShare;
+        float bestHeight = TallerAt(width, best);
+        for (int share = kLeastShare; share <= kMostShare; ++share) {
+            if (const float height = TallerAt(width, share); height < bestHeight - kWorthMoving) {
+                best = share;
+                bestHeight = height;
+            }
+        }
+        return static_cast<float>(best) / 100;
+    }
+
+    engine::Label& left_;
+    engine::Label& right_;
+    float gutter_;
+    std::string leftText_;
+    std::string rightText_;
+    float width_ = 0;
+};
 
 void AddStatColumns(SceneObject& view, EditHero& editor)
 {
@@ -39,41 +113,58 @@ void AddStatColumns(SceneObject& view, EditHero& editor)
 
 void AddDescriptions(SceneObject& view, EditHero& editor)
 {
-    constexpr float kGutter = 0.03f;
+    constexpr float kGutter = kGap;
     constexpr TextLook kLook = text::kQuietBody.Left().Top();
-    constexpr float kInset = 6;
+    constexpr float kInset = 4;
     const float bottom = kExperienceFoot + kExperienceHeight + kInset;
-    SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kBelowFigure, bottom), PanelLook::Well);
-    SceneObject& inside = AddBox(well, "Text", Fill({kGap, kInset, kGap, kInset}));
-    editor.classDescription = AddLabel(inside, "Class", Pillar(0, kClassShare, 0, 0), {}, kLook);
-    editor.skillDescription = AddLabel(inside, "Skill", Pillar(kClassShare + kGutter, 1, 0, 0), {}, kLook);
+    SceneObject& well = AddPanel(view, "Descriptions", Pillar(0, 1, kDescriptionsTop, bottom), PanelLook::Well);
+    SceneObject& inside = AddBox(well, "Text", Fill({kGap * 2 / 3, kInset, kGap * 2 / 3, kInset}));
+    engine::Label& classText = AddLabel(inside, "Class", Pillar(0, 0.5f, 0, 0), {}, kLook);
+    engine::Label& skillText = AddLabel(inside, "Skill", Pillar(0.5f, 1, 0, 0), {}, kLook);
     // Lines as close as the font allows, so that a description keeps the body's size.
-    for (engine::Label* description : {&*editor.classDescription, &*editor.skillDescription}) {
+    for (engine::Label* description : {&classText, &skillText}) {
         description->SetLineSpacing(-30);
     }
+    editor.classDescription = classText;
+    editor.skillDescription = skillText;
+    inside.Add<Follower>(DescriptionSplit(classText, skillText, kGutter));
 }
 
+/// The total, the bar and what the next rank needs, side by side on one line.
 void AddExperience(SceneObject& view, EditHero& editor)
 {
-    constexpr float kTextLeft = 110;
-    constexpr Vec2 kLineSize{450, kExperienceHeight / 2};
+    constexpr float kIconSize = 72;
+    constexpr float kTextLeft = kIconSize + 12;
+    constexpr float kTotalWidth = 330;
+    constexpr float kGaugeLeft = kTextLeft + kTotalWidth + kGap / 2;
     constexpr TextLook kLook = text::kQuietBody.Left().OneLine();
 
-    SceneObject& band = AddBox(view, "Experience", Bottom({kSafeWidth, kExperienceHeight}, {0, kExperienceFoot}));
-    AddIcon(band, "Icon", Left(Vec2(84), {10, 0}), "icons/xp");
-    editor.xpStat = AddLabel(band, "Total", TopLeft(kLineSize, {kTextLeft, 0}), {}, kLook);
+    SceneObject& band = AddBox(view, "Experience", BottomBand(kExperienceHeight, kExperienceFoot));
+    AddIcon(band, "Icon", Left(Vec2(kIconSize)), "icons/xp");
+    editor.xpStat = AddLabel(band, "Total", Left({kTotalWidth, kExperienceHeight}, {kTextLeft, 0}), {}, kLook);
 
-    SceneObject& gauge =
-        AddGauge(band, "Gauge", Left({kGaugeWidth, kExperienceHeight}, {kTextLeft + kLineSize.x + kGap, 0}));
+    SceneObject& gauge = AddGauge(band, "Gauge", Left({kGaugeWidth, kExperienceHeight}, {kGaugeLeft, 0}));
     AddGaugeFill(gauge, "Bar", color::kEnergy);
     AddGaugePercent(gauge);
-    AddLabel(gauge, "Needed", BottomLeft(kLineSize, {-kLineSize.x - kGap, 0}), {}, kLook);
+    // From the bar's right end to the band's, however wide the window makes the band.
+    const auto besideBar = [](float width) {
+        return Placement{.anchorMin{1, 0},
+                         .anchorMax{1, 1},
+                         .pivot{0, 0.5f},
+                         .position{kGap / 2, 0},
+                         .size{std::max(width, 0.0f), 0}};
+    };
+    SceneObject& rest = AddLabel(gauge, "Needed", besideBar(0), {}, kLook.Right()).Object();
+    band.Add<Follower>([&band, &rest, besideBar] {
+        const float width = engine::UiRect::Of(band).Size().x - kGaugeLeft - kGaugeWidth - kGap / 2;
+        engine::UiRect::Of(rest).Place(besideBar(width));
+    });
     editor.StatsXpGroup = gauge;
 }
 
 void AddActions(SceneObject& view, EditHero& editor)
 {
-    SceneObject& row = AddEvenRow(view, "Actions", BottomBand(kActionHeight, kTabRoom), kGap / 2);
+    SceneObject& row = AddEvenRow(view, "Actions", BottomBand(kActionHeight, kActionsFoot), kGap / 2);
     const Placement place = Sized(kButtonSize.x, kActionHeight);
     editor.trainButton =
         AddButton(row, "TrainButton", place, Tone::Go, kTrain, [&editor] { editor.TrainHero(); }, "icons/train").button;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kHalfCanvasHeight = engine::Screen::kCanvasHeight / 2;
 constexpr float kWindowHeight = 1620;
-constexpr float kPadding = 36;
+constexpr float kPadding = 24;
 constexpr float kBodyTop = kPadding + kTouchSize + 16;
 /// The window covers the menu bar, so that the only way out is its close button.
 constexpr int kSortOrder = order::kScreen + 1;
@@ -34,10 +34,15 @@ void AddNameBar(SceneObject& window, EditHero& editor, SquadSetup& setup)
 {
     SceneObject& bar = AddBox(window, "NameBar", TopBand(kTouchSize, kPadding, kPadding));
     editor.classSprite = AddIcon(bar, "ClassIcon", Left(Vec2(110)));
-    editor.classStat = AddLabel(bar, "Class", Left({230, 100}, {122, 0}), {}, text::kBody.Left().OneLine());
+    // Room for the longest class name at the body's size; the name field keeps what is left.
+    constexpr float kClassWidth = 326;
+    constexpr float kClassLeft = 122;
+    editor.classStat =
+        AddLabel(bar, "Class", Left({kClassWidth, 100}, {kClassLeft, 0}), {}, text::kBody.Left().OneLine());
 
+    const float nameLeft = kClassLeft + kClassWidth + kGap / 2;
     engine::TextField& name =
-        AddTextField(bar, "HeroName", Fill({366, 0, 2 * (kTouchSize + kGap), 0}), kNameLength, kHeroName);
+        AddTextField(bar, "HeroName", Fill({nameLeft, 0, 2 * (kTouchSize + kGap), 0}), kNameLength, kHeroName);
     name.onSelect.Add([&editor] { editor.ClearName(); });
     name.onChanged.Add([&editor](const std::string&) { editor.OnValueChangeName(); });
     name.onEndEdit.Add([&editor](const std::string&) { editor.ChangeName(); });

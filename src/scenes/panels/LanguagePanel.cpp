@@ -14,8 +14,12 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kListSize{1080, 1040};
-/// A wide window shows the title picture beside the choice of language, folded just above the choice.
-constexpr float kOverList = engine::Screen::kCanvasHeight - kMargin - kListSize.y - kGap / 2;
+/// A wide window shows the title picture beside the choice of language, folded above the choice. The choice is then
+/// drawn larger, as wide as the narrowest picture allows, and the fold rises to it, so that the two parts are about as
+/// tall and the folded picture as large as half the window's width allows.
+constexpr float kWideListScale = 1.14f;
+constexpr float kOverList =
+    engine::Screen::kCanvasHeight - kMargin - kListSize.y * kWideListScale - engine::Screen::kCanvasHeight / 50;
 
 Languages& Bilingual(engine::Label& label, const engine::Yaml& texts)
 {
@@ -79,6 +83,13 @@ void AddLanguagePanel(SceneObject& root, engine::Behaviour& base)
     const Button play = AddButton(list, "ConfirmLanguage", Bottom(kMainButtonSize, {0, 64}), Tone::Go,
                                   words["play"].Items().at(0).As<std::string>(), [&panel] { panel.ConfirmLanguage(); });
     panel.playTxt = Bilingual(*play.caption, words["play"]);
+
+    FollowWindowShape(root, "LanguageArrangement", [&list](bool wide) {
+        // The list grows upwards from its foot.
+        const float scale = wide ? kWideListScale : 1;
+        list.SetLocalScale(scale);
+        engine::UiRect::Of(list).Place(Bottom(kListSize, {0, kMargin + kListSize.y * (scale - 1) / 2}));
+    });
 
     panel.bg->SetActive(false);
     choice.SetActive(false);

@@ -12,6 +12,7 @@
 #include "scenes/panels/Captions.h"
 
 #include <array>
+#include <vector>
 
 namespace game::scenes {
 
@@ -38,10 +39,18 @@ constexpr float kLanguagesCaptionHeight = 110;
 constexpr float kLanguagesHeight = kLanguagesCaptionHeight + kLanguageRows * (kTouchSize + kLanguageSpacing);
 
 // A window wider than tall gives the languages a window of their own under the settings, and folds the picture
-// between the two. The settings then hold every row that a screen may show, and no more.
+// between the two. The last rows of play go with the languages, so that the two parts are about as tall and the
+// folded picture as large as the window allows; the settings hold every other row that a screen may show.
 constexpr int kMostRows = 9;
-constexpr float kWideSettingsHeight = kMostRows * kRowHeight + (kMostRows - 1) * kRowSpacing + 2 * kGap;
-constexpr float kWideLanguagesHeight = kLanguagesHeight + kRowSpacing + 2 * kGap;
+constexpr std::array kRowsBesideLanguages{"SpeedOption", "TutorialOption"};
+constexpr int kWideRows = kMostRows - static_cast<int>(kRowsBesideLanguages.size());
+constexpr float RowsHeight(int rows)
+{
+    return rows * kRowHeight + (rows - 1) * kRowSpacing;
+}
+constexpr float kWideSettingsHeight = RowsHeight(kWideRows) + 2 * kGap;
+constexpr float kWideLanguagesHeight =
+    RowsHeight(static_cast<int>(kRowsBesideLanguages.size())) + kLanguagesHeight + 2 * kRowSpacing + 2 * kGap;
 constexpr float kWideLanguagesFoot = kContinueAt.y + kMainButtonSize.y + kGap;
 constexpr float kWideSettingsFoot = kSettingsTop + kWideSettingsHeight;
 constexpr float kWideLanguagesTop = engine::Screen::kCanvasHeight - kWideLanguagesFoot - kWideLanguagesHeight;
@@ -203,9 +212,14 @@ void AddWideArrangement(SceneObject& root, SceneObject& screen, SceneObject& set
     SceneObject& list = AddColumn(window, "Rows", Fill(kGap), kRowSpacing, engine::VerticalAlign::Middle);
     // It is never a fold in a narrow window.
     screen.Add<engine::Seam>(kBetweenWindows);
-    FollowWindowShape(root, "OptionsArrangement", [&settings, &window, &list, languages](bool wide) {
+    std::vector<engine::Ref<SceneObject>> parts;
+    for (const char* row : kRowsBesideLanguages) {
+        parts.emplace_back(*settings.FindChild("Rows")->FindChild(row));
+    }
+    parts.insert(parts.end(), languages.begin(), languages.end());
+    FollowWindowShape(root, "OptionsArrangement", [&settings, &window, &list, parts](bool wide) {
         SceneObject& rows = wide ? list : *settings.FindChild("Rows");
-        for (const engine::Ref<SceneObject>& part : languages) {
+        for (const engine::Ref<SceneObject>& part : parts) {
             part->SetParent(rows);
         }
         engine::UiRect::Of(settings).Place(

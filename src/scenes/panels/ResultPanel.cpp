@@ -61,8 +61,8 @@ MissionEnd& AddResultPanel(SceneObject& canvas, ActionManager& battle, SceneObje
     panel.SetActive(false);
     // A wide window shows the banner and the crate above the tray beside the tray and its buttons.
     panel.Add<engine::Seam>(LootTrayTop() - kGap / 2);
-    // The crate and the fallen squad reach the line: they go down into the dusk there.
-    AddFoldShade(panel, LootTrayTop() - kGap / 2, FoldSide::Above, 180);
+    // The crate and the fallen squad stand just over the line: only the ground under them goes down into the dusk.
+    AddFoldShade(panel, LootTrayTop() - kGap / 2, FoldSide::Above, kGap * 2);
     battle.missionEnd = panel;
 
     auto& end = panel.Add<MissionEnd>();

@@ -19,6 +19,8 @@
 #include "scenes/panels/FaderPanel.h"
 #include "scenes/templates/FigureParts.h"
 
+#include <algorithm>
+
 namespace game::scenes {
 
 using namespace kit;
@@ -165,9 +167,17 @@ SceneObject& AddEndMenu(SceneObject& screen, SceneFader& fader)
 
 void BuildWinGameScene(SceneObject& root)
 {
+    // The helicopter hovers right of the middle, its rear rotor reaching nearly to the edge: a picture narrower than
+    // the usual one turns a little to the right, by as much as it lacks, to keep the rotor whole.
+    constexpr float kTurnForNarrowness = 16;
     SceneObject& camera = root.AddChild("Camera", {0, 0.25f, 0});
     camera.Add<engine::Camera>();
     camera.Add<WinSceneCameraZoom>();
+    camera.Add<Follower>([&camera] {
+        constexpr glm::vec2 kUsual = engine::Screen::kUsualSize;
+        const float lack = std::max(1 - engine::Service<engine::Screen>().Aspect() / (kUsual.x / kUsual.y), 0.0f);
+        camera.SetLocalEuler({0, kTurnForNarrowness * lack, 0});
+    });
 
     auto& script = root.AddChild("WinScene").AddDisabled<WinSceneScript>();
     SceneObject& field = AddField(root);
