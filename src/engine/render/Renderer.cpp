@@ -671,7 +671,7 @@ public:
         const Screen& screen = Service<Screen>();
         const gl::PixelBox picture = PictureBox();
         const glm::ivec2 window = screen.WindowSize();
-        const Screen::Part& part = screen.Parts().front();
+        const Screen::Part& part = screen.FocusPart();
         const gl::PixelBox wash = wash_.Make(picture_.Framebuffer(), picture);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 
@@ -734,6 +734,18 @@ public:
         picture_.Bind(GL_READ_FRAMEBUFFER);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         gl::Blit({low, high - low}, low - corner);
+        // A bar in front of the pop-up, shown as a band of its own, whole and as large as its part says.
+        for (const Screen::Part& band : screen.Parts()) {
+            if (&band == &part) {
+                continue;
+            }
+            const gl::PixelBox from{{band.leftColumn, band.bottomRow}, {band.columns, band.rows}};
+            if (band.Shown() == from.size) {
+                gl::Blit(from, band.origin);
+            } else {
+                Stretch(from, {band.origin, band.Shown()});
+            }
+        }
     }
 
     RenderStats stats;

@@ -55,7 +55,7 @@ void Folding::Step()
         box_ = focus ? std::optional(focus->box) : std::nullopt;
     }
     const std::vector<Screen::Part> parts = screen.Parts();
-    screen.SetFocus(box_, focus ? std::optional(focus->box) : std::nullopt);
+    screen.SetFocus(box_, focus ? std::optional(focus->box) : std::nullopt, focus ? focus->inFront : std::nullopt);
     if (screen.Parts() != parts) {
         Service<Canvases>().Fit();
         Service<Layouts>().Arrange();

@@ -110,6 +110,7 @@ std::optional<Focus> ChosenFocus()
 {
     // What a canvas draws in front of its dimmer is the pop-up, and what canvases in front of it draw is seen too.
     std::vector<const Graphic*> seen;
+    std::vector<const Graphic*> inFront;
     const Canvas* popUp = nullptr;
     for (const Canvas* canvas : Service<Canvases>().FrontToBack()) {
         if (!canvas->FillsScreen()) {
@@ -132,21 +133,30 @@ std::optional<Focus> ChosenFocus()
         if (dimmer != drawn.end() && !popUp) {
             popUp = canvas;
         }
-        seen.insert(seen.end(), dimmer == drawn.end() ? drawn.begin() : dimmer + 1, drawn.end());
+        std::vector<const Graphic*>& into = popUp ? seen : inFront;
+        into.insert(into.end(), dimmer == drawn.end() ? drawn.begin() : dimmer + 1, drawn.end());
     }
     if (!popUp) {
         return std::nullopt;
     }
-    std::optional<Rect> box;
-    for (const Graphic* graphic : seen) {
-        const Rect shown = IsPlainCover(graphic->Object())
-                               ? Rect{}
-                               : UnclippedBounds(graphic->Object(), ViewportBoundsOf(graphic->Object()));
-        if (!shown.IsEmpty()) {
-            box = box ? Rect{glm::min(box->min, shown.min), glm::max(box->max, shown.max)} : shown;
+    const auto boxOf = [](const std::vector<const Graphic*>& graphics) {
+        std::optional<Rect> box;
+        for (const Graphic* graphic : graphics) {
+            const Rect shown = IsPlainCover(graphic->Object())
+                                   ? Rect{}
+                                   : UnclippedBounds(graphic->Object(), ViewportBoundsOf(graphic->Object()));
+            if (!shown.IsEmpty()) {
+                box = box ? Rect{glm::min(box->min, shown.min), glm::max(box->max, shown.max)} : shown;
+            }
         }
+        return box;
+    };
+    const std::optional<Rect> box = boxOf(seen);
+    const std::optional<Rect> front = boxOf(inFront);
+    if (!box) {
+        return front ? std::optional<Focus>({*front, popUp, std::nullopt}) : std::nullopt;
     }
-    return box ? std::optional<Focus>({*box, popUp}) : std::nullopt;
+    return Focus{*box, popUp, front};
 }
 
 bool IsCut(const SceneObject& object, float line)

@@ -52,11 +52,12 @@ const Canvas* ChosenLandscape();
 /// The seam that the active canvases ask for, as a share of the picture's height from the top.
 std::optional<float> ChosenSeam();
 /// A pop-up in front and its box in the viewport: what the frontmost canvases with a dimmer (a see-through plain
-/// colour over the whole picture) draw in front of it, with what canvases in front of those draw. The pop-up is the
-/// frontmost of those canvases; it is only compared, never reached through.
+/// colour over the whole picture) draw in front of it, and apart from that what canvases in front of those draw, such
+/// as a bar. The pop-up is the frontmost of those canvases; it is only compared, never reached through.
 struct Focus {
     Rect box;
     const Canvas* popUp;
+    std::optional<Rect> inFront;
 };
 
 /// The pop-up in front, or none.

@@ -240,6 +240,120 @@ TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameSc
     EXPECT_EQ(screen.ToViewport({719, 404}), Vec2(717.5f, 277) / picture);
 }
 
+TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarger)
+{
+    // A bar along the picture's top, as the camp's, and a panel apart from it below.
+    constexpr Rect kBar{{0, 0.935f}, {1, 1}};
+    constexpr Rect kPanel{{0.125f, 0.33f}, {0.875f, 0.675f}};
+    constexpr Rect kTallerPanel{{0.1f, 0.2f}, {0.9f, 0.8f}};
+    constexpr Rect kTallPanel{{0.05f, 0.1f}, {0.95f, 0.9f}};
+    constexpr Rect kUnderTheBar{{0.125f, 0.33f}, {0.875f, 0.94f}};
+    struct Case {
+        glm::ivec2 window;
+        Rect panel;
+        glm::ivec2 picture;
+        std::vector<Part> parts;
+    };
+    const Case cases[] = {
+        // The panel at its usual size in the middle of the rest, its upper margin under the band, and the bar in what
+        // is left: 59 rows of its 63.
+        {{720, 405}, kPanel, {721, 960}, {{897, 63, {21, 346}, 0, 721, 902.4f / 960}, {309, 347, {81, 3}, 82, 557}}},
+        {{800, 480}, kPanel, {720, 960}, {{897, 63, {40, 417}, 0, 720, 1}, {309, 347, {122, 39}, 82, 556}}},
+        // A panel that does not fit at its usual size takes what the bar's share leaves, and the bar is shown no
+        // larger than the panel.
+        {{720, 405}, kTallerPanel, {440, 586}, {{547, 39, {140, 366}, 0, 440, 1}, {112, 362, {179, 4}, 39, 362}}},
+    };
+    for (const Case& expected : cases) {
+        Screen screen;
+        screen.Resize(expected.window);
+        const Vec2 canvas = screen.CanvasSize();
+        screen.SetFocus(expected.panel, std::nullopt, kBar);
+        const std::string name =
+            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.panel.max);
+        EXPECT_TRUE(screen.IsFocused()) << name;
+        EXPECT_FALSE(screen.IsFolded()) << name;
+        EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
+        ASSERT_EQ(screen.Parts().size(), expected.parts.size()) << name;
+        for (std::size_t i = 0; i < expected.parts.size(); ++i) {
+            const Part& part = screen.Parts()[i];
+            const Part& want = expected.parts[i];
+            EXPECT_EQ((Part{part.bottomRow, part.rows, part.origin, part.leftColumn, part.columns}),
+                      (Part{want.bottomRow, want.rows, want.origin, want.leftColumn, want.columns}))
+                << name << " part " << i;
+            EXPECT_NEAR(part.scale, want.scale, 1e-3f) << name << " part " << i;
+        }
+        // What the pop-up draws now is its own; the bar is shown whole.
+        EXPECT_EQ(screen.FocusNow(), expected.panel) << name;
+        EXPECT_EQ(screen.CanvasSize(), canvas) << name;
+    }
+
+    // Where one box shows the panel as large, or the bar is not apart from it, or the window is not wide, the bar is
+    // in one box with the panel, as without a band.
+    const auto asOneBox = [](glm::ivec2 window, const Rect& panel, const Rect& bar) {
+        Screen apart;
+        apart.Resize(window);
+        apart.SetFocus(panel, std::nullopt, bar);
+        Screen whole;
+        whole.Resize(window);
+        whole.SetFocus(Rect{glm::min(panel.min, bar.min), glm::max(panel.max, bar.max)});
+        const std::string name = ::testing::PrintToString(window) + " " + ::testing::PrintToString(panel.max);
+        EXPECT_EQ(apart.Parts(), whole.Parts()) << name;
+        EXPECT_EQ(apart.PictureSize(), whole.PictureSize()) << name;
+        EXPECT_EQ(apart.IsFocused(), whole.IsFocused()) << name;
+        if (whole.IsFocused()) {
+            EXPECT_EQ(apart.FocusNow(), whole.FocusNow()) << name;
+        }
+    };
+    asOneBox({1280, 720}, kPanel, kBar);
+    asOneBox({720, 405}, kUnderTheBar, kBar);
+    asOneBox({540, 960}, kPanel, kBar);
+    // A panel nearly as tall as the picture gains nothing from a band, as it gains too little from one box.
+    asOneBox({720, 405}, kTallPanel, kBar);
+}
+
+TEST(Screen, ABandAboveAPopUpMapsThePointerAtItsOwnScaleAndAPressKeepsIt)
+{
+    constexpr Rect kBar{{0, 0.935f}, {1, 1}};
+    Screen screen;
+    screen.Resize({720, 405});
+    screen.SetFocus(Rect{{0.125f, 0.33f}, {0.875f, 0.675f}}, std::nullopt, kBar);
+    ASSERT_EQ(screen.Parts().size(), 2U);
+    const float scale = screen.Parts().front().scale;
+    const Vec2 picture(721, 960);
+    // The band's corner (21, 346) from the bottom left shows the picture's pixel (0, 897); the panel's part's corner
+    // (81, 3) shows (82, 309).
+    struct Case {
+        Vec2 window;
+        Vec2 viewport;
+    };
+    const Case cases[] = {
+        // In the band, at its scale.
+        {{100, 10}, Vec2(79 / scale, 897 + 49 / scale) / picture},
+        {{362, 30}, Vec2(341 / scale, 897 + 29 / scale) / picture},
+        // Under the band's foot, through the panel's part: at the panel's scale, on the dimmer between them.
+        {{360, 60}, Vec2(361, 651) / picture},
+        {{100, 390}, Vec2(101, 321) / picture},
+        // Beside the panel.
+        {{20, 200}, Vec2(21, 511) / picture},
+    };
+    for (const Case& expected : cases) {
+        const std::string name = ::testing::PrintToString(expected.window);
+        const Vec2 viewport = screen.ToViewport(expected.window);
+        EXPECT_NEAR(viewport.x, expected.viewport.x, 1e-4f) << name;
+        EXPECT_NEAR(viewport.y, expected.viewport.y, 1e-4f) << name;
+        const Vec2 back = screen.ToWindow(expected.viewport);
+        EXPECT_NEAR(back.x, expected.window.x, 1e-2f) << name;
+        EXPECT_NEAR(back.y, expected.window.y, 1e-2f) << name;
+    }
+    // Pressed on the band and dragged down onto the panel, the pointer keeps the band's scale until let go.
+    const Vec2 pressed = screen.PointerToViewport({362, 30}, true);
+    const Vec2 dragged = screen.PointerToViewport({362, 200}, true);
+    EXPECT_NEAR((pressed.y - dragged.y) * picture.y, 170 / scale, 1e-2f);
+    EXPECT_EQ(screen.PointerToViewport({362, 200}, false), dragged);
+    EXPECT_EQ(screen.PointerToViewport({362, 200}, false), screen.ToViewport({362, 200}));
+    EXPECT_NE(screen.ToViewport({362, 200}), dragged);
+}
+
 TEST(Screen, APressKeepsItsPartUntilItIsLetGo)
 {
     Screen screen = Arranged({720, 405}, kMiddle);

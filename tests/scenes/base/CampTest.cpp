@@ -83,6 +83,57 @@ TEST_P(Camp, ALandscapeWindowShowsEveryButtonAndSignInsideItAndApartAtLeastAsLar
     EXPECT_TRUE(player.CanTap("MapButton"));
 }
 
+TEST(CampPanel, ALandscapeWindowShowsABuildingsPanelAtItsUsualSizeUnderTheBarItsCostsAreReadAgainst)
+{
+    Player player{{.size = {720, 405}}};
+    player.StartIn("BaseScene", 30);
+    player.Wait(1);
+    player.Tap("TentButton");
+    player.Until("TentGroup");
+    player.Wait(1);
+    const engine::Screen& screen = engine::Service<engine::Screen>();
+    ASSERT_TRUE(screen.IsFocused());
+    ASSERT_EQ(screen.Parts().size(), 2U);
+    EXPECT_EQ(screen.PictureSize().y, engine::Screen::kUsualSize.y);
+
+    // Each is wholly in its own part of the window: the bar in the band along the top, the panel below it.
+    const auto windowRect = [&screen](const Rect& viewport) {
+        const engine::Vec2 a = screen.ToWindow(viewport.min);
+        const engine::Vec2 b = screen.ToWindow(viewport.max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto partRect = [&screen](const engine::Screen::Part& part) {
+        const float top = static_cast<float>(screen.WindowSize().y - part.origin.y - part.Shown().y);
+        return Rect{{static_cast<float>(part.origin.x), top},
+                    engine::Vec2(part.origin.x, top) + engine::Vec2(part.Shown())};
+    };
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        constexpr float kPixel = 1;
+        return glm::all(glm::greaterThanEqual(inner.min, outer.min - kPixel)) &&
+               glm::all(glm::lessThanEqual(inner.max, outer.max + kPixel));
+    };
+    const Rect bar = windowRect(engine::ViewportBoundsOf(Player::Shown("CurrencyHeader")));
+    const Rect panel = windowRect(engine::ViewportBoundsOf(Player::Shown("TentGroup/Window")));
+    EXPECT_TRUE(contains(partRect(screen.Parts().front()), bar));
+    EXPECT_TRUE(contains(partRect(screen.Parts().back()), panel));
+    EXPECT_LE(bar.max.y, panel.min.y);
+    EXPECT_TRUE(contains(Rect{{0, 0}, engine::Vec2(screen.WindowSize())}, panel));
+    // The bar's figures are larger than the whole picture would show them by a tenth at least.
+    const float wholeScale = static_cast<float>(screen.WindowSize().y) / static_cast<float>(screen.PictureSize().y);
+    EXPECT_GE(screen.Parts().front().scale, wholeScale * engine::Screen::kLeastGain);
+
+    // Both answer where they are seen: the bar's energy opens its pop-up, and back on the panel its cross closes it.
+    player.Tap("EnergyButton");
+    player.Until("EnergyPopUp");
+    player.Wait(1);
+    player.Tap("EnergyPopUp/Dimmer");
+    player.Wait(1);
+    ASSERT_EQ(screen.Parts().size(), 2U);
+    player.Tap("CloseButton");
+    player.Wait(1);
+    EXPECT_TRUE(screen.IsLandscape());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Camp,
                          testing::Values(glm::ivec2(720, 405), glm::ivec2(1280, 720), glm::ivec2(1000, 900),
                                          glm::ivec2(2560, 1080)),
