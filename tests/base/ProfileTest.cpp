@@ -2,6 +2,8 @@
 #include "core/Constants.h"
 #include "core/DefaultGameValues.h"
 #include "core/PlayerSquad.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Picking.h"
 #include "playtest/Player.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +163,55 @@ TEST(Profile, ATutorialThatHasMovedOnLocksNothing)
     EXPECT_EQ(Player::Text("Strongest/Value"), "-");
     player.Tap("BaseButton");
     player.Until("BaseScene");
+}
+
+TEST(Profile, AWideWindowFoldsTheCardBesideAViewAsTallAndTurnsBackWhole)
+{
+    Player player;
+    player.StartIn("ProfileScene", 30);
+    auto& screen = engine::Service<engine::Screen>();
+    const auto boundsOf = [](std::string_view target) { return engine::ViewportBoundsOf(Player::Shown(target)); };
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    };
+    const std::vector<std::string> parts{"BaseButton", "ProfileScreen/View", "Career/Match"};
+    std::vector<engine::Rect> narrow;
+    for (const std::string& part : parts) {
+        narrow.push_back(boundsOf(part));
+    }
+
+    screen.Resize({720, 405});
+    player.Wait(0.1f);
+    ASSERT_TRUE(screen.IsFolded());
+    // Both halves as tall as the window allows: the picture is as wide as half the window less its gaps.
+    EXPECT_EQ(screen.PictureSize(), glm::ivec2(352, 762));
+    const float seam = *screen.FoldLine();
+    for (const char* part : {"ProfileScreen/Card", "Views", "BaseButton"}) {
+        EXPECT_GT(boundsOf(part).min.y, seam) << part;
+    }
+    const engine::Rect view = boundsOf("ProfileScreen/View");
+    EXPECT_LT(view.max.y, seam);
+    for (const engine::SceneObject* row : Player::Shown("Career").Children()) {
+        EXPECT_TRUE(inside(view, engine::ViewportBoundsOf(*row))) << row->Name();
+    }
+
+    // The goals scroll under a drag on the right half, and the way back answers on the left.
+    player.Tap("GoalsTab");
+    const engine::SceneObject& rows = Player::Shown("GoalRows/Viewport/Content");
+    const float top = engine::ViewportBoundsOf(rows).max.y;
+    const engine::Vec2 middle = Player::PixelOf(Player::Shown("GoalRows"));
+    player.Drag(middle + engine::Vec2(0, 80), middle - engine::Vec2(0, 80));
+    player.Wait(0.5f);
+    EXPECT_GT(engine::ViewportBoundsOf(rows).max.y, top);
+    EXPECT_TRUE(player.CanTap("BaseButton"));
+
+    screen.Resize(engine::Screen::kUsualSize);
+    player.Wait(0.1f);
+    EXPECT_FALSE(screen.IsFolded());
+    player.Tap("CareerTab");
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        EXPECT_EQ(boundsOf(parts.at(part)), narrow.at(part)) << parts.at(part);
+    }
 }
 
 TEST(GoalsScreen, AReachedGoalPaysOnceEvenBeyondTheGoldLimit)

@@ -2,7 +2,9 @@
 
 #include "base/Player_Stencil.h"
 #include "base/Profile.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Seam.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/panels/Avatar.h"
@@ -32,9 +34,25 @@ constexpr Vec2 kBaseButtonAt{0, -1220};
 constexpr float kCardHeight = 630;
 constexpr Vec2 kTabsAt{0, 600};
 constexpr float kTabsHeight = 140;
-/// Between the player's card and the tabs under it: a wide window shows the card beside the tabs and their view.
-constexpr float kUnderCard =
-    engine::Screen::kCanvasHeight / 2 - (kPortraitAt.y - kCardHeight / 2 + kTabsAt.y + kTabsHeight / 2) / 2;
+constexpr Vec2 kViewSize{kWindowWidth, 1620};
+constexpr Vec2 kViewAt{0, -290};
+constexpr float kCareerRowWidth = 1090;
+constexpr float kCareerRowHeight = 124;
+constexpr float kCareerSpacing = 12;
+
+// A window wider than tall folds the profile in the middle: the card, the tabs under it and the way back to the base on
+// the left, and the view that the tabs switch on the right. The two halves are then as tall, so that the folded picture
+// is as large as half the window allows. The career's rows close up to stand whole in the shorter view; the goals
+// scroll there, as they do wherever there are more.
+constexpr float kWideSeam = engine::Screen::kCanvasHeight / 2;
+/// At the foot of the left half, near the thumb.
+constexpr Vec2 kWideBaseButtonAt{0, kMargin + kMainButtonSize.y / 2};
+constexpr Vec2 kWideViewSize{kWindowWidth, kWideSeam - 2 * kGap};
+constexpr Vec2 kWideViewAt{0, -kWideSeam / 2};
+constexpr int kCareerRows = 11;
+constexpr float kWideCareerSpacing = 8;
+constexpr float kWideCareerRowHeight =
+    (kWideViewSize.y - 2 * kMargin - (kCareerRows - 1) * kWideCareerSpacing) / kCareerRows;
 
 struct CareerLine {
     const char* name;
@@ -43,7 +61,7 @@ struct CareerLine {
     Profile::LabelRef Profile::* label;
 };
 
-constexpr std::array<CareerLine, 11> kCareer{{
+constexpr std::array<CareerLine, kCareerRows> kCareer{{
     {"TotalXP", "icons/xp", caption::kCareerXP, &Profile::totalXPText},
     {"Province", "icons/flag", caption::kCareerProvince, &Profile::provinceText},
     {"Mission", "icons/map", caption::kCareerMission, &Profile::missionText},
@@ -99,9 +117,9 @@ void AddLevel(SceneObject& screen, Profile& profile)
 
 SceneObject& AddCareer(SceneObject& area, Profile& profile)
 {
-    SceneObject& list = AddColumn(area, "Career", Fill(kGap), 12, engine::VerticalAlign::Middle);
+    SceneObject& list = AddColumn(area, "Career", Fill(kGap), kCareerSpacing, engine::VerticalAlign::Middle);
     for (const CareerLine& line : kCareer) {
-        SceneObject& row = AddPanel(list, line.name, Sized(1090, 124), PanelLook::Raised);
+        SceneObject& row = AddPanel(list, line.name, Sized(kCareerRowWidth, kCareerRowHeight), PanelLook::Raised);
         AddIcon(row, "Icon", Left(Vec2(80), {kGap, 4}), line.icon);
         AddLabel(row, "Caption", Left({500, 100}, {128, 4}), line.caption, text::kBody.Left().OneLine());
         profile.*line.label = AddLabel(row, "Value", Right({420, 100}, {36, 4}), {},
@@ -110,14 +128,30 @@ SceneObject& AddCareer(SceneObject& area, Profile& profile)
     return list;
 }
 
-void AddViews(SceneObject& screen, Profile& profile)
+SceneObject& AddViews(SceneObject& screen, Profile& profile)
 {
     AddTabs(screen, "Views", Center({kWindowWidth, kTabsHeight}, kTabsAt),
             {{"CareerTab", caption::kCareerView}, {"GoalsTab", caption::kGoalsView}},
             [&profile](int view) { view == 0 ? profile.StatsButton() : profile.GoalsButton(); });
-    SceneObject& area = AddPanel(screen, "View", Center({kWindowWidth, 1620}, {0, -290}));
+    SceneObject& area = AddPanel(screen, "View", Center(kViewSize, kViewAt));
     profile.statsGroup = AddCareer(area, profile);
     profile.goalsGroup = AddGoalsView(area);
+    return area;
+}
+
+/// Places the way back and the view, and sizes the career's rows, whenever the window turns wide or narrow.
+void AddWideArrangement(SceneObject& root, SceneObject& baseButton, SceneObject& view, SceneObject& career)
+{
+    FollowWindowShape(root, "ProfileArrangement", [&baseButton, &view, &career](bool wide) {
+        engine::UiRect::Of(baseButton).Place(Center(kMainButtonSize, wide ? kWideBaseButtonAt : kBaseButtonAt));
+        engine::UiRect::Of(view).Place(wide ? Center(kWideViewSize, kWideViewAt) : Center(kViewSize, kViewAt));
+        auto& rows = career.Get<engine::LineLayout>();
+        rows.spacing = wide ? kWideCareerSpacing : kCareerSpacing;
+        rows.MarkDirty();
+        for (SceneObject* row : career.Children()) {
+            engine::UiRect::Of(*row).Place(Sized(kCareerRowWidth, wide ? kWideCareerRowHeight : kCareerRowHeight));
+        }
+    });
 }
 
 } // namespace
@@ -130,8 +164,9 @@ void BuildProfileScene(SceneObject& root)
     profile.sceneFaderScript = AddSceneFader(root);
 
     SceneObject& screen = AddScreen(root, "ProfileScreen");
-    screen.Add<engine::Seam>(kUnderCard);
-    AddBackdrop(screen, kUnderCard);
+    // It is never a fold in a narrow window.
+    screen.Add<engine::Seam>(kWideSeam);
+    AddBackdrop(screen, kWideSeam);
     AddPanel(screen, "Card", Center({kWindowWidth, kCardHeight}, {0, kPortraitAt.y}));
     AddPortrait(screen, camera, profile);
     AddName(screen, profile);
@@ -139,11 +174,12 @@ void BuildProfileScene(SceneObject& root)
     const Button skin = AddButton(
         screen, "SkinButton", Center({520, 140}, kSkinButtonAt), Tone::Neutral, caption::kChangeUniform,
         [&profile] { profile.ChangeSkin(); }, "icons/vest");
-    AddViews(screen, profile);
+    SceneObject& view = AddViews(screen, profile);
     const Button leave = AddButton(
         screen, "BaseButton", Center(kMainButtonSize, kBaseButtonAt), Tone::Go, caption::kBackToBase,
         [&profile] { profile.GoBase(); }, "icons/base");
     leave.button.answersBack = true;
+    AddWideArrangement(root, leave.object, view, *profile.statsGroup);
     // Inside the field's left end, from the portrait, so that the name being typed and the level under it stay clear.
     constexpr Vec2 kAtNameStart = kNameAt - Vec2(kNameFieldSize.x / 2 - 40, 0);
     // The uniform button's left end, from over the portrait, which keeps the hand on the card.
