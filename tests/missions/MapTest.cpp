@@ -1,6 +1,8 @@
 #include "core/Constants.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Yaml.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Picking.h"
 #include "heroes/HiddenNames.h"
 #include "missions/CampaignTest.h"
 
@@ -84,6 +86,24 @@ TEST_F(MapTest, OpensAfterTheCampaignWasSetBackBehindTheCurrentMission)
     EXPECT_TRUE(IsCentred("Mission92"));
     player.Tap("Mission92");
     player.Until("Briefing");
+}
+
+/// How many pixels high a province's name is drawn in a window of that size, with the map zoomed out as far as it goes.
+float NameHeight(glm::ivec2 window)
+{
+    playtest::Player player{{.size = window}};
+    player.StartIn("MapScene", 70);
+    player.Wheel(-40);
+    player.Wait(0.2f);
+    const float rows = static_cast<float>(engine::Service<engine::Screen>().PictureSize().y);
+    return engine::ViewportBoundsOf(playtest::Player::Shown("ProvinceName5")).Size().y * rows;
+}
+
+// A landscape window shows less of the map's height at a portrait window's scale, and its names no smaller.
+TEST(MapInALandscapeWindow, ShowsTheProvincesNamesZoomedOutAtLeastAsLargeAsAPortraitWindowOfTheUsualSize)
+{
+    constexpr float kRounding = 0.999f;
+    EXPECT_GE(NameHeight({720, 405}), NameHeight(engine::Screen::kUsualSize) * kRounding);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/SceneFader.h"
 #include "core/effects/Rotator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PanZoomCamera.h"
 #include "engine/ui/Seam.h"
@@ -57,7 +58,11 @@ private:
         // Signs grow more slowly than the view does, so they shrink a little on the screen as it zooms out.
         constexpr float kSignGrowth = 0.72f;
         constexpr float kSignScale = 0.56f;
-        const float signScale = std::pow(half.y, kSignGrowth) * kSignScale;
+        // They are sized by the view's height in a portrait picture of the same scale, so that a landscape window,
+        // which shows less of the map's height at that scale, shows them as large.
+        const engine::Screen& screen = engine::Service<engine::Screen>();
+        const float portraitHalf = half.y * engine::Screen::kCanvasHeight / screen.CanvasSize().y;
+        const float signScale = std::pow(portraitHalf, kSignGrowth) * kSignScale;
         for (const auto& sign : signs) {
             sign->SetLocalScale(signScale);
         }

@@ -43,6 +43,14 @@ void MakeSure(int slot, int weapon, float damage)
     member.weaponScript->criticalShot = false;
 }
 
+/// Five soldiers with the same weapon, each sure of his shots.
+void MakeAllSure(int weapon, float damage)
+{
+    for (int slot = 0; slot < field::kLanes; ++slot) {
+        MakeSure(slot, weapon, damage);
+    }
+}
+
 /// The parameter is a weapon: one of each type, and those that are aimed in a way of their own.
 class ShotTest : public testing::TestWithParam<int> {};
 
@@ -50,9 +58,7 @@ TEST_P(ShotTest, ReachesEveryKindOfEnemyInEveryCellFromEveryLane)
 {
     constexpr float kDamage = 100;
     Skirmish skirmish(30, FiveSoldiers);
-    for (int slot = 0; slot < field::kLanes; ++slot) {
-        MakeSure(slot, GetParam(), kDamage);
-    }
+    MakeAllSure(GetParam(), kDamage);
 
     // The extra round is for a zombie that has crawled in.
     for (int kind = 0; kind <= kEnemyClassCount; ++kind) {
@@ -187,9 +193,7 @@ TEST_P(ShotTest, AMuzzleIsSeenClearOfItsOwnersHeadAtEveryAngle)
     constexpr float kRaiseSeconds = 0.25f;
 
     Skirmish skirmish(30, FiveSoldiers);
-    for (int slot = 0; slot < field::kLanes; ++slot) {
-        MakeSure(slot, GetParam(), 1);
-    }
+    MakeAllSure(GetParam(), 1);
     const engine::Camera& camera = *engine::Camera::Main();
     for (int lane = 0; lane < field::kLanes; ++lane) {
         skirmish.ClearField();
@@ -228,9 +232,7 @@ TEST_P(ShotTest, AWaitingSoldiersGunIsSeenBesideHisBody)
     constexpr float kShownShare = 0.4f;
 
     Skirmish skirmish(30, FiveSoldiers);
-    for (int slot = 0; slot < field::kLanes; ++slot) {
-        MakeSure(slot, GetParam(), 1);
-    }
+    MakeAllSure(GetParam(), 1);
     skirmish.player.StepFor(kSettleSeconds);
     const engine::Camera& camera = *engine::Camera::Main();
     for (Hero_actions* member : units::LivingMembers()) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,25 @@ Screen Arranged(glm::ivec2 window, std::optional<float> seam)
     screen.Resize(window);
     screen.SetSeam(seam);
     return screen;
+}
+
+struct Mapped {
+    Vec2 window;
+    Vec2 viewport;
+};
+
+/// Each window pixel maps to its point of the viewport, and that point back to the pixel.
+void ExpectMapsBothWays(const Screen& screen, std::span<const Mapped> cases, float viewportError, float windowError)
+{
+    for (const Mapped& expected : cases) {
+        const std::string name = ::testing::PrintToString(expected.window);
+        const Vec2 viewport = screen.ToViewport(expected.window);
+        EXPECT_NEAR(viewport.x, expected.viewport.x, viewportError) << name;
+        EXPECT_NEAR(viewport.y, expected.viewport.y, viewportError) << name;
+        const Vec2 back = screen.ToWindow(expected.viewport);
+        EXPECT_NEAR(back.x, expected.window.x, windowError) << name;
+        EXPECT_NEAR(back.y, expected.window.y, windowError) << name;
+    }
 }
 
 struct Arrangement {
@@ -213,11 +233,7 @@ TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameSc
     ASSERT_TRUE(screen.IsFocused());
     const Vec2 picture(718, 956);
     // The part's corner (173, 3) from the bottom left shows the picture's pixel (172, 279).
-    struct Case {
-        Vec2 window;
-        Vec2 viewport;
-    };
-    const Case cases[] = {
+    const Mapped cases[] = {
         // Half a pixel in from the part's bottom left and top right corners.
         {{173.5f, 401.5f}, Vec2(172.5f, 279.5f) / picture},
         {{546.5f, 4.5f}, Vec2(545.5f, 676.5f) / picture},
@@ -225,15 +241,9 @@ TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameSc
         {{20, 200}, Vec2(19, 481) / picture},
         {{700, 390}, Vec2(699, 291) / picture},
     };
-    for (const Case& expected : cases) {
-        const std::string name = ::testing::PrintToString(expected.window);
-        const Vec2 viewport = screen.ToViewport(expected.window);
-        EXPECT_NEAR(viewport.x, expected.viewport.x, 1e-5f) << name;
-        EXPECT_NEAR(viewport.y, expected.viewport.y, 1e-5f) << name;
-        const Vec2 back = screen.ToWindow(expected.viewport);
-        EXPECT_NEAR(back.x, expected.window.x, 1e-3f) << name;
-        EXPECT_NEAR(back.y, expected.window.y, 1e-3f) << name;
-        EXPECT_EQ(screen.PointerToViewport(expected.window, false), viewport) << name;
+    ExpectMapsBothWays(screen, cases, 1e-5f, 1e-3f);
+    for (const Mapped& expected : cases) {
+        EXPECT_EQ(screen.PointerToViewport(expected.window, false), screen.ToViewport(expected.window));
     }
     // Past the picture's sides at that scale, a pixel lands half a pixel inside them, where the dimmer still lies.
     EXPECT_EQ(screen.ToViewport({0, 0}), Vec2(0.5f, 681) / picture);
@@ -248,13 +258,8 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
     constexpr Rect kTallerPanel{{0.1f, 0.2f}, {0.9f, 0.8f}};
     constexpr Rect kTallPanel{{0.05f, 0.1f}, {0.95f, 0.9f}};
     constexpr Rect kUnderTheBar{{0.125f, 0.33f}, {0.875f, 0.94f}};
-    struct Case {
-        glm::ivec2 window;
-        Rect panel;
-        glm::ivec2 picture;
-        std::vector<Part> parts;
-    };
-    const Case cases[] = {
+    // The box is the panel's.
+    const Focused cases[] = {
         // The panel at its usual size in the middle of the rest, its upper margin under the band, and the bar in what
         // is left: 59 rows of its 63.
         {{720, 405}, kPanel, {721, 960}, {{897, 63, {21, 346}, 0, 721, 902.4f / 960}, {309, 347, {81, 3}, 82, 557}}},
@@ -263,13 +268,13 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
         // larger than the panel.
         {{720, 405}, kTallerPanel, {440, 586}, {{547, 39, {140, 366}, 0, 440, 1}, {112, 362, {179, 4}, 39, 362}}},
     };
-    for (const Case& expected : cases) {
+    for (const Focused& expected : cases) {
         Screen screen;
         screen.Resize(expected.window);
         const Vec2 canvas = screen.CanvasSize();
-        screen.SetFocus(expected.panel, std::nullopt, kBar);
+        screen.SetFocus(expected.box, std::nullopt, kBar);
         const std::string name =
-            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.panel.max);
+            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.box.max);
         EXPECT_TRUE(screen.IsFocused()) << name;
         EXPECT_FALSE(screen.IsFolded()) << name;
         EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
@@ -283,7 +288,7 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
             EXPECT_NEAR(part.scale, want.scale, 1e-3f) << name << " part " << i;
         }
         // What the pop-up draws now is its own; the bar is shown whole.
-        EXPECT_EQ(screen.FocusNow(), expected.panel) << name;
+        EXPECT_EQ(screen.FocusNow(), expected.box) << name;
         EXPECT_EQ(screen.CanvasSize(), canvas) << name;
     }
 
@@ -322,11 +327,7 @@ TEST(Screen, ABandAboveAPopUpMapsThePointerAtItsOwnScaleAndAPressKeepsIt)
     const Vec2 picture(721, 960);
     // The band's corner (21, 346) from the bottom left shows the picture's pixel (0, 897); the panel's part's corner
     // (81, 3) shows (82, 309).
-    struct Case {
-        Vec2 window;
-        Vec2 viewport;
-    };
-    const Case cases[] = {
+    const Mapped cases[] = {
         // In the band, at its scale.
         {{100, 10}, Vec2(79 / scale, 897 + 49 / scale) / picture},
         {{362, 30}, Vec2(341 / scale, 897 + 29 / scale) / picture},
@@ -336,15 +337,7 @@ TEST(Screen, ABandAboveAPopUpMapsThePointerAtItsOwnScaleAndAPressKeepsIt)
         // Beside the panel.
         {{20, 200}, Vec2(21, 511) / picture},
     };
-    for (const Case& expected : cases) {
-        const std::string name = ::testing::PrintToString(expected.window);
-        const Vec2 viewport = screen.ToViewport(expected.window);
-        EXPECT_NEAR(viewport.x, expected.viewport.x, 1e-4f) << name;
-        EXPECT_NEAR(viewport.y, expected.viewport.y, 1e-4f) << name;
-        const Vec2 back = screen.ToWindow(expected.viewport);
-        EXPECT_NEAR(back.x, expected.window.x, 1e-2f) << name;
-        EXPECT_NEAR(back.y, expected.window.y, 1e-2f) << name;
-    }
+    ExpectMapsBothWays(screen, cases, 1e-4f, 1e-2f);
     // Pressed on the band and dragged down onto the panel, the pointer keeps the band's scale until let go.
     const Vec2 pressed = screen.PointerToViewport({362, 30}, true);
     const Vec2 dragged = screen.PointerToViewport({362, 200}, true);
