@@ -416,11 +416,10 @@ std::vector<std::pair<std::string, float>> FittedTextSizes()
     return sizes;
 }
 
-/// Texts that do not yet have the room for the body's size: the stamina's caption in the longer languages, and the
-/// weight on a weapon's row.
+/// A text that does not yet have the room for the body's size: the weight on a weapon's row.
 bool IsStillShort(std::string_view path)
 {
-    constexpr std::array kShort{"/Stamina/Caption", "/Stamina/Stat/Caption", "/Figures/Weight/Value"};
+    constexpr std::array kShort{"/Figures/Weight/Value"};
     return std::ranges::any_of(kShort, [path](std::string_view part) { return path.find(part) != path.npos; });
 }
 
