@@ -416,22 +416,13 @@ std::vector<std::pair<std::string, float>> FittedTextSizes()
     return sizes;
 }
 
-/// A text that does not yet have the room for the body's size: the weight on a weapon's row.
-bool IsStillShort(std::string_view path)
-{
-    constexpr std::array kShort{"/Figures/Weight/Value"};
-    return std::ranges::any_of(kShort, [path](std::string_view part) { return path.find(part) != path.npos; });
-}
-
 class HeroEditorText : public testing::TestWithParam<const char*> {
 protected:
     static void ExpectTheBodySize(const std::string& where)
     {
         constexpr float kRounding = 0.5f;
         for (const auto& [path, size] : FittedTextSizes()) {
-            if (!IsStillShort(path)) {
-                EXPECT_GE(size, kit::kBodyTextSize - kRounding) << where << ": " << path;
-            }
+            EXPECT_GE(size, kit::kBodyTextSize - kRounding) << where << ": " << path;
         }
     }
 };

@@ -99,6 +99,8 @@ Readout AddFigure(SceneObject& figures, Vec2 size, std::string name, std::string
 {
     const Readout figure = AddStat(figures, std::move(name), Sized(size.x, size.y), icon);
     figure.value.SetFontSize(kBodyTextSize);
+    // The figure starts just past the icon, so that a weight such as "10.5" has the room for the body's size.
+    figure.value.GetRect().Place(Fill({size.y * 1.06f, 0, 0, 0}));
     return figure;
 }
 
