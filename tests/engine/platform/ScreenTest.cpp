@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -146,6 +147,22 @@ TEST(Screen, AFoldedPictureMapsEachHalfOfTheWindowThroughItsOwnPart)
     EXPECT_EQ(whole.ToViewport({512, 405}), Vec2(1, 0));
 }
 
+// Pop-ups' boxes: the usual one two fifths of the picture's height at the middle, a small one a tenth, a tall one nine
+// tenths, one low in the picture and one that reaches its top.
+constexpr Rect kUsualBox{{0.25f, 0.3f}, {0.75f, 0.7f}};
+constexpr Rect kSmallBox{{0.4f, 0.45f}, {0.6f, 0.55f}};
+constexpr Rect kTallBox{{0.1f, 0.05f}, {0.9f, 0.95f}};
+constexpr Rect kLowBox{{0.2f, 0.05f}, {0.8f, 0.35f}};
+constexpr Rect kBoxToTheTop{{0.1f, 0.4f}, {0.9f, 1.0f}};
+// A bar along the picture's top, as the camp's, and panels apart from it below: one that fits a landscape window at its
+// usual size under the bar, a taller one that does not, one nearly as tall as the picture and one reaching up to the
+// bar.
+constexpr Rect kBar{{0, 0.935f}, {1, 1}};
+constexpr Rect kPanel{{0.125f, 0.33f}, {0.875f, 0.675f}};
+constexpr Rect kTallerPanel{{0.1f, 0.2f}, {0.9f, 0.8f}};
+constexpr Rect kTallPanel{{0.05f, 0.1f}, {0.95f, 0.9f}};
+constexpr Rect kPanelUnderTheBar{{0.125f, 0.33f}, {0.875f, 0.94f}};
+
 struct Focused {
     glm::ivec2 window;
     Rect box;
@@ -153,68 +170,74 @@ struct Focused {
     std::vector<Part> parts;
 };
 
+/// A screen of that window showing a pop-up in that box, with the bar in front of it if one is given, arranged as
+/// expected: it is focused where that changes the picture, never folded, and nothing moves in its canvas.
+Screen ExpectFocused(const Focused& expected, std::optional<Rect> bar = std::nullopt)
+{
+    Screen screen;
+    screen.Resize(expected.window);
+    const Vec2 canvas = screen.CanvasSize();
+    screen.SetFocus(expected.box, std::nullopt, bar);
+    const std::string name = ::testing::PrintToString(expected.window) + " " +
+                             ::testing::PrintToString(expected.box.min) + " " +
+                             ::testing::PrintToString(expected.box.max);
+    EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
+    EXPECT_EQ(screen.IsFocused(), expected.picture != Arranged(expected.window, std::nullopt).PictureSize()) << name;
+    EXPECT_FALSE(screen.IsFolded()) << name;
+    EXPECT_EQ(screen.CanvasSize(), canvas) << name;
+    EXPECT_EQ(screen.Parts().size(), expected.parts.size()) << name;
+    for (std::size_t i = 0; i < std::min(screen.Parts().size(), expected.parts.size()); ++i) {
+        Part part = screen.Parts()[i];
+        const Part& want = expected.parts[i];
+        EXPECT_NEAR(part.scale, want.scale, 1e-3f) << name << " part " << i;
+        part.scale = want.scale;
+        EXPECT_EQ(part, want) << name << " part " << i;
+    }
+    return screen;
+}
+
 TEST(Screen, AWideWindowShowsAPopUpsBoxAloneAsLargeAsItsHeightAllows)
 {
-    // A box a tenth of the picture's height at the middle, and others two fifths and nine tenths high.
-    constexpr Rect kSmall{{0.4f, 0.45f}, {0.6f, 0.55f}};
-    constexpr Rect kUsual{{0.25f, 0.3f}, {0.75f, 0.7f}};
-    constexpr Rect kTall{{0.1f, 0.05f}, {0.9f, 0.95f}};
-    constexpr Rect kLow{{0.2f, 0.05f}, {0.8f, 0.35f}};
-    constexpr Rect kToTheTop{{0.1f, 0.4f}, {0.9f, 1.0f}};
     const Focused arrangements[] = {
         // The box and its margin fill the window's height but for a small gap, centred, and the picture keeps the whole
         // one's proportions (304 x 405).
-        {{720, 405}, kUsual, {718, 956}, {{279, 398, {173, 3}, 172, 374}}},
+        {{720, 405}, kUsualBox, {718, 956}, {{279, 398, {173, 3}, 172, 374}}},
         // Low in the picture, the box is still shown in the window's middle; this one only as large as a picture of
         // the usual size shows it, and so is a small one.
-        {{720, 405}, kLow, {721, 960}, {{40, 304, {136, 50}, 137, 447}}},
-        {{720, 405}, kSmall, {721, 960}, {{424, 112, {280, 146}, 281, 159}}},
-        {{1280, 720}, kUsual, {720, 960}, {{280, 400, {452, 160}, 172, 376}}},
+        {{720, 405}, kLowBox, {721, 960}, {{40, 304, {136, 50}, 137, 447}}},
+        {{720, 405}, kSmallBox, {721, 960}, {{424, 112, {280, 146}, 281, 159}}},
+        {{1280, 720}, kUsualBox, {720, 960}, {{280, 400, {452, 160}, 172, 376}}},
         // One that reaches the picture's top, as what stands in front of a panel may, hangs from the window's top.
-        {{1280, 720}, kToTheTop, {720, 960}, {{376, 584, {344, 136}, 64, 592}}},
+        {{1280, 720}, kBoxToTheTop, {720, 960}, {{376, 584, {344, 136}, 64, 592}}},
         // A box nearly as tall as the picture gains too little; a window as tall as a usual picture, or one that is
         // not wider than tall, gains nothing: the picture stays whole between bars.
-        {{720, 405}, kTall, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
-        {{1920, 1080}, kUsual, {810, 1080}, {{0, 1080, {555, 0}, 0, 810}}},
-        {{540, 960}, kSmall, {540, 960}, {{0, 960, {0, 0}, 0, 540}}},
-        {{405, 720}, kUsual, {405, 720}, {{0, 720, {0, 0}, 0, 405}}},
+        {{720, 405}, kTallBox, {304, 405}, {{0, 405, {208, 0}, 0, 304}}},
+        {{1920, 1080}, kUsualBox, {810, 1080}, {{0, 1080, {555, 0}, 0, 810}}},
+        {{540, 960}, kSmallBox, {540, 960}, {{0, 960, {0, 0}, 0, 540}}},
+        {{405, 720}, kUsualBox, {405, 720}, {{0, 720, {0, 0}, 0, 405}}},
     };
     for (const Focused& expected : arrangements) {
-        Screen screen;
-        screen.Resize(expected.window);
-        const Vec2 canvas = screen.CanvasSize();
-        screen.SetFocus(expected.box);
-        const std::string name =
-            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.box.min);
-        EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
-        EXPECT_EQ(screen.Parts(), expected.parts) << name;
-        EXPECT_EQ(screen.IsFocused(), expected.picture != Arranged(expected.window, std::nullopt).PictureSize())
-            << name;
-        EXPECT_FALSE(screen.IsFolded()) << name;
-        // Nothing moves in the canvas.
-        EXPECT_EQ(screen.CanvasSize(), canvas) << name;
+        ExpectFocused(expected);
     }
 }
 
 TEST(Screen, WhatAPopUpDrawsNowIsKeptWithinItsBox)
 {
-    constexpr Rect kBox{{0.25f, 0.3f}, {0.75f, 0.7f}};
     Screen screen;
     screen.Resize({720, 405});
-    screen.SetFocus(kBox, Rect{{0.3f, 0.2f}, {0.7f, 0.6f}});
+    screen.SetFocus(kUsualBox, Rect{{0.3f, 0.2f}, {0.7f, 0.6f}});
     EXPECT_EQ(screen.FocusNow(), (Rect{{0.3f, 0.3f}, {0.7f, 0.6f}}));
     // The box stays as it was, and so does the arrangement.
     const std::vector<Part> parts = screen.Parts();
-    screen.SetFocus(kBox);
-    EXPECT_EQ(screen.FocusNow(), kBox);
+    screen.SetFocus(kUsualBox);
+    EXPECT_EQ(screen.FocusNow(), kUsualBox);
     EXPECT_EQ(screen.Parts(), parts);
 }
 
 TEST(Screen, AFoldingSeamComesBeforeAPopUpsBoxAndEachGoesBackToTheOther)
 {
-    constexpr Rect kBox{{0.25f, 0.3f}, {0.75f, 0.7f}};
     Screen screen = Arranged({720, 405}, kMiddle);
-    screen.SetFocus(kBox);
+    screen.SetFocus(kUsualBox);
     EXPECT_TRUE(screen.IsFolded());
     EXPECT_FALSE(screen.IsFocused());
     screen.SetSeam(std::nullopt);
@@ -229,7 +252,7 @@ TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameSc
 {
     Screen screen;
     screen.Resize({720, 405});
-    screen.SetFocus(Rect{{0.25f, 0.3f}, {0.75f, 0.7f}});
+    screen.SetFocus(kUsualBox);
     ASSERT_TRUE(screen.IsFocused());
     const Vec2 picture(718, 956);
     // The part's corner (173, 3) from the bottom left shows the picture's pixel (172, 279).
@@ -252,12 +275,6 @@ TEST(Screen, APopUpsBoxMapsBothWaysAndAPixelBesideItLandsOnThePictureAtTheSameSc
 
 TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarger)
 {
-    // A bar along the picture's top, as the camp's, and a panel apart from it below.
-    constexpr Rect kBar{{0, 0.935f}, {1, 1}};
-    constexpr Rect kPanel{{0.125f, 0.33f}, {0.875f, 0.675f}};
-    constexpr Rect kTallerPanel{{0.1f, 0.2f}, {0.9f, 0.8f}};
-    constexpr Rect kTallPanel{{0.05f, 0.1f}, {0.95f, 0.9f}};
-    constexpr Rect kUnderTheBar{{0.125f, 0.33f}, {0.875f, 0.94f}};
     // The box is the panel's.
     const Focused cases[] = {
         // The panel at its usual size in the middle of the rest, its upper margin under the band, and the bar in what
@@ -269,27 +286,8 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
         {{720, 405}, kTallerPanel, {440, 586}, {{547, 39, {140, 366}, 0, 440, 1}, {112, 362, {179, 4}, 39, 362}}},
     };
     for (const Focused& expected : cases) {
-        Screen screen;
-        screen.Resize(expected.window);
-        const Vec2 canvas = screen.CanvasSize();
-        screen.SetFocus(expected.box, std::nullopt, kBar);
-        const std::string name =
-            ::testing::PrintToString(expected.window) + " " + ::testing::PrintToString(expected.box.max);
-        EXPECT_TRUE(screen.IsFocused()) << name;
-        EXPECT_FALSE(screen.IsFolded()) << name;
-        EXPECT_EQ(screen.PictureSize(), expected.picture) << name;
-        ASSERT_EQ(screen.Parts().size(), expected.parts.size()) << name;
-        for (std::size_t i = 0; i < expected.parts.size(); ++i) {
-            const Part& part = screen.Parts()[i];
-            const Part& want = expected.parts[i];
-            EXPECT_EQ((Part{part.bottomRow, part.rows, part.origin, part.leftColumn, part.columns}),
-                      (Part{want.bottomRow, want.rows, want.origin, want.leftColumn, want.columns}))
-                << name << " part " << i;
-            EXPECT_NEAR(part.scale, want.scale, 1e-3f) << name << " part " << i;
-        }
         // What the pop-up draws now is its own; the bar is shown whole.
-        EXPECT_EQ(screen.FocusNow(), expected.box) << name;
-        EXPECT_EQ(screen.CanvasSize(), canvas) << name;
+        EXPECT_EQ(ExpectFocused(expected, kBar).FocusNow(), expected.box);
     }
 
     // Where one box shows the panel as large, or the bar is not apart from it, or the window is not wide, the bar is
@@ -310,7 +308,7 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
         }
     };
     asOneBox({1280, 720}, kPanel, kBar);
-    asOneBox({720, 405}, kUnderTheBar, kBar);
+    asOneBox({720, 405}, kPanelUnderTheBar, kBar);
     asOneBox({540, 960}, kPanel, kBar);
     // A panel nearly as tall as the picture gains nothing from a band, as it gains too little from one box.
     asOneBox({720, 405}, kTallPanel, kBar);
@@ -318,10 +316,9 @@ TEST(Screen, ABarAboveAPopUpIsABandAlongTheWindowsTopWhereThatShowsThePopUpLarge
 
 TEST(Screen, ABandAboveAPopUpMapsThePointerAtItsOwnScaleAndAPressKeepsIt)
 {
-    constexpr Rect kBar{{0, 0.935f}, {1, 1}};
     Screen screen;
     screen.Resize({720, 405});
-    screen.SetFocus(Rect{{0.125f, 0.33f}, {0.875f, 0.675f}}, std::nullopt, kBar);
+    screen.SetFocus(kPanel, std::nullopt, kBar);
     ASSERT_EQ(screen.Parts().size(), 2U);
     const float scale = screen.Parts().front().scale;
     const Vec2 picture(721, 960);
@@ -413,7 +410,7 @@ TEST(Screen, ALandscapeScreenIsTheWholeWideWindowWithTextAsLargeAsAtTheUsualSize
 TEST(Screen, ALandscapeScreenComesBeforeASeamAndAPopUpAndMapsThePointerThroughTheWholeWindow)
 {
     Screen screen = Arranged({720, 405}, kMiddle);
-    screen.SetFocus(Rect{{0.25f, 0.3f}, {0.75f, 0.7f}});
+    screen.SetFocus(kUsualBox);
     screen.SetLandscape(true);
     EXPECT_TRUE(screen.IsLandscape());
     EXPECT_FALSE(screen.IsFolded());
