@@ -31,6 +31,8 @@ public:
     static UiRect& Of(SceneObject& object);
 
     void Place(const Placement& placement);
+    /// Where it lies now, as `Place` takes it.
+    Placement Placed() const { return {anchorMin_, anchorMax_, pivot_, AnchoredPosition(), extraSize_}; }
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

@@ -70,11 +70,16 @@ constexpr Vec2 kSignUnderTop{0, 50};
 /// The camera shows the buildings smaller there, and their signs nearer their tops.
 constexpr float kLandscapeSignShare = 0.65f;
 
-/// Where something stands in a portrait picture and in a landscape one.
+/// Where something stands in a portrait picture, as it was built, and in a landscape one.
 struct TwoPlaces {
     engine::Ref<SceneObject> object;
     Placement portrait;
     Placement landscape;
+
+    TwoPlaces(SceneObject& object, const Placement& landscape)
+        : object(object), portrait(engine::UiRect::Of(object).Placed()), landscape(landscape)
+    {
+    }
 };
 
 Action Open(Base& base, SceneObject& group)
@@ -221,23 +226,18 @@ void AddLandscape(SceneObject& screen, const Camp& camp, const Base& base, Scene
     const auto child = [&screen](std::string_view name) { return screen.FindChild(name); };
     const SceneObject& menu = *child("Menu");
     std::vector<TwoPlaces> places{
-        {bar, TopBand(kTitleBarHeight), Top(kLandscapeBarSize)},
-        {base.dailyBonus, TopLeft(kBonusButtonSize, {kMargin, kCornerTop}), TopLeft(kBonusButtonSize, Vec2(kMargin))},
-        {child("OptionsButton"), TopRight(kCornerSize, {kMargin, kCornerTop}), TopRight(kCornerSize, Vec2(kMargin))},
-        {child("SuppliesButton"), TopRight(kCornerSize, {kMargin + kCornerSize.x + kGap, kCornerTop}),
-         TopRight(kCornerSize, {kMargin + kCornerSize.x + kGap, kMargin})},
-        {player.plate.Object(), Center(kPlateSize, kPlateAt), BottomLeft(kPlateSize, Vec2(kMargin))},
-        {player.spot, Center(kAvatarSpotSize, kPlateAt + kFeetOverPlate + Vec2(0, kAvatarSpotOverFeet)),
+        {bar, Top(kLandscapeBarSize)},
+        {*base.dailyBonus, TopLeft(kBonusButtonSize, Vec2(kMargin))},
+        {*child("OptionsButton"), TopRight(kCornerSize, Vec2(kMargin))},
+        {*child("SuppliesButton"), TopRight(kCornerSize, {kMargin + kCornerSize.x + kGap, kMargin})},
+        {player.plate.Object(), BottomLeft(kPlateSize, Vec2(kMargin))},
+        {player.spot,
          BottomLeft(kLandscapeSpot, {kLandscapeFeet.x - kLandscapeSpot.x / 2, kLandscapeFeet.y + kSpotFoot})},
-        {base.recruits, Center(kHubButtonSize, kRecruitAt),
-         BottomLeft(kHubButtonSize, {kMargin, kLandscapeRecruitFoot})},
-        {base.scavenge, Center(kHubButtonSize, kScavengeAt),
-         BottomLeft(kHubButtonSize, {kMargin, kLandscapeScavengeFoot})},
-        {menu.FindChild("MapButton"), Bottom(kMapSize, {0, kMargin}), BottomRight(kMapSize, Vec2(kMargin))},
-        {menu.FindChild("InventoryButton"), Bottom(kSideSize, {kMenuSideX, kMargin}),
-         BottomRight(kSideSize, {kMargin, kLandscapeMenuFoot})},
-        {menu.FindChild("SquadButton"), Bottom(kSideSize, {-kMenuSideX, kMargin}),
-         BottomRight(kSideSize, {kMargin + kSideSize.x + kGap, kLandscapeMenuFoot})},
+        {*base.recruits, BottomLeft(kHubButtonSize, {kMargin, kLandscapeRecruitFoot})},
+        {*base.scavenge, BottomLeft(kHubButtonSize, {kMargin, kLandscapeScavengeFoot})},
+        {*menu.FindChild("MapButton"), BottomRight(kMapSize, Vec2(kMargin))},
+        {*menu.FindChild("InventoryButton"), BottomRight(kSideSize, {kMargin, kLandscapeMenuFoot})},
+        {*menu.FindChild("SquadButton"), BottomRight(kSideSize, {kMargin + kSideSize.x + kGap, kLandscapeMenuFoot})},
     };
     struct Sign {
         CampBuilding building;
